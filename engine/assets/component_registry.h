@@ -1,0 +1,56 @@
+#pragma once
+// The component registry: type name -> factory, field reader and copier, for engine and game
+// components alike. Each component class registers once in its .cpp file:
+//   ENGINE_REGISTER_COMPONENT(UINoNetwork);
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/assets/fields.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class ComponentRegistry {
+ public:
+  struct Entry {
+    std::string name;
+    std::type_index type = typeid(void);
+    bool isTransform = false;
+    std::function<std::unique_ptr<Component>()> make;
+    std::function<void(Component&, const Json&, ReadContext&)> read;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;
+    std::function<void(Component&, const CloneMap&)> remap;
+  };
+
+  template <class T>
+  static bool Register(const std::string& name) {
+    Entry e;
+    e.name = name;
+    e.type = typeid(T);
+    e.isTransform = std::is_base_of_v<Transform, T>;
+    e.make = [] { return std::make_unique<T>(); };
+    e.read = [](Component& c, const Json& j, ReadContext& ctx) {
+      ReadDeclaredFields(j, static_cast<T&>(c), ctx, {"type", "enabled"});
+    };
+    e.clone = [](const Component& c) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(c));
+    };
+    e.remap = [](Component& c, const CloneMap& map) { RemapDeclaredFields(static_cast<T&>(c), map); };
+    Add(std::move(e));
+    return true;
+  }
+
+  static const Entry* Find(const std::string& name);
+  static const Entry* Find(std::type_index type);
+  static std::string NameOf(const Component& component);
+
+ private:
+  static void Add(Entry entry);
+};
+
+}  // namespace engine
+
+#define ENGINE_REGISTER_COMPONENT(T) \
+  [[maybe_unused]] static const bool engine_registered_##T = ::engine::ComponentRegistry::Register<T>(#T)

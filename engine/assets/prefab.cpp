@@ -1,0 +1,224 @@
+#include "engine/assets/prefab.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+
+namespace engine {
+
+std::shared_ptr<const Prefab> Prefab::FromFile(const std::filesystem::path& file, const std::string& source) {
+  (void)source;  // errors name the file itself
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw AssetError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  Json doc;
+  try {
+    doc = Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    throw AssetError(file.string() + ": not valid JSON: " + e.what());
+  }
+  return FromJson(std::move(doc), file.string());
+}
+
+std::shared_ptr<const Prefab> Prefab::FromJson(Json document, const std::string& source) {
+  auto p = std::make_shared<Prefab>();
+  p->document_ = std::move(document);
+  p->source_ = source;
+  if (!p->document_.is_object()) throw AssetError(source + ": a prefab must be a JSON object");
+  return p;
+}
+
+std::shared_ptr<const Prefab> Prefab::FromBuilder(Builder build, const std::string& source) {
+  auto p = std::make_shared<Prefab>();
+  p->builder_ = std::move(build);
+  p->source_ = source;
+  return p;
+}
+
+GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& ctx) const {
+  if (!node.is_object()) ctx.Fail("expected an object node");
+  static const char* known[] = {"name", "active", "layer", "tag", "transform", "rect", "components", "children", "prefab"};
+  for (auto& [key, value] : node.items()) {
+    bool ok = false;
+    for (const char* k : known) ok |= key == k;
+    if (!ok) ctx.Fail("unknown key \"" + key + "\"");
+  }
+  std::string name = node.value("name", std::string("GameObject"));
+  GameObject* go = nullptr;
+  if (auto nested = node.find("prefab"); nested != node.end()) {
+    if (!nested->is_string()) ctx.Fail("\"prefab\" must be a resource path");
+    auto inner = Resources::LoadPrefab(nested->get<std::string>());
+    if (!inner) ctx.Fail("no prefab \"" + nested->get<std::string>() + "\"");
+    go = inner->Instantiate(parent);
+    if (node.contains("name")) go->SetName(name);
+  } else if (auto rect = node.find("rect"); rect != node.end()) {
+    auto* entry = ComponentRegistry::Find("RectTransform");
+    if (!entry) ctx.Fail("\"rect\" needs the UI toolkit's RectTransform");
+    std::unique_ptr<Component> made = entry->make();
+    auto* t = static_cast<Transform*>(made.release());
+    go = GameObject::CreateWith(name, std::unique_ptr<Transform>(t), parent);
+    ctx.Push("rect");
+    entry->read(*t, *rect, ctx);
+    ctx.Pop();
+  } else {
+    go = GameObject::Create(name, parent);
+  }
+  if (!ctx.root()) ctx.SetRoot(go);
+  if (auto t = node.find("transform"); t != node.end()) {
+    ctx.Push("transform");
+    ComponentRegistry::Find("Transform")->read(go->transform(), *t, ctx);
+    ctx.Pop();
+  }
+  if (auto a = node.find("active"); a != node.end()) {
+    if (!a->is_boolean()) ctx.Fail("\"active\" must be true or false");
+    go->SetActive(a->get<bool>());
+  }
+  if (auto l = node.find("layer"); l != node.end()) {
+    int layer = l->is_number_integer() ? l->get<int>() : l->is_string() ? LayerMask::NameToLayer(l->get<std::string>()) : -1;
+    if (layer < 0 || layer > 31) ctx.Fail("unknown layer " + l->dump());
+    go->SetLayer(layer);
+  }
+  if (auto tag = node.find("tag"); tag != node.end() && tag->is_string()) go->SetTag(tag->get<std::string>());
+  if (auto comps = node.find("components"); comps != node.end()) {
+    if (!comps->is_array()) ctx.Fail("\"components\" must be an array");
+    for (size_t i = 0; i < comps->size(); ++i) {
+      const Json& c = (*comps)[i];
+      ctx.Push("components");
+      ctx.Push(std::to_string(i));
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) ctx.Fail("a component needs a \"type\"");
+      auto* entry = ComponentRegistry::Find(c["type"].get<std::string>());
+      if (!entry) ctx.Fail("unknown component type \"" + c["type"].get<std::string>() + "\"");
+      if (entry->isTransform) ctx.Fail("a transform is given with \"transform\" or \"rect\"");
+      Component* component = go->AddComponent(entry->make());
+      if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) component->SetEnabled(en->get<bool>());
+      entry->read(*component, c, ctx);
+      ctx.Pop();
+      ctx.Pop();
+    }
+  }
+  if (auto kids = node.find("children"); kids != node.end()) {
+    if (!kids->is_array()) ctx.Fail("\"children\" must be an array");
+    for (size_t i = 0; i < kids->size(); ++i) {
+      ctx.Push("children");
+      ctx.Push(std::to_string(i));
+      BuildNode((*kids)[i], &go->transform(), ctx);
+      ctx.Pop();
+      ctx.Pop();
+    }
+  }
+  return go;
+}
+
+GameObject* Prefab::Instantiate(Transform* parent) const {
+  Engine& engine = Engine::Current();
+  GameObject* root = nullptr;
+  {
+    Engine::ConstructionScope building;
+    if (builder_) {
+      root = builder_(parent);
+    } else {
+      ReadContext ctx(source_, nullptr);
+      try {
+        root = BuildNode(document_, parent, ctx);
+        ctx.RunDeferred();
+      } catch (...) {
+        // Leave nothing half-built behind.
+        if (ctx.root()) engine.DestroyObjectNow(*ctx.root());
+        throw;
+      }
+    }
+  }
+  if (root && !engine.constructing()) engine.ActivateTree(*root);
+  return root;
+}
+
+void Prefab::InstantiateAsScene() const {
+  Engine& engine = Engine::Current();
+  std::vector<GameObject*> roots;
+  {
+    Engine::ConstructionScope building;
+    if (builder_) {
+      roots.push_back(builder_(nullptr));
+    } else {
+      ReadContext ctx(source_, nullptr);
+      ctx.SetSceneMode(true);
+      const Json& kids = document_.contains("children") ? document_["children"] : Json::array();
+      try {
+        for (size_t i = 0; i < kids.size(); ++i) {
+          ctx.Push("children");
+          ctx.Push(std::to_string(i));
+          ctx.SetRoot(nullptr);
+          roots.push_back(BuildNode(kids[i], nullptr, ctx));
+          ctx.Pop();
+          ctx.Pop();
+        }
+        ctx.SetRoot(nullptr);
+        ctx.RunDeferred();
+      } catch (...) {
+        for (GameObject* r : roots) engine.DestroyObjectNow(*r);
+        throw;
+      }
+    }
+  }
+  for (GameObject* r : roots) engine.ActivateTree(*r);
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return prefab.Instantiate(parent); }
+
+namespace {
+
+GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map) {
+  const Transform& st = src.transform();
+  auto* tentry = ComponentRegistry::Find(std::type_index(typeid(st)));
+  std::unique_ptr<Transform> t(tentry ? static_cast<Transform*>(tentry->clone(st).release()) : new Transform(st));
+  GameObject* go = GameObject::CreateWith(src.name(), std::move(t), parent);
+  go->SetLayer(src.layer());
+  go->SetTag(src.tag());
+  go->SetActive(src.activeSelf());
+  map.map[&src] = go;
+  map.map[&st] = &go->transform();
+  for (auto& c : src.components()) {
+    if (c.get() == &st || !c->IsAlive()) continue;
+    auto* entry = ComponentRegistry::Find(std::type_index(typeid(*c)));
+    if (!entry) {
+      Log::Error("Instantiate: component " + c->TypeName() + " is not registered and was not copied");
+      continue;
+    }
+    Component* copy = go->AddComponent(entry->clone(*c));
+    map.map[c.get()] = copy;
+  }
+  for (auto& child : src.childObjects())
+    if (child->IsAlive()) CloneTree(*child, &go->transform(), map);
+  return go;
+}
+
+void RemapTree(GameObject& copy, const CloneMap& map) {
+  for (auto& c : copy.components())
+    if (auto* entry = ComponentRegistry::Find(std::type_index(typeid(*c)))) entry->remap(*c, map);
+  for (auto& child : copy.childObjects()) RemapTree(*child, map);
+}
+
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+  Engine& engine = Engine::Current();
+  GameObject* copy;
+  {
+    Engine::ConstructionScope building;
+    CloneMap map;
+    copy = CloneTree(original, parent, map);
+    if (worldPositionStays && parent) {
+      copy->transform().SetPosition(original.transform().position());
+      copy->transform().SetRotation(original.transform().rotation());
+    }
+    RemapTree(*copy, map);
+  }
+  if (!engine.constructing()) engine.ActivateTree(*copy);
+  return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#pragma once
+// The engine: scenes, the frame loop and object creation and destruction.
+//
+// One Engine::Tick(dt) runs, in order: platform events, pointer events, Start of new
+// components, FixedUpdate steps (0.02 s, accumulated), Update, timed sequences, tweens,
+// LateUpdate, deferred destruction, render. Later modules (input, sequences, tweens,
+// rendering) plug into the loop through AddFrameHook.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Prefab;
+
+enum class FramePhase { PlatformEvents, Input, AfterUpdate, Tweens, AfterLateUpdate, Render, EndOfFrame };
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine. Exactly one exists at a time.
+  static Engine& Current();
+  static bool Exists();
+
+  void Tick(float dt);
+
+  Scene& activeScene() { return *activeScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
+  // Destroys the active scene's objects and makes a new scene from a scene prefab, whose
+  // root children become the scene's root objects. Called during a frame, it happens at the
+  // end of that frame.
+  void LoadScene(const std::string& prefabPath);
+  void LoadScene(const Prefab& prefab, const std::string& name);
+
+  // Hooks run in registration order at their phase. Returns an id for RemoveFrameHook.
+  int AddFrameHook(FramePhase phase, std::function<void()> hook);
+  void RemoveFrameHook(int id);
+
+  // Runs once after the first scene has loaded (after its Awake calls, before any Start).
+  static void RegisterAfterFirstSceneLoad(std::function<void()> hook);
+
+  // Application state, fed by the platform layer (any thread through the Application queue).
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  void SendApplicationFocus(bool hasFocus);
+  void SendApplicationPause(bool paused);
+
+  // Every root object of both scenes, in order (active scene first).
+  std::vector<GameObject*> AllRoots() const;
+  // An object by path from a root, "UIStart/bg/btnStart"; inactive objects too.
+  GameObject* FindByPath(const std::string& path) const;
+
+  // Internal bookkeeping used by GameObject and Component.
+  void OnComponentAttached(Component& c);
+  void ActivateTree(GameObject& root);
+  void RunActivationChange(GameObject& object, bool nowActive);
+  bool constructing() const { return constructing_ > 0; }
+  struct ConstructionScope {
+    ConstructionScope() { ++Engine::Current().constructing_; }
+    ~ConstructionScope() { --Engine::Current().constructing_; }
+  };
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void ScheduleDestroy(Object& object, float delay);
+  void MoveRoot(GameObject& root, Scene& to);
+
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1.0f;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  double time = 0;
+  double unscaledTime = 0;
+  double realtime = 0;
+  long frameCount = 0;
+  bool inTick() const { return inTick_; }
+
+ private:
+  struct PendingDestroy;
+  void RunHooks(FramePhase phase);
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates(int which);
+  void ProcessDestroys();
+  void FlushGraveyard();
+  void FinishSceneLoad();
+  void Call(Component& c, const char* hook, void (Component::*fn)());
+
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::vector<Ref<Component>> behaviours_;  // creation order
+  std::vector<Ref<Component>> pendingStart_;
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  int nextHookId_ = 1;
+  std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys_;
+  std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+  std::vector<std::unique_ptr<Component>> graveyardComponents_;
+  std::string pendingScene_;
+  bool firstSceneLoaded_ = false;
+  bool paused_ = false;
+  bool inTick_ = false;
+  int constructing_ = 0;
+  double fixedAccumulator_ = 0;
+};
+
+// Object life, as game code calls it.
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+void DestroyImmediate(GameObject* object);
+void DestroyImmediate(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+// Makes a copy of an object and its children under `parent` (nullptr: scene root).
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T* Instantiate(const T& originalComponent, Transform* parent = nullptr) {
+  GameObject* copy = Instantiate(originalComponent.gameObject(), parent);
+  return copy->template GetComponent<T>();
+}
+
+// Every component of type T on active objects of both scenes, in hierarchy order.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (GameObject* root : Engine::Current().AllRoots()) {
+    auto found = root->GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return out;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace engine

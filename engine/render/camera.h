@@ -1,0 +1,38 @@
+#pragma once
+// A camera: perspective (or orthographic) projection of the left-handed world. Screen points
+// are in pixels with the origin at the bottom left, y up; z of a screen point is the distance
+// in front of the camera.
+#include "engine/core/component.h"
+#include "engine/math/ray.h"
+#include "engine/math/types.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the view height in world units
+  int depth = 0;               // cameras draw in increasing depth
+  int cullingMask = ~0;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  ENGINE_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, depth,
+                cullingMask, backgroundColor)
+
+  // The first enabled camera tagged "MainCamera", else the first enabled camera.
+  static Camera* main();
+
+  float aspect() const;
+  Matrix4 worldToCameraMatrix() const;
+  Matrix4 projectionMatrix() const;
+  Ray ScreenPointToRay(const Vector2& screenPoint) const;
+  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 ScreenToWorldPoint(const Vector3& screenPointWithDepth) const;
+  Vector3 WorldToViewportPoint(const Vector3& world) const;
+
+  bool WantsFrameUpdates() const override { return false; }
+};
+
+}  // namespace engine

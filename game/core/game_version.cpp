@@ -1,0 +1,3 @@
+namespace game {
+const char* BuildVersion() { return LUNCHBOX_VERSION; }
+}  // namespace game
