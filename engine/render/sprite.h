@@ -1,0 +1,40 @@
+#pragma once
+// A sprite: an RGBA image (or a region of one) with a slicing border, loaded from a PNG
+// under the asset folder: Resources::Load<Sprite>("Image/UI/panel") reads Image/UI/panel.png.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/types.h"
+
+namespace engine {
+
+struct Texture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4, top row first
+  std::string name;
+  uint64_t revision = 0;  // bumped when pixels change, so a renderer re-uploads
+};
+
+class Sprite {
+ public:
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  // Region of the texture in pixels (x, y from the bottom left, width, height).
+  Vector4 rect{0, 0, 0, 0};
+  // Slicing border in pixels: left, bottom, right, top.
+  Vector4 border{0, 0, 0, 0};
+  float pixelsPerUnit = 100;
+
+  float width() const { return rect.z; }
+  float height() const { return rect.w; }
+
+  // A sprite over a whole texture.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, const std::string& name);
+  // Decodes PNG bytes; nullptr when they are not an image.
+  static std::shared_ptr<Sprite> FromPngBytes(const std::vector<uint8_t>& bytes, const std::string& name);
+};
+
+}  // namespace engine
