@@ -34,8 +34,15 @@ class ComponentRegistry {
     e.read = [](Component& c, const Json& j, ReadContext& ctx) {
       ReadDeclaredFields(j, static_cast<T&>(c), ctx, {"type", "enabled"});
     };
+    // A copy is a fresh component with the template fields of the original, as a prefab
+    // would have given them; run-time state is not copied.
     e.clone = [](const Component& c) -> std::unique_ptr<Component> {
-      return std::make_unique<T>(static_cast<const T&>(c));
+      auto copy = std::make_unique<T>();
+      const T& src = static_cast<const T&>(c);
+      auto assign = [&](const char*, auto member) { (*copy).*member = src.*member; };
+      T::VisitFields(assign);
+      copy->SetEnabled(src.enabled());
+      return copy;
     };
     e.remap = [](Component& c, const CloneMap& map) { RemapDeclaredFields(static_cast<T&>(c), map); };
     Add(std::move(e));

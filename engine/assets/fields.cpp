@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void ReadContext::Fail(const std::string& what) const { throw AssetError(Where() + ": " + what); }
+void ReadContext::Fail(const std::string& what) const {
+  throw AssetError(Where() + ": " + what);
+}
 
 std::string ReadContext::Where() const {
   std::string w = source_;

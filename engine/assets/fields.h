@@ -78,7 +78,9 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 };
 
 template <class T>
-concept HasFieldList = requires(int& v) { T::template VisitFields<int>(v); };
+concept HasFieldList = requires(int& v) {
+  T::template VisitFields<int>(v);
+};
 
 template <class T>
 void ReadField(const Json& j, T& out, ReadContext& ctx) {
@@ -96,7 +98,8 @@ void RemapField(T& value, const CloneMap& map) {
 
 // Reads the fields an object of type T declares from a JSON object; unknown keys are errors.
 template <class T>
-void ReadDeclaredFields(const Json& j, T& object, ReadContext& ctx, std::initializer_list<const char*> skip = {}) {
+void ReadDeclaredFields(const Json& j, T& object, ReadContext& ctx,
+                        std::initializer_list<const char*> skip = {}) {
   if (!j.is_object()) ctx.Fail("expected an object");
   std::map<std::string, bool> seen;
   auto visitor = [&](const char* name, auto member) {
@@ -207,7 +210,8 @@ struct FieldCodec<Ref<T>> {
         out = target;
       } else {
         T* component = target->GetComponent<T>();
-        if (!component) throw AssetError(where + ": object \"" + path + "\" has no component of the field's type");
+        if (!component)
+          throw AssetError(where + ": object \"" + path + "\" has no component of the field's type");
         out = component;
       }
     });

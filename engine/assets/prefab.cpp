@@ -41,7 +41,8 @@ std::shared_ptr<const Prefab> Prefab::FromBuilder(Builder build, const std::stri
 
 GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& ctx) const {
   if (!node.is_object()) ctx.Fail("expected an object node");
-  static const char* known[] = {"name", "active", "layer", "tag", "transform", "rect", "components", "children", "prefab"};
+  static const char* known[] = {"name", "active",     "layer",    "tag",   "transform",
+                                "rect", "components", "children", "prefab"};
   for (auto& [key, value] : node.items()) {
     bool ok = false;
     for (const char* k : known) ok |= key == k;
@@ -78,7 +79,9 @@ GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& 
     go->SetActive(a->get<bool>());
   }
   if (auto l = node.find("layer"); l != node.end()) {
-    int layer = l->is_number_integer() ? l->get<int>() : l->is_string() ? LayerMask::NameToLayer(l->get<std::string>()) : -1;
+    int layer = l->is_number_integer() ? l->get<int>()
+                : l->is_string()       ? LayerMask::NameToLayer(l->get<std::string>())
+                                       : -1;
     if (layer < 0 || layer > 31) ctx.Fail("unknown layer " + l->dump());
     go->SetLayer(layer);
   }
@@ -89,12 +92,14 @@ GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& 
       const Json& c = (*comps)[i];
       ctx.Push("components");
       ctx.Push(std::to_string(i));
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) ctx.Fail("a component needs a \"type\"");
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        ctx.Fail("a component needs a \"type\"");
       auto* entry = ComponentRegistry::Find(c["type"].get<std::string>());
       if (!entry) ctx.Fail("unknown component type \"" + c["type"].get<std::string>() + "\"");
       if (entry->isTransform) ctx.Fail("a transform is given with \"transform\" or \"rect\"");
       Component* component = go->AddComponent(entry->make());
-      if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) component->SetEnabled(en->get<bool>());
+      if (auto en = c.find("enabled"); en != c.end() && en->is_boolean())
+        component->SetEnabled(en->get<bool>());
       entry->read(*component, c, ctx);
       ctx.Pop();
       ctx.Pop();
@@ -167,14 +172,17 @@ void Prefab::InstantiateAsScene() const {
   for (GameObject* r : roots) engine.ActivateTree(*r);
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return prefab.Instantiate(parent); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+  return prefab.Instantiate(parent);
+}
 
 namespace {
 
 GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map) {
   const Transform& st = src.transform();
   auto* tentry = ComponentRegistry::Find(std::type_index(typeid(st)));
-  std::unique_ptr<Transform> t(tentry ? static_cast<Transform*>(tentry->clone(st).release()) : new Transform(st));
+  std::unique_ptr<Transform> t(tentry ? static_cast<Transform*>(tentry->clone(st).release())
+                                      : new Transform(st));
   GameObject* go = GameObject::CreateWith(src.name(), std::move(t), parent);
   go->SetLayer(src.layer());
   go->SetTag(src.tag());

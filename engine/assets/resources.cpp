@@ -28,8 +28,12 @@ Store& S() {
 
 }  // namespace
 
-std::filesystem::path Resources::Root() { return S().root; }
-void Resources::SetRoot(const std::filesystem::path& root) { S().root = root; }
+std::filesystem::path Resources::Root() {
+  return S().root;
+}
+void Resources::SetRoot(const std::filesystem::path& root) {
+  S().root = root;
+}
 
 std::optional<std::filesystem::path> Resources::FindFile(const std::string& path,
                                                          std::initializer_list<const char*> extensions) {
@@ -68,7 +72,9 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   return ss.str();
 }
 
-void Resources::RegisterText(const std::string& path, std::string text) { S().texts[path] = std::move(text); }
+void Resources::RegisterText(const std::string& path, std::string text) {
+  S().texts[path] = std::move(text);
+}
 
 std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {
   static std::map<std::type_index, AnyLoader> loaders;

@@ -11,9 +11,13 @@ GameObject& Component::gameObject() const {
   return *owner_;
 }
 
-Transform& Component::transform() const { return gameObject().transform(); }
+Transform& Component::transform() const {
+  return gameObject().transform();
+}
 
-const std::string& Component::name() const { return gameObject().name(); }
+const std::string& Component::name() const {
+  return gameObject().name();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
@@ -23,17 +27,17 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
-  Engine& engine = Engine::Current();
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
     Guard(TypeName() + ".OnEnable", [&] { OnEnable(); });
-    engine.OnComponentAttached(*this);
   } else if (!enabled && enableCalled_) {
     enableCalled_ = false;
     Guard(TypeName() + ".OnDisable", [&] { OnDisable(); });
   }
 }
 
-std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
+std::string Component::TypeName() const {
+  return ComponentRegistry::NameOf(*this);
+}
 
 }  // namespace engine

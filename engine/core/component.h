@@ -69,15 +69,15 @@ class Component : public Object {
 //   ENGINE_FIELDS(UINoNetwork, BG, btnTryAgain)
 // Base-class fields come first when the class says ENGINE_FIELDS_WITH_BASE(Derived, Base, ...).
 #define ENGINE_FIELD_VISIT_(cls, member) v(#member, &cls::member);
-#define ENGINE_FIELDS(cls, ...)                                \
-  template <class V>                                          \
-  static void VisitFields(V& v) {                             \
+#define ENGINE_FIELDS(cls, ...)                             \
+  template <class V>                                        \
+  static void VisitFields(V& v) {                           \
     ENGINE_FOR_EACH_(ENGINE_FIELD_VISIT_, cls, __VA_ARGS__) \
   }
-#define ENGINE_FIELDS_WITH_BASE(cls, base, ...)                \
-  template <class V>                                          \
-  static void VisitFields(V& v) {                             \
-    base::VisitFields(v);                                     \
+#define ENGINE_FIELDS_WITH_BASE(cls, base, ...)             \
+  template <class V>                                        \
+  static void VisitFields(V& v) {                           \
+    base::VisitFields(v);                                   \
     ENGINE_FOR_EACH_(ENGINE_FIELD_VISIT_, cls, __VA_ARGS__) \
   }
 

@@ -45,7 +45,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+  return g_current != nullptr;
+}
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHookId_++;
@@ -77,8 +79,10 @@ void Engine::Tick(float dt) {
   unscaledDeltaTime = dt;
   realtime += dt;
   for (auto& event : ApplicationEvents::Drain()) {
-    if (event.kind == ApplicationEvents::Kind::Focus) SendApplicationFocus(event.value);
-    else SendApplicationPause(event.value);
+    if (event.kind == ApplicationEvents::Kind::Focus)
+      SendApplicationFocus(event.value);
+    else
+      SendApplicationPause(event.value);
   }
   RunHooks(FramePhase::PlatformEvents);
   if (paused_) {
@@ -153,8 +157,10 @@ void Engine::RunUpdates(int which) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i].get();
     if (!c || !c->started_ || !c->isActiveAndEnabled() || !c->WantsFrameUpdates()) continue;
-    if (which == 0) Call(*c, "Update", &Component::Update);
-    else Call(*c, "LateUpdate", &Component::LateUpdate);
+    if (which == 0)
+      Call(*c, "Update", &Component::Update);
+    else
+      Call(*c, "LateUpdate", &Component::LateUpdate);
   }
 }
 
@@ -257,7 +263,8 @@ void Engine::DestroyObjectNow(GameObject& object) {
 
 void Engine::ScheduleDestroy(Object& object, float delay) {
   if (auto* go = dynamic_cast<GameObject*>(&object)) go->destroyPending_ = true;
-  pendingDestroys_.push_back(std::make_unique<PendingDestroy>(PendingDestroy{Ref<Object>(&object), time + delay}));
+  pendingDestroys_.push_back(
+      std::make_unique<PendingDestroy>(PendingDestroy{Ref<Object>(&object), time + delay}));
 }
 
 void Engine::ProcessDestroys() {
@@ -270,8 +277,10 @@ void Engine::ProcessDestroys() {
   for (auto& p : due) {
     Object* target = p->target.get();
     if (!target) continue;
-    if (auto* go = dynamic_cast<GameObject*>(target)) DestroyObjectNow(*go);
-    else if (auto* c = dynamic_cast<Component*>(target)) DestroyComponentNow(*c);
+    if (auto* go = dynamic_cast<GameObject*>(target))
+      DestroyObjectNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(target))
+      DestroyComponentNow(*c);
   }
 }
 
@@ -285,7 +294,9 @@ void Engine::FlushGraveyard() {
   }
 }
 
-void Engine::SetPaused(bool paused) { SendApplicationPause(paused); }
+void Engine::SetPaused(bool paused) {
+  SendApplicationPause(paused);
+}
 
 void Engine::SendApplicationFocus(bool hasFocus) {
   size_t n = behaviours_.size();
@@ -381,14 +392,32 @@ void Engine::MoveRoot(GameObject& root, Scene& to) {
 }
 
 // Time, as game code reads it.
-float Time::deltaTime() { return Engine::Current().deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime; }
-double Time::time() { return Engine::Current().time; }
-double Time::unscaledTime() { return Engine::Current().unscaledTime; }
-double Time::realtimeSinceStartup() { return Engine::Current().realtime; }
-float Time::fixedDeltaTime() { return Engine::Current().fixedDeltaTime; }
-float Time::timeScale() { return Engine::Current().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().timeScale = scale; }
-long Time::frameCount() { return Engine::Current().frameCount; }
+float Time::deltaTime() {
+  return Engine::Current().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+  return Engine::Current().unscaledDeltaTime;
+}
+double Time::time() {
+  return Engine::Current().time;
+}
+double Time::unscaledTime() {
+  return Engine::Current().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+  return Engine::Current().realtime;
+}
+float Time::fixedDeltaTime() {
+  return Engine::Current().fixedDeltaTime;
+}
+float Time::timeScale() {
+  return Engine::Current().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  Engine::Current().timeScale = scale;
+}
+long Time::frameCount() {
+  return Engine::Current().frameCount;
+}
 
 }  // namespace engine

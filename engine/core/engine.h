@@ -123,10 +123,11 @@ void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);
 void DontDestroyOnLoad(GameObject* object);
 // Makes a copy of an object and its children under `parent` (nullptr: scene root).
-GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& originalComponent, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& originalComponent,
+                                                        Transform* parent = nullptr) {
   GameObject* copy = Instantiate(originalComponent.gameObject(), parent);
   return copy->template GetComponent<T>();
 }

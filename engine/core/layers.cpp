@@ -29,7 +29,9 @@ int LayerMask::NameToLayer(const std::string& name) {
   return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : ""; }
+std::string LayerMask::LayerToName(int layer) {
+  return layer >= 0 && layer < 32 ? Names()[layer] : "";
+}
 
 int LayerMask::GetMask(std::initializer_list<std::string> names) {
   int mask = 0;

@@ -7,7 +7,7 @@ namespace engine {
 
 struct LayerMask {
   static int NameToLayer(const std::string& name);  // -1 when unknown
-  static std::string LayerToName(int layer);       // "" when unnamed
+  static std::string LayerToName(int layer);        // "" when unnamed
   static int GetMask(std::initializer_list<std::string> names);
   static void Define(int layer, const std::string& name);
   static constexpr int Everything = ~0;

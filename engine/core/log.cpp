@@ -46,11 +46,16 @@ LogState& State() {
 
 const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
   }
   return "Log";
 }
@@ -75,9 +80,15 @@ void Log::Write(LogType type, const std::string& message, const std::string& sta
   }
 }
 
-void Log::Info(const std::string& message) { Write(LogType::Log, message); }
-void Log::Warning(const std::string& message) { Write(LogType::Warning, message); }
-void Log::Error(const std::string& message) { Write(LogType::Error, message); }
+void Log::Info(const std::string& message) {
+  Write(LogType::Log, message);
+}
+void Log::Warning(const std::string& message) {
+  Write(LogType::Warning, message);
+}
+void Log::Error(const std::string& message) {
+  Write(LogType::Error, message);
+}
 void Log::Exception(const std::string& message, const std::string& stackTrace) {
   Write(LogType::Exception, message, stackTrace);
 }

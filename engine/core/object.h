@@ -41,8 +41,7 @@ class Ref {
     if (object) life_ = object->lifetime();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   T* operator->() const { return &Deref(); }
@@ -50,9 +49,7 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
 
   // Two handles are equal when they name the same object, or when both read as empty.
-  friend bool operator==(const Ref& a, const Ref& b) {
-    return a.life_ == b.life_ || (!a.get() && !b.get());
-  }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.life_ == b.life_ || (!a.get() && !b.get()); }
   // Ordering and hashing use the object's identity, which stays fixed after destruction.
   friend bool operator<(const Ref& a, const Ref& b) { return a.life_ < b.life_; }
   const void* identity() const { return life_.get(); }

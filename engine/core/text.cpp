@@ -43,18 +43,42 @@ std::optional<T> Parse(std::string_view text) {
 
 }  // namespace
 
-std::string ToText(double value) { return FloatText(value); }
-std::string ToText(float value) { return FloatText(value); }
-std::string ToText(int value) { return std::to_string(value); }
-std::string ToText(long value) { return std::to_string(value); }
-std::string ToText(long long value) { return std::to_string(value); }
-std::string ToText(unsigned value) { return std::to_string(value); }
-std::string ToText(unsigned long value) { return std::to_string(value); }
-std::string ToText(bool value) { return value ? "True" : "False"; }
+std::string ToText(double value) {
+  return FloatText(value);
+}
+std::string ToText(float value) {
+  return FloatText(value);
+}
+std::string ToText(int value) {
+  return std::to_string(value);
+}
+std::string ToText(long value) {
+  return std::to_string(value);
+}
+std::string ToText(long long value) {
+  return std::to_string(value);
+}
+std::string ToText(unsigned value) {
+  return std::to_string(value);
+}
+std::string ToText(unsigned long value) {
+  return std::to_string(value);
+}
+std::string ToText(bool value) {
+  return value ? "True" : "False";
+}
 
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+  return Parse<double>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+  return Parse<float>(text);
+}
+std::optional<int> ParseInt(std::string_view text) {
+  return Parse<int>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+  return Parse<int64_t>(text);
+}
 
 }  // namespace engine

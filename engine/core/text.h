@@ -17,8 +17,12 @@ std::string ToText(long long value);
 std::string ToText(unsigned value);
 std::string ToText(unsigned long value);
 std::string ToText(bool value);
-inline std::string ToText(const char* value) { return value; }
-inline const std::string& ToText(const std::string& value) { return value; }
+inline std::string ToText(const char* value) {
+  return value;
+}
+inline const std::string& ToText(const std::string& value) {
+  return value;
+}
 
 // Whole text must be a number (surrounding blanks allowed); nullopt otherwise.
 std::optional<double> ParseDouble(std::string_view text);

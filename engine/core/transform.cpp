@@ -19,8 +19,12 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Vector3 Transform::localEulerAngles() const { return QuaternionToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { localRotation_ = EulerToQuaternion(d); }
+Vector3 Transform::localEulerAngles() const {
+  return QuaternionToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const Vector3& d) {
+  localRotation_ = EulerToQuaternion(d);
+}
 
 Transform* Transform::parent() const {
   GameObject* p = gameObject().parentObject();
@@ -34,7 +38,9 @@ Matrix4 Transform::localToWorldMatrix() const {
   return p ? p->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
   Transform* p = parent();
@@ -56,8 +62,12 @@ void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = p ? glm::inverse(p->rotation()) * q : q;
 }
 
-Vector3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
-void Transform::SetEulerAngles(const Vector3& d) { SetRotation(EulerToQuaternion(d)); }
+Vector3 Transform::eulerAngles() const {
+  return QuaternionToEuler(rotation());
+}
+void Transform::SetEulerAngles(const Vector3& d) {
+  SetRotation(EulerToQuaternion(d));
+}
 
 Vector3 Transform::lossyScale() const {
   Transform* p = parent();
@@ -100,8 +110,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owned = std::move(*it);
     list.erase(it);
   };
-  if (self.parent_) take(self.parent_->children_);
-  else take(scene->roots_);
+  if (self.parent_)
+    take(self.parent_->children_);
+  else
+    take(scene->roots_);
 
   if (newParent) {
     self.parent_ = &newParent->gameObject();
@@ -126,7 +138,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (was != now && !engine.constructing()) engine.RunActivationChange(self, now);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children_.size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject().children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
   auto& kids = gameObject().children_;

@@ -32,7 +32,9 @@ double Clock::UnixSecondsPrecise() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t Clock::UnixSeconds() { return static_cast<int64_t>(UnixSecondsPrecise()); }
+int64_t Clock::UnixSeconds() {
+  return static_cast<int64_t>(UnixSecondsPrecise());
+}
 
 LocalTime Clock::ToLocal(int64_t unixSeconds) {
   std::optional<int> offset;
@@ -51,7 +53,9 @@ LocalTime Clock::ToLocal(int64_t unixSeconds) {
   return FromTm(tm, static_cast<int>(tm.tm_gmtoff));
 }
 
-LocalTime Clock::Local() { return ToLocal(UnixSeconds()); }
+LocalTime Clock::Local() {
+  return ToLocal(UnixSeconds());
+}
 
 std::optional<int64_t> Clock::FromLocal(int year, int month, int day, int hour, int minute, int second) {
   std::optional<int> offset;

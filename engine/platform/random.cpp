@@ -25,10 +25,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
   std::lock_guard lock(g_mutex);
   // Both ends can come out: draw on a closed grid of 2^24 steps.
   uint32_t step = std::uniform_int_distribution<uint32_t>(0, 1u << 24)(Engine());
-  return minInclusive + (maxInclusive - minInclusive) * (static_cast<float>(step) / static_cast<float>(1u << 24));
+  return minInclusive +
+         (maxInclusive - minInclusive) * (static_cast<float>(step) / static_cast<float>(1u << 24));
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+  return Range(0.0f, 1.0f);
+}
 
 void Random::Seed(uint64_t seed) {
   std::lock_guard lock(g_mutex);

@@ -9,9 +9,15 @@ std::atomic<int> g_height{1920};
 std::atomic<float> g_dpi{0};
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
+int Screen::width() {
+  return g_width;
+}
+int Screen::height() {
+  return g_height;
+}
+float Screen::dpi() {
+  return g_dpi;
+}
 void Screen::Set(int width, int height, float dpi) {
   g_width = width;
   g_height = height;

@@ -21,7 +21,8 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                              : 1.0f;
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {
