@@ -1,0 +1,198 @@
+#include "game/puzzle/level_text.h"
+
+#include <cmath>
+
+#include "engine/core/text.h"
+
+namespace {
+
+constexpr int kFieldCount = 17;
+constexpr const char* kFieldNames[kFieldCount] = {"modeTpye",
+                                                  "type",
+                                                  "index",
+                                                  "dishindex",
+                                                  "scale",
+                                                  "locpos",
+                                                  "anglepos",
+                                                  "ispermanent",
+                                                  "isputinranmode",
+                                                  "putInType",
+                                                  "Height",
+                                                  "DragModePutInSequence",
+                                                  "putinAnglepos",
+                                                  "boxBuckleIndex",
+                                                  "isHadDish",
+                                                  "independentDishIndex",
+                                                  "independentFoodParentIndex"};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view Trim(std::string_view t) {
+  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      parts.push_back(text.substr(start));
+      return parts;
+    }
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+// Reads one record's fields; returns the first fault, or "".
+class RecordReader {
+ public:
+  explicit RecordReader(const std::vector<std::string_view>& fields) : fields_(fields) {}
+
+  template <class E>
+  void Enum(int i, E& out) {
+    int v = 0;
+    Int(i, v);
+    out = static_cast<E>(v);
+  }
+  void Int(int i, int& out) {
+    if (auto v = engine::ParseInt(fields_[i])) {
+      out = *v;
+    } else {
+      Fail(i, "not a whole number");
+    }
+  }
+  // True unless the text is exactly "0".
+  void Bool(int i, bool& out) { out = fields_[i] != "0"; }
+  void Vector(int i, engine::Vector3& out) {
+    auto parts = Split(fields_[i], '|');
+    if (parts.size() != 3) return Fail(i, "not three numbers joined by \"|\"");
+    for (int k = 0; k < 3; ++k) {
+      auto v = engine::ParseFloat(parts[k]);
+      if (!v || !std::isfinite(*v)) return Fail(i, "not three numbers joined by \"|\"");
+      out[k] = *v;
+    }
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  void Fail(int i, const char* what) {
+    if (error_.empty())
+      error_ = "field " + std::to_string(i + 1) + " (" + kFieldNames[i] + ") \"" +
+               std::string(Trim(fields_[i])) + "\" is " + what;
+  }
+  const std::vector<std::string_view>& fields_;
+  std::string error_;
+};
+
+std::string ReadRecord(std::string_view piece, ItemsData& d) {
+  auto fields = Split(piece, ',');
+  if (fields.size() < kFieldCount)
+    return "has " + std::to_string(fields.size()) + " fields, needs " + std::to_string(kFieldCount);
+  RecordReader r(fields);
+  r.Enum(0, d.modeTpye);
+  r.Enum(1, d.type);
+  r.Int(2, d.index);
+  r.Int(3, d.dishindex);
+  r.Vector(4, d.scale);
+  r.Vector(5, d.locpos);
+  r.Vector(6, d.anglepos);
+  r.Bool(7, d.ispermanent);
+  r.Bool(8, d.isputinranmode);
+  r.Enum(9, d.putInType);
+  r.Int(10, d.Height);
+  r.Int(11, d.DragModePutInSequence);
+  r.Vector(12, d.putinAnglepos);
+  r.Int(13, d.boxBuckleIndex);
+  r.Int(14, d.isHadDish);
+  r.Int(15, d.independentDishIndex);
+  r.Int(16, d.independentFoodParentIndex);
+  return r.error();
+}
+
+std::string VectorText(const engine::Vector3& v) {
+  return engine::ToText(v.x) + "|" + engine::ToText(v.y) + "|" + engine::ToText(v.z);
+}
+
+std::string IntText(int v) {
+  return engine::ToText(v);
+}
+template <class E>
+std::string EnumText(E v) {
+  return engine::ToText(static_cast<int>(v));
+}
+
+std::string RecordText(const ItemsData& d) {
+  const std::string fields[kFieldCount] = {EnumText(d.modeTpye),
+                                           EnumText(d.type),
+                                           IntText(d.index),
+                                           IntText(d.dishindex),
+                                           VectorText(d.scale),
+                                           VectorText(d.locpos),
+                                           VectorText(d.anglepos),
+                                           IntText(d.ispermanent),
+                                           IntText(d.isputinranmode),
+                                           EnumText(d.putInType),
+                                           IntText(d.Height),
+                                           IntText(d.DragModePutInSequence),
+                                           VectorText(d.putinAnglepos),
+                                           IntText(d.boxBuckleIndex),
+                                           IntText(d.isHadDish),
+                                           IntText(d.independentDishIndex),
+                                           IntText(d.independentFoodParentIndex)};
+  std::string out;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (i) out += ',';
+    out += fields[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+LevelTextResult ParseLevelText(std::string_view text) {
+  LevelTextResult result;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  int number = 0;
+  for (std::string_view piece : Split(text, '$')) {
+    if (Trim(piece).empty()) continue;
+    ++number;
+    ItemsData record;
+    if (std::string error = ReadRecord(piece, record); !error.empty()) {
+      result.records.clear();
+      result.error = "record " + std::to_string(number) + ": " + error;
+      return result;
+    }
+    result.records.push_back(record);
+  }
+  return result;
+}
+
+LevelTextResult ReadLevelText(std::string_view text) {
+  LevelTextResult result = ParseLevelText(text);
+  if (!result.ok()) return result;
+  for (size_t i = 0; i < result.records.size(); ++i) {
+    if (std::string error = CheckModelId(result.records[i]); !error.empty()) {
+      result.records.clear();
+      result.error = "record " + std::to_string(i + 1) + ": " + error;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string WriteLevelText(const std::vector<ItemsData>& records, std::optional<modeType> mode) {
+  std::string out;
+  for (size_t i = 0; i < records.size(); ++i) {
+    ItemsData record = records[i];
+    if (mode) record.modeTpye = *mode;
+    out += RecordText(record);
+    out += i + 1 < records.size() ? "$\n" : "$";
+  }
+  return out;
+}
