@@ -1,0 +1,29 @@
+#pragma once
+// Boots the real game for the executable and the tests: the engine, the data folder, the
+// simulated SDK, the generated models and the main scene.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace driver {
+
+struct HostOptions {
+  std::string dataDir;    // persistent data folder; empty: the default one
+  std::string sdkConfig;  // simulated SDK settings file; empty: defaults
+  std::string scene = "Scenes/Main";
+  bool headless = true;
+};
+
+class GameHost {
+ public:
+  explicit GameHost(const HostOptions& options);
+  ~GameHost();
+  engine::Engine& engine() { return *engine_; }
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace driver

@@ -1,0 +1,19 @@
+#pragma once
+// What `print PATH` says of an object: the first describer that knows the object (a text's
+// text, an input field's text) answers; otherwise "active" or "inactive".
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/game_object.h"
+
+namespace driver {
+
+using Describer = std::function<std::optional<std::string>(engine::GameObject&)>;
+void RegisterDescriber(Describer describer);
+
+// The object at PATH (a root object's name, then child names), or CommandError.
+engine::GameObject& FindObject(const std::string& path);
+std::string Describe(engine::GameObject& object);
+
+}  // namespace driver
