@@ -119,9 +119,15 @@ void Engine::Tick(float dt) {
 }
 
 void Engine::Call(Component& c, const char* hook, void (Component::*fn)()) {
-  Guard(c.TypeName() + "." + hook + " on " + c.gameObject().transform().HierarchyPath(), [&] { (c.*fn)(); });
+  // The boundary's description is built only when something failed: hooks run every frame.
+  try {
+    (c.*fn)();
+  } catch (...) {
+    std::string where = c.TypeName() + "." + hook;
+    if (c.IsAlive() && !c.destroyed_) where += " on " + c.gameObject().transform().HierarchyPath();
+    LogCurrentException(where);
+  }
 }
-
 void Engine::RunStarts() {
   // Components created by a Start wait for the next frame.
   std::vector<Ref<Component>> batch;
