@@ -159,3 +159,20 @@ TEST(DomainAbbreviationTest, NamesAsTheSettingsScreenSendsThem) {
   EXPECT_STREQ(DomainAbbreviationName(14), "");
   EXPECT_STREQ(DomainAbbreviationName(-1), "");
 }
+
+TEST_F(LanguageTest, SystemLanguageIsTheDefaultLocalesEnglishName) {
+  java::JavaObject us = java::JavaObject::Create("java.util.Locale", java::JavaMethods(), {{"tag", "en-US"}});
+  java::JavaMethods defaultMethods;
+  defaultMethods.Add<java::JavaObject>("getDisplayLanguage", [us](java::JavaObject in) {
+    return std::string(in == us ? "German" : "Deutsch");
+  });
+  java::JavaClassDefinition locale;
+  locale.name = "java.util.Locale";
+  locale.staticFields["US"] = us;
+  java::JavaObject germany = java::JavaObject::Create("java.util.Locale", defaultMethods);
+  locale.statics.Add<>("getDefault", [germany] { return germany; });
+  java::RegisterClass(std::move(locale));
+  EXPECT_EQ(GetSystemLanguageWrapper::GetSystemLanguage(), "German");
+  java::UnregisterClass("java.util.Locale");
+  EXPECT_THROW(GetSystemLanguageWrapper::GetSystemLanguage(), java::JavaException);
+}
