@@ -1,0 +1,60 @@
+#include "engine/physics/collider.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Collider>>& Registry() {
+  static std::vector<Ref<Collider>> registry;
+  return registry;
+}
+
+}  // namespace
+
+Collider::Collider() {
+  Register();
+}
+
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {
+  Register();
+}
+
+void Collider::Register() {
+  Registry().emplace_back(this);
+}
+
+std::vector<Collider*> Collider::AllInCreationOrder() {
+  auto& registry = Registry();
+  std::erase_if(registry, [](const Ref<Collider>& r) { return !r; });
+  std::vector<Collider*> out;
+  out.reserve(registry.size());
+  for (auto& r : registry) out.push_back(r.get());
+  return out;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  return gameObject().GetComponentInParent<Rigidbody>();
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+  if (!isActiveAndEnabled()) return false;
+  float length = glm::length(ray.direction);
+  if (!(length > 0) || !std::isfinite(length)) return false;
+  Ray unit{ray.origin, ray.direction / length};
+  float distance = 0;
+  Vector3 normal(0);
+  if (!RaycastShape(unit, distance, normal) || distance > maxDistance) return false;
+  hit.point = unit.GetPoint(distance);
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.collider = const_cast<Collider*>(this);
+  hit.rigidbody = attachedRigidbody();
+  hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &transform();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/physics/local_frame.h"
+
+#include <cmath>
+
+namespace engine {
+
+LocalFrame::LocalFrame(const Transform& t) : toWorld(t.localToWorldMatrix()) {
+  float det = glm::determinant(glm::mat3(toWorld));
+  singular = !(std::abs(det) > 1e-12f);
+  toLocal = singular ? Matrix4(1) : glm::inverse(toWorld);
+}
+
+Vector3 LocalFrame::NormalToWorld(const Vector3& n) const {
+  return glm::normalize(glm::transpose(glm::mat3(toLocal)) * n);
+}
+
+}  // namespace engine

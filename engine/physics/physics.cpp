@@ -1,0 +1,44 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+namespace {
+
+bool Queryable(const Collider& c, int layerMask) {
+  if (!c.isActiveAndEnabled()) return false;
+  if (c.isTrigger && !Physics::queriesHitTriggers) return false;
+  int layer = c.gameObject().layer();
+  return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+}
+
+}  // namespace
+
+void Physics::ResetSettings() {
+  gravity = DefaultGravity;
+  queriesHitTriggers = true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  for (Collider* c : Collider::AllInCreationOrder()) {
+    RaycastHit hit;
+    if (Queryable(*c, layerMask) && c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
+  }
+  return hits;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+  bool found = false;
+  for (const RaycastHit& h : RaycastAll(ray, maxDistance, layerMask))
+    if (!found || h.distance < hit.distance) hit = h, found = true;
+  return found;
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+  RaycastHit hit;
+  return Raycast(ray, hit, maxDistance, layerMask);
+}
+
+}  // namespace engine

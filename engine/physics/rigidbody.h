@@ -1,0 +1,66 @@
+#pragma once
+// A small rigid body for things dropped loose: gravity, linear drag, integration on the fixed
+// step, and resting against static colliders (those that belong to no body, or to a kinematic
+// one). The body's shape is its colliders: on its object and on children without a body of
+// their own. Bodies do not collide with each other, and they do not turn.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/types.h"
+#include "engine/physics/bounds.h"
+
+namespace engine {
+
+class Collider;
+
+enum class ForceMode { Force = 0, Acceleration = 5, Impulse = 1, VelocityChange = 2 };
+
+// Flags for Rigidbody::constraints. Bodies never turn here, so the rotation flags only keep
+// templates that set them valid.
+struct RigidbodyConstraints {
+  static constexpr int None = 0;
+  static constexpr int FreezePositionX = 2;
+  static constexpr int FreezePositionY = 4;
+  static constexpr int FreezePositionZ = 8;
+  static constexpr int FreezeRotationX = 16;
+  static constexpr int FreezeRotationY = 32;
+  static constexpr int FreezeRotationZ = 64;
+  static constexpr int FreezePosition = 14;
+  static constexpr int FreezeRotation = 112;
+  static constexpr int FreezeAll = 126;
+};
+
+class Rigidbody : public Component {
+ public:
+  float mass = 1;
+  float drag = 0;  // linear: the velocity loses drag x step of itself each step
+  bool useGravity = true;
+  // A kinematic body is moved only by its transform (or MovePosition) and stops others.
+  bool isKinematic = false;
+  Vector3 velocity{0, 0, 0};
+  int constraints = RigidbodyConstraints::None;
+  ENGINE_FIELDS(Rigidbody, mass, drag, useGravity, isKinematic, velocity, constraints)
+
+  void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+  void MovePosition(const Vector3& position);
+  Vector3 position() const;
+  // True when the last step ended standing on something below.
+  bool isResting() const { return resting_; }
+  // The body's own solid colliders, which make its shape.
+  std::vector<Collider*> colliders() const;
+
+  void FixedUpdate() override;
+
+ private:
+  void Integrate(float dt);
+  Vector3 SweepMove(const Vector3& delta);
+  float SweepAxis(const Bounds& shape, int axis, float amount, const std::vector<Collider*>& obstacles) const;
+  std::vector<Collider*> Obstacles(const Bounds& swept) const;
+  bool Frozen(int axis) const { return (constraints & (RigidbodyConstraints::FreezePositionX << axis)) != 0; }
+
+  Vector3 forceAcceleration_{0, 0, 0};
+  Vector3 velocityChange_{0, 0, 0};
+  bool resting_ = false;
+};
+
+}  // namespace engine
