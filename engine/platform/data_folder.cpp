@@ -72,6 +72,8 @@ void DataFolder::Set(const std::string& path) {
   S().chosen = path.empty() ? "" : WithoutTrailingSlash(path);
 }
 
-void DataFolder::Reset() { Set(""); }
+void DataFolder::Reset() {
+  Set("");
+}
 
 }  // namespace engine

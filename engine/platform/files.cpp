@@ -41,7 +41,8 @@ int64_t TakeFaultLimit() {
 
 class FileDescriptor {
  public:
-  FileDescriptor(const std::string& path, int flags) : path_(path), fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+  FileDescriptor(const std::string& path, int flags)
+      : path_(path), fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
     if (fd_ < 0) Fail("cannot open", path);
   }
   ~FileDescriptor() {
@@ -164,7 +165,8 @@ void Files::Delete(const std::string& path) {
 void Files::CreateDirectory(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (ec || !DirectoryExists(path)) throw FileError("cannot create the folder \"" + path + "\": " + ec.message());
+  if (ec || !DirectoryExists(path))
+    throw FileError("cannot create the folder \"" + path + "\": " + ec.message());
 }
 
 void Files::DeleteDirectory(const std::string& path, bool recursive) {

@@ -18,7 +18,8 @@ bool DataMgr::SavePlayerData() {
     SavaDataByBF(DataPath::PlayerDataFilePath() + txtSuffix, playerData);
     return true;
   } catch (const std::exception& e) {
-    Log::Error(std::string("saving the player record failed; it stays in memory until the next save: ") + e.what());
+    Log::Error(std::string("saving the player record failed; it stays in memory until the next save: ") +
+               e.what());
     return false;
   }
 }
@@ -33,7 +34,9 @@ void DataMgr::LoadPlayerData() {
   playerData = saved ? std::move(*saved) : PlayerData{};
 }
 
-void DataMgr::UniversalSaveDataByBF(const std::string& path, const PlayerData& t) { SavaDataByBF(path + txtSuffix, t); }
+void DataMgr::UniversalSaveDataByBF(const std::string& path, const PlayerData& t) {
+  SavaDataByBF(path + txtSuffix, t);
+}
 
 std::optional<PlayerData> DataMgr::UniversalLoadDataByBF(const std::string& path) {
   std::optional<PlayerData> main = LoadDataByBF(path + txtSuffix);
@@ -78,4 +81,6 @@ std::optional<PlayerData> DataMgr::LoadDataByBF(const std::string& path) {
   }
 }
 
-void DataMgr::DeleteAdc3() { Files::DeleteDirectory(engine::DataFolder::Path() + "/adc3"); }
+void DataMgr::DeleteAdc3() {
+  Files::DeleteDirectory(engine::DataFolder::Path() + "/adc3");
+}

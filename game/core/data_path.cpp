@@ -2,6 +2,10 @@
 
 #include "engine/platform/data_folder.h"
 
-std::string DataPath::LevelConfigFilePath() { return engine::DataFolder::Path() + "/LevelConfig"; }
+std::string DataPath::LevelConfigFilePath() {
+  return engine::DataFolder::Path() + "/LevelConfig";
+}
 
-std::string DataPath::PlayerDataFilePath() { return engine::DataFolder::Path() + "/PlayerData"; }
+std::string DataPath::PlayerDataFilePath() {
+  return engine::DataFolder::Path() + "/PlayerData";
+}

@@ -11,7 +11,9 @@ using engine::Files;
 
 namespace {
 
-Files::Bytes B(const std::string& s) { return Files::Bytes(s.begin(), s.end()); }
+Files::Bytes B(const std::string& s) {
+  return Files::Bytes(s.begin(), s.end());
+}
 
 class FilesTest : public ::testing::Test {
  protected:

@@ -156,7 +156,8 @@ TEST_F(SaveFileTest, DamagedMainFileFallsBackToTheBackupAndLeavesBothAlone) {
 
 TEST_F(SaveFileTest, BothFilesDamagedGivesAFreshRecord) {
   Files::WriteAllText(Main(), "");
-  Files::WriteAllBytes(Backup(), Bytes(EncodePlayerData(FullRecord())).size() > 10 ? Bytes(10, 0xAB) : Bytes{});
+  Files::WriteAllBytes(Backup(),
+                       Bytes(EncodePlayerData(FullRecord())).size() > 10 ? Bytes(10, 0xAB) : Bytes{});
   DataMgr::playerData.coin = 5;
   DataMgr::LoadPlayerData();
   EXPECT_EQ(DataMgr::playerData, PlayerData{});
@@ -252,7 +253,8 @@ TEST_F(SaveFileTest, AKillDuringASaveNeverLeavesNoReadableSave) {
   }
   // Nothing but the save and its backup is left in the folder.
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerDatabak.txt"}));
 }
@@ -267,7 +269,7 @@ TEST_F(SaveFileTest, UniversalOperationsUseTheSuffixes) {
   EXPECT_EQ(ReadRecord(base + "bak.txt"), record);
   Files::Delete(base + ".txt");
   EXPECT_EQ(DataMgr::UniversalLoadDataByBF(base), record);  // from the backup
-  EXPECT_FALSE(Files::Exists(base + ".txt"));              // not repaired here
+  EXPECT_FALSE(Files::Exists(base + ".txt"));               // not repaired here
 }
 
 }  // namespace

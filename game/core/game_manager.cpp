@@ -1,0 +1,87 @@
+#include "game/core/game_manager.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/language_manager.h"
+
+ENGINE_REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+void NotWiredYet(const char* step) {
+  engine::Log::Warning(std::string("start-up step ") + step + " not wired yet");
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  Instance = this;
+}
+
+void GameManager::Start() {
+  // Each step stands alone: a failing step is logged and the start-up goes on, so that, say,
+  // a banner that cannot be requested does not keep the player from the home screen.
+  const std::pair<const char*, void (GameManager::*)()> steps[] = {
+      {"RequestBanner", &GameManager::RequestBanner},
+      {"LoadSave", &GameManager::LoadSave},
+      {"ReadLanguage", &GameManager::ReadLanguage},
+      {"ApplySoundSetting", &GameManager::ApplySoundSetting},
+      {"ApplyMusicSetting", &GameManager::ApplyMusicSetting},
+      {"ReportOpenGame", &GameManager::ReportOpenGame},
+      {"OpenHomeScreen", &GameManager::OpenHomeScreen},
+  };
+  for (auto [name, step] : steps)
+    engine::Guard(std::string("GameManager start-up step ") + name, [&] { (this->*step)(); });
+}
+
+void GameManager::Update() {
+  timeCD += engine::Time::deltaTime();
+  if (timeCD >= 1) timeCD -= 1;
+  EventManager::MainThreadCall();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus) OnFocusRegained();
+}
+
+void GameManager::OnFocusRegained() {
+  engine::Log::Warning("focus step CheckNetWorkIsConnect not wired yet");
+}
+
+// A 320 x 50 banner, not at the bottom, margin 0, left 0.
+void GameManager::RequestBanner() {
+  NotWiredYet("RequestBanner");
+}
+
+void GameManager::LoadSave() {
+  DataMgr::LoadPlayerData();
+}
+
+void GameManager::ReadLanguage() {
+  LanguageManager::ReadLanguage();
+}
+
+// AudioMgr::SetSoundMute(playerData.isSoundMute).
+void GameManager::ApplySoundSetting() {
+  NotWiredYet("ApplySoundSetting");
+}
+
+// Muted: AudioMgr::SetBGMMute(true); otherwise SetBGMMute(false) and Play(BackgroundMusic).
+void GameManager::ApplyMusicSetting() {
+  NotWiredYet("ApplyMusicSetting");
+}
+
+// QuarnelApp::CustomEvent("OpenGame", "1").
+void GameManager::ReportOpenGame() {
+  NotWiredYet("ReportOpenGame");
+}
+
+// UIManager::Instance->OpenUI("UIStart", no callback, false), unless the level editor runs.
+void GameManager::OpenHomeScreen() {
+  if (DataMgr::isEditorLevel) return;
+  NotWiredYet("OpenHomeScreen");
+}

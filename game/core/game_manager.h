@@ -1,0 +1,37 @@
+#pragma once
+// The scene component that starts the game and drives the main thread's share of cross-thread
+// work: at start-up it loads the save, picks the language, applies the sound settings, starts
+// the music, reports the opening and opens the home screen; each frame it drains the event
+// bus's main-thread queues; when the application regains focus it checks the connection.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+class UIGame;
+class UIMain;
+
+class GameManager : public engine::Component {
+ public:
+  inline static engine::Ref<GameManager> Instance;
+
+  engine::Ref<UIGame> uiGame;  // the scene's level controller
+  engine::Ref<UIMain> uiMain;  // the in-level bar while it exists
+  double StarTime = 0;
+  float timeCD = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+  // Runs when the application gets its focus back: the connectivity check.
+  void OnFocusRegained();
+
+ private:
+  void RequestBanner();
+  void LoadSave();
+  void ReadLanguage();
+  void ApplySoundSetting();
+  void ApplyMusicSetting();
+  void ReportOpenGame();
+  void OpenHomeScreen();
+};

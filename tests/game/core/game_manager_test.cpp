@@ -1,0 +1,120 @@
+#include "game/core/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/application_events.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
+#include "engine/platform/temp_folder.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/player_data_codec.h"
+
+namespace {
+
+class GameManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::DataFolder::Set(dir.path());
+    engine::Log::SetEchoEnabled(false);
+    hook = engine::Log::AddHook([this](engine::LogType type, const std::string& message, const std::string&) {
+      if (type == engine::LogType::Warning) warnings.push_back(message);
+      if (type == engine::LogType::Exception || type == engine::LogType::Error) errors.push_back(message);
+    });
+    EventManager::RemoveAllEvents();
+    EventManager::ClearQueues();
+    DataMgr::playerData = PlayerData{};
+    DataMgr::isEditorLevel = false;
+  }
+  void TearDown() override {
+    engine::Log::RemoveHook(hook);
+    engine::Log::SetEchoEnabled(true);
+    engine::DataFolder::Reset();
+    EventManager::RemoveAllEvents();
+    EventManager::ClearQueues();
+    DataMgr::playerData = PlayerData{};
+    DataMgr::isEditorLevel = false;
+  }
+  GameManager* Spawn() { return engine::GameObject::Create("GameManager")->AddComponent<GameManager>(); }
+  bool Warned(const std::string& text) const {
+    return std::find(warnings.begin(), warnings.end(), text) != warnings.end();
+  }
+
+  TempFolder dir;
+  engine::Engine engine;
+  std::vector<std::string> warnings, errors;
+  int hook = 0;
+};
+
+TEST_F(GameManagerTest, StartUpLoadsAGoodSaveAndRefreshesTheBackup) {
+  PlayerData saved;
+  saved.coin = 420;
+  saved.curLanguage = 6;
+  saved.UnlockHightestLevel = 9;
+  engine::Files::WriteAllBytes(dir / "PlayerData.txt", EncodePlayerData(saved));
+  GameManager* manager = Spawn();
+  EXPECT_EQ(GameManager::Instance.get(), manager);
+  engine.Tick(1.0f / 60);
+  EXPECT_EQ(DataMgr::playerData, saved);
+  EXPECT_EQ(DataMgr::LoadDataByBF(dir / "PlayerDatabak.txt"), saved);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameManagerTest, StepsOfOtherModulesSayTheyAreNotWired) {
+  DataMgr::playerData.coin = 1;  // not a fresh record, so the language step asks no device
+  engine::Files::WriteAllBytes(dir / "PlayerData.txt", EncodePlayerData(DataMgr::playerData));
+  Spawn();
+  engine.Tick(1.0f / 60);
+  for (const char* step :
+       {"RequestBanner", "ApplySoundSetting", "ApplyMusicSetting", "ReportOpenGame", "OpenHomeScreen"})
+    EXPECT_TRUE(Warned(std::string("start-up step ") + step + " not wired yet")) << step;
+}
+
+TEST_F(GameManagerTest, EditorLevelOpensNoHomeScreen) {
+  DataMgr::isEditorLevel = true;
+  DataMgr::playerData.coin = 1;
+  engine::Files::WriteAllBytes(dir / "PlayerData.txt", EncodePlayerData(DataMgr::playerData));
+  Spawn();
+  engine.Tick(1.0f / 60);
+  EXPECT_FALSE(Warned("start-up step OpenHomeScreen not wired yet"));
+  EXPECT_TRUE(Warned("start-up step ReportOpenGame not wired yet"));
+}
+
+TEST_F(GameManagerTest, EachFrameDrainsFiveNamesThenFiveCallbacks) {
+  std::vector<int> ran;
+  for (int i = 0; i < 12; ++i) EventManager::MainThreadDispatchEvent("Name");
+  for (int i = 0; i < 7; ++i) EventManager::Dispatch([&ran, i] { ran.push_back(i); });
+  Spawn();
+  const std::pair<size_t, size_t> left[] = {{7, 2}, {2, 0}, {0, 0}};
+  for (auto [names, callbacks] : left) {
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(EventManager::QueuedNameCount(), names);
+    EXPECT_EQ(EventManager::QueuedCallbackCount(), callbacks);
+  }
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(GameManagerTest, TimeCounterWrapsEverySecond) {
+  GameManager* manager = Spawn();
+  for (int i = 0; i < 75; ++i) engine.Tick(1.0f / 50);
+  EXPECT_NEAR(manager->timeCD, 0.5f, 1e-3f);
+}
+
+TEST_F(GameManagerTest, RegainingFocusRunsTheConnectivityCheck) {
+  Spawn();
+  engine.Tick(1.0f / 60);
+  warnings.clear();
+  engine::ApplicationEvents::PostFocus(false);
+  engine.Tick(1.0f / 60);
+  EXPECT_TRUE(warnings.empty());
+  engine::ApplicationEvents::PostFocus(true);
+  engine.Tick(1.0f / 60);
+  EXPECT_TRUE(Warned("focus step CheckNetWorkIsConnect not wired yet"));
+}
+
+}  // namespace
