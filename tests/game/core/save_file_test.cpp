@@ -156,8 +156,8 @@ TEST_F(SaveFileTest, DamagedMainFileFallsBackToTheBackupAndLeavesBothAlone) {
 
 TEST_F(SaveFileTest, BothFilesDamagedGivesAFreshRecord) {
   Files::WriteAllText(Main(), "");
-  Files::WriteAllBytes(Backup(),
-                       Bytes(EncodePlayerData(FullRecord())).size() > 10 ? Bytes(10, 0xAB) : Bytes{});
+  const Bytes good = EncodePlayerData(FullRecord());
+  Files::WriteAllBytes(Backup(), Bytes(good.begin(), good.begin() + good.size() / 2));
   DataMgr::playerData.coin = 5;
   DataMgr::LoadPlayerData();
   EXPECT_EQ(DataMgr::playerData, PlayerData{});
