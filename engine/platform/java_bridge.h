@@ -239,6 +239,10 @@ class JavaProxy {
   void Implement(const std::string& name, F&& fn) {
     methods_.Add<A...>(name, std::forward<F>(fn));
   }
+  // An implementation that unboxes its arguments itself (to read a null text as empty, say).
+  void Implement(const std::string& name, std::vector<JavaType> params, JavaMethod method) {
+    methods_.Add(name, std::move(params), std::move(method));
+  }
 
  private:
   std::string javaInterface_;
