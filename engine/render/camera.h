@@ -10,6 +10,10 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  // What a camera does to the picture before it draws: fill it with its background colour,
+  // keep the colours and clear only the depth (a camera drawn over another), or keep both.
+  enum class ClearFlags { SolidColor = 1, Depth = 3, Nothing = 4 };
+
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
@@ -18,8 +22,11 @@ class Camera : public Component {
   int depth = 0;               // cameras draw in increasing depth
   int cullingMask = ~0;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  ClearFlags clearFlags = ClearFlags::SolidColor;
+  // The part of the screen the camera draws into, as fractions: x, y (bottom left), width, height.
+  Vector4 rect{0, 0, 1, 1};
   ENGINE_FIELDS(Camera, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, depth,
-                cullingMask, backgroundColor)
+                cullingMask, backgroundColor, clearFlags, rect)
 
   // The first enabled camera tagged "MainCamera", else the first enabled camera.
   static Camera* main();

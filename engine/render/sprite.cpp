@@ -59,6 +59,11 @@ const bool registered = [] {
     ReadBorder(*file, *sprite);
     return sprite;
   });
+  // A texture by itself (a material's image) is the pixels of the sprite of the same path.
+  Resources::RegisterLoader<Texture>([](const std::string& path) -> std::shared_ptr<Texture> {
+    auto sprite = Resources::Load<Sprite>(path);
+    return sprite ? sprite->texture : nullptr;
+  });
   return true;
 }();
 

@@ -1,0 +1,33 @@
+#pragma once
+// The renderer interface. A backend draws what CollectRenderFrame gathers: the headless
+// build uses NullRenderBackend (engine/render/null/), the desktop build the OpenGL one.
+// A RenderHook runs a backend in the engine's render phase, once per frame.
+#include "engine/render/render_frame.h"
+
+namespace engine {
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void BeginFrame(int width, int height) = 0;
+  virtual void DrawCamera(const CameraView& view) = 0;
+  // What draws over every camera: the UI canvases, overlays.
+  virtual void DrawOverlays() {}
+  virtual void EndFrame() = 0;
+
+  // Gathers the scene at the screen's size and draws it.
+  void RenderFrame();
+};
+
+class RenderHook {
+ public:
+  explicit RenderHook(RenderBackend& backend);
+  ~RenderHook();
+  RenderHook(const RenderHook&) = delete;
+  RenderHook& operator=(const RenderHook&) = delete;
+
+ private:
+  int hookId_ = 0;
+};
+
+}  // namespace engine

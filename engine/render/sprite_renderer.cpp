@@ -1,0 +1,21 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SpriteRenderer);
+
+Vector2 SpriteRenderer::size() const {
+  if (!sprite || sprite->pixelsPerUnit <= 0) return {0, 0};
+  return Vector2(sprite->width(), sprite->height()) / sprite->pixelsPerUnit;
+}
+
+Mesh::Bounds SpriteRenderer::bounds() const {
+  Vector2 s = size();
+  Mesh::Bounds local{{0, 0, 0}, {s.x / 2, s.y / 2, 0}};
+  return local.Transformed(transform().localToWorldMatrix());
+}
+
+}  // namespace engine
