@@ -29,10 +29,10 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
   return out;
 }
 
-Mesh::Bounds LineRenderer::bounds() const {
+Bounds LineRenderer::bounds() const {
   auto points = WorldPositions();
-  if (points.empty()) return {transform().position(), {0, 0, 0}};
-  Mesh::Bounds b{points.front(), {0, 0, 0}};
+  if (points.empty()) return Bounds(transform().position(), {0, 0, 0});
+  Bounds b(points.front(), {0, 0, 0});
   for (auto& p : points) b.Encapsulate(p);
   b.extents += Vector3(std::max(startWidth, endWidth) / 2);
   return b;

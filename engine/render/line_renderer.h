@@ -33,7 +33,7 @@ class LineRenderer : public Renderer {
   // The points in world space.
   std::vector<Vector3> WorldPositions() const;
 
-  Mesh::Bounds bounds() const override;
+  Bounds bounds() const override;
 };
 
 }  // namespace engine

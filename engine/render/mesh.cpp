@@ -14,25 +14,12 @@ uint64_t NextRevision() {
 
 }  // namespace
 
-bool Mesh::Bounds::Contains(const Vector3& p) const {
-  Vector3 lo = min(), hi = max();
-  return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-}
-
-void Mesh::Bounds::Encapsulate(const Vector3& p) {
-  *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
-}
-
-Mesh::Bounds Mesh::Bounds::FromMinMax(const Vector3& lo, const Vector3& hi) {
-  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
-}
-
-Mesh::Bounds Mesh::Bounds::Transformed(const Matrix4& m) const {
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& m) {
   // Each world axis extent is the sum of the absolute contributions of the local extents.
-  Vector3 c = Vector3(m * Vector4(center, 1));
-  Vector3 e{0, 0, 0};
-  for (int axis = 0; axis < 3; ++axis) e += glm::abs(Vector3(m[axis]) * extents[axis]);
-  return {c, e};
+  Bounds out;
+  out.center = Vector3(m * Vector4(bounds.center, 1));
+  for (int axis = 0; axis < 3; ++axis) out.extents += glm::abs(Vector3(m[axis]) * bounds.extents[axis]);
+  return out;
 }
 
 Mesh::Mesh() : revision_(NextRevision()) {}

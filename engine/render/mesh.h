@@ -11,24 +11,15 @@
 #include <vector>
 
 #include "engine/math/types.h"
+#include "engine/physics/bounds.h"
 
 namespace engine {
 
+// The box that holds `bounds` after a transformation (e.g. local to world).
+Bounds TransformBounds(const Bounds& bounds, const Matrix4& m);
+
 class Mesh {
  public:
-  // An axis-aligned box.
-  struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0};  // half the size
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    Vector3 size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& p) const;
-    void Encapsulate(const Vector3& p);
-    static Bounds FromMinMax(const Vector3& min, const Vector3& max);
-    // The box that holds this one after a transformation (e.g. local to world).
-    Bounds Transformed(const Matrix4& m) const;
-  };
   // A range of the index list drawn with one material slot.
   struct SubMesh {
     uint32_t indexStart = 0;

@@ -34,10 +34,10 @@ const Mesh* MeshRenderer::mesh() const {
   return filter ? filter->mesh.get() : nullptr;
 }
 
-Mesh::Bounds MeshRenderer::bounds() const {
+Bounds MeshRenderer::bounds() const {
   const Mesh* m = mesh();
-  if (!m) return {transform().position(), {0, 0, 0}};
-  return m->bounds().Transformed(transform().localToWorldMatrix());
+  if (!m) return Bounds(transform().position(), {0, 0, 0});
+  return TransformBounds(m->bounds(), transform().localToWorldMatrix());
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class MeshRenderer : public Renderer {
 
   // The mesh of this object's MeshFilter, or nullptr.
   const Mesh* mesh() const;
-  Mesh::Bounds bounds() const override;
+  Bounds bounds() const override;
 
  private:
   const Material* ownCopy_ = nullptr;  // the first slot when it is this renderer's copy

@@ -148,9 +148,9 @@ void ParticleSystem::Update() {
   Simulate(Engine::Current().deltaTime);
 }
 
-Mesh::Bounds ParticleSystem::bounds() const {
+Bounds ParticleSystem::bounds() const {
   Vector3 origin = transform().position();
-  Mesh::Bounds b{origin, {0, 0, 0}};
+  Bounds b(origin, {0, 0, 0});
   for (auto& p : particles_) b.Encapsulate(transform().TransformPoint(p.position));
   b.extents += Vector3(startSize / 2);
   return b;

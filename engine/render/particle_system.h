@@ -73,7 +73,7 @@ class ParticleSystem : public Renderer {
   void OnDisable() override;
   void Update() override;
   bool WantsFrameUpdates() const override { return true; }
-  Mesh::Bounds bounds() const override;
+  Bounds bounds() const override;
 
  private:
   enum class State { Stopped, Playing, Paused };

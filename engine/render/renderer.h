@@ -14,7 +14,7 @@ class Renderer : public Component {
   ENGINE_FIELDS(Renderer, sortingOrder)
 
   // World-space box around what this renderer draws.
-  virtual Mesh::Bounds bounds() const = 0;
+  virtual Bounds bounds() const = 0;
   bool WantsFrameUpdates() const override { return false; }
 };
 

@@ -12,10 +12,9 @@ Vector2 SpriteRenderer::size() const {
   return Vector2(sprite->width(), sprite->height()) / sprite->pixelsPerUnit;
 }
 
-Mesh::Bounds SpriteRenderer::bounds() const {
+Bounds SpriteRenderer::bounds() const {
   Vector2 s = size();
-  Mesh::Bounds local{{0, 0, 0}, {s.x / 2, s.y / 2, 0}};
-  return local.Transformed(transform().localToWorldMatrix());
+  return TransformBounds(Bounds({0, 0, 0}, {s.x, s.y, 0}), transform().localToWorldMatrix());
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class SpriteRenderer : public Renderer {
 
   // The rectangle's size in local units (0 without a sprite).
   Vector2 size() const;
-  Mesh::Bounds bounds() const override;
+  Bounds bounds() const override;
 };
 
 }  // namespace engine

@@ -142,12 +142,10 @@ TEST(MeshTest, ChangesAndCopiesGetNewRevisions) {
 }
 
 TEST(MeshTest, BoundsTransformedByRotation) {
-  Mesh::Bounds b{{0, 0, 0}, {1, 0.5f, 0.25f}};
-  auto r = b.Transformed(glm::rotate(Matrix4(1), glm::radians(90.0f), Vector3(0, 1, 0)));
+  Bounds b({0, 0, 0}, {2, 1, 0.5f});
+  auto r = TransformBounds(b, glm::rotate(Matrix4(1), glm::radians(90.0f), Vector3(0, 1, 0)));
   EXPECT_NEAR(r.extents.x, 0.25f, 1e-5f);
   EXPECT_NEAR(r.extents.z, 1.0f, 1e-5f);
-  EXPECT_TRUE(b.Contains({0.9f, 0.4f, 0.2f}));
-  EXPECT_FALSE(b.Contains({1.1f, 0, 0}));
 }
 
 }  // namespace
