@@ -1,0 +1,84 @@
+// One save of a full player record against its baseline, a bare write + fsync of as many
+// bytes, measured side by side in each iteration. Reports both times and their ratio.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "game/core/data_mgr.h"
+#include "game/core/player_data_codec.h"
+
+namespace {
+
+// A record as large as a long-time player's: every box decorated, many stickers.
+PlayerData FullRecord() {
+  PlayerData p;
+  p.UserName = "player-with-a-long-name";
+  p.coin = 123456;
+  p.UnlockHightestLevel = p.EnterHightestLevel = p.PassHighestLevel = 180;
+  p.lastReciveSignDate = "2026-12-24-08:15:00";
+  for (int box = 0; box < 40; ++box) {
+    p.dic_boxColor[box] = {{box % 7, box % 5}};
+    for (int s = 0; s < 8; ++s) p.dic_boxSprite[box].push_back({s, {0.1f * s, 0.2f, 0}, {1, 1, 1}});
+  }
+  for (int i = 0; i < 30; ++i) p.list_SignInUnlockSprite.push_back(i);
+  return p;
+}
+
+void BareWriteAndSync(const std::string& path, size_t size) {
+  static const std::string bytes(64 * 1024, 'x');
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (size_t done = 0; done < size;) {
+    ssize_t n = ::write(fd, bytes.data(), std::min(size - done, bytes.size()));
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+}
+
+double SecondsOf(auto&& work) {
+  auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_SaveFullRecordVsBareWrite(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "lunchbox-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("cannot make a temporary folder");
+    return;
+  }
+  engine::Log::SetEchoEnabled(false);
+  engine::DataFolder::Set(folder);
+  DataMgr::playerData = FullRecord();
+  const size_t size = EncodePlayerData(DataMgr::playerData).size();
+  const std::string barePath = folder + "/bare.bin";
+
+  double saveSeconds = 0, bareSeconds = 0;
+  for (auto _ : state) {
+    double save = SecondsOf([] { DataMgr::SavePlayerData(); });
+    bareSeconds += SecondsOf([&] { BareWriteAndSync(barePath, size); });
+    saveSeconds += save;
+    state.SetIterationTime(save);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bytes"] = static_cast<double>(size);
+  state.counters["save_us"] = saveSeconds / n * 1e6;
+  state.counters["bare_write_fsync_us"] = bareSeconds / n * 1e6;
+  state.counters["ratio"] = bareSeconds > 0 ? saveSeconds / bareSeconds : 0;
+
+  engine::DataFolder::Reset();
+  engine::Log::SetEchoEnabled(true);
+  DataMgr::playerData = PlayerData{};
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveFullRecordVsBareWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
