@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/creation_order.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
-namespace {
-
-std::vector<Ref<Collider>>& Registry() {
-  static std::vector<Ref<Collider>> registry;
-  return registry;
-}
-
-}  // namespace
 
 Collider::Collider() {
   Register();
@@ -24,16 +17,11 @@ Collider::Collider(const Collider& other) : Component(other), isTrigger(other.is
 }
 
 void Collider::Register() {
-  Registry().emplace_back(this);
+  CreationOrder<Collider>::Add(this);
 }
 
 std::vector<Collider*> Collider::AllInCreationOrder() {
-  auto& registry = Registry();
-  std::erase_if(registry, [](const Ref<Collider>& r) { return !r; });
-  std::vector<Collider*> out;
-  out.reserve(registry.size());
-  for (auto& r : registry) out.push_back(r.get());
-  return out;
+  return CreationOrder<Collider>::Live();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
