@@ -8,7 +8,9 @@ namespace engine::shapes {
 
 namespace {
 constexpr float kParallel = 1e-12f;
-}
+// Barycentric slack, so that a ray through the shared edge of two triangles meets one of them.
+constexpr float kEdgeSlack = 1e-5f;
+}  // namespace
 
 bool RayBox(const Vector3& origin, const Vector3& dir, const Vector3& half, RayShapeHit& hit) {
   float enter = -std::numeric_limits<float>::infinity();
@@ -103,10 +105,10 @@ bool RayTriangle(const Vector3& origin, const Vector3& dir, const Vector3& a, co
   float inv = 1.0f / det;
   Vector3 s = origin - a;
   float u = glm::dot(s, p) * inv;
-  if (u < 0 || u > 1) return false;
+  if (u < -kEdgeSlack || u > 1 + kEdgeSlack) return false;
   Vector3 q = glm::cross(s, e1);
   float v = glm::dot(dir, q) * inv;
-  if (v < 0 || u + v > 1) return false;
+  if (v < -kEdgeSlack || u + v > 1 + kEdgeSlack) return false;
   float t = glm::dot(e2, q) * inv;
   if (t < 0) return false;
   hit.t = t;

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh.h"
 
 using namespace engine;
 
@@ -18,13 +19,17 @@ namespace {
 
 TEST(PhysicsPrefab, CollidersReadTheirTemplateFields) {
   Engine engine;
+  auto shape = std::make_shared<Mesh>();
+  shape->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  shape->triangles = {0, 1, 2};
+  Resources::Register<Mesh>("Test/FoodShape", shape);
   auto prefab = Prefab::FromJson(Json::parse(R"({
     "name": "Food", "transform": { "position": [0, 1, 0] },
     "components": [
       { "type": "BoxCollider", "center": [0, 0.5, 0], "size": [2, 1, 2], "isTrigger": true },
       { "type": "SphereCollider", "radius": 0.25, "enabled": false },
       { "type": "Rigidbody", "drag": 2, "isKinematic": true, "constraints": 126 },
-      { "type": "MeshCollider", "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 1, 2] },
+      { "type": "MeshCollider", "sharedMesh": "Test/FoodShape" },
       { "type": "CapsuleCollider2D", "size": [1, 2], "direction": 1 },
       { "type": "PolygonCollider2D", "points": [[0,0],[1,0],[0,1]], "offset": [1, 1] },
       { "type": "Rigidbody2D", "bodyType": 1, "gravityScale": 0 }
@@ -39,7 +44,7 @@ TEST(PhysicsPrefab, CollidersReadTheirTemplateFields) {
   auto* body = food->GetComponent<Rigidbody>();
   EXPECT_FLOAT_EQ(body->drag, 2);
   EXPECT_TRUE(body->isKinematic);
-  EXPECT_EQ(food->GetComponent<MeshCollider>()->triangles.size(), 3u);
+  EXPECT_EQ(food->GetComponent<MeshCollider>()->sharedMesh, shape);
   EXPECT_EQ(food->GetComponent<CapsuleCollider2D>()->direction, CapsuleDirection2D::Horizontal);
   EXPECT_EQ(food->GetComponent<PolygonCollider2D>()->offset, Vector2(1, 1));
   EXPECT_TRUE(food->GetComponent<Rigidbody2D>()->isKinematic());
@@ -52,6 +57,7 @@ TEST(PhysicsPrefab, CollidersReadTheirTemplateFields) {
   EXPECT_EQ(hits[0].collider->name(), "Food");
   EXPECT_EQ(hits[3].collider->name(), "copy");
   EXPECT_TRUE(copy->GetComponent<BoxCollider>()->isTrigger);
+  Resources::Clear();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 using namespace engine;
 
@@ -217,8 +219,9 @@ TEST_F(PhysicsRaycastTest, MeshCollidersHitEitherFaceOfTheirTriangles) {
   go->transform().SetLocalScale({2, 2, 2});
   auto* mesh = go->AddComponent<MeshCollider>();
   // One quad in the local x-z plane at y = 0, and a bad triangle that must be skipped.
-  mesh->SetTriangles({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}},
-                     {0, 1, 2, 0, 2, 3, 0, 7, 1});
+  mesh->sharedMesh = std::make_shared<Mesh>();
+  mesh->sharedMesh->vertices = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+  mesh->sharedMesh->triangles = {0, 1, 2, 0, 2, 3, 0, 7, 1};
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Down(0.9f, 0.9f), hit));
   EXPECT_NEAR(hit.point.y, 1, kEps);
@@ -230,6 +233,23 @@ TEST_F(PhysicsRaycastTest, MeshCollidersHitEitherFaceOfTheirTriangles) {
   EXPECT_NEAR(b.min().x, -1, kEps);
   EXPECT_NEAR(b.max().z, 1, kEps);
   EXPECT_NEAR(b.size().y, 0, kEps);
+}
+
+TEST_F(PhysicsRaycastTest, MeshColliderWithoutAMeshTakesTheMeshFilters) {
+  auto* go = GameObject::Create("ball");
+  go->transform().SetPosition({3, 0, 0});
+  go->transform().SetEulerAngles({0, 30, 0});
+  go->AddComponent<MeshFilter>()->mesh = Mesh::Sphere(1, 48, 32);
+  auto* collider = go->AddComponent<MeshCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Down(3, 0), hit));
+  EXPECT_EQ(hit.collider, collider);
+  EXPECT_NEAR(hit.point.y, 1, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 0}, {1, 0, 0}}, hit));
+  EXPECT_NEAR(hit.point.x, 2, 0.01f);
+  EXPECT_LT(hit.normal.x, -0.99f);
+  go->GetComponent<MeshFilter>()->mesh = nullptr;
+  EXPECT_FALSE(Physics::Raycast(Down(3, 0)));
 }
 
 TEST_F(PhysicsRaycastTest, CompoundShapeReportsEachColliderAndItsBody) {
