@@ -8,6 +8,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
+#include "game/online/quarnel_app.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool IsFreshRecord(const PlayerData& record) {
 }
 
 void SendAutoLanguage(int language) {
-  (void)language;
+  QuarnelApp::CustomEvent("AutoLanguage", engine::ToText(language));
 }
 
 }  // namespace

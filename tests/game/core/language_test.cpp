@@ -8,6 +8,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
 #include "game/core/language_manager.h"
+#include "game/online/quarnel_app.h"
 #include "game/tables/table.h"
 
 namespace java = engine::java;
@@ -39,12 +40,30 @@ void CountLanguageChange() {
   ++g_languageChanges;
 }
 
+// Analytics events the game sent, as "name=value".
+std::vector<std::string> g_events;
+
+// Plays the SDK's bridge class, keeping the analytics events.
+void RegisterSdk() {
+  java::JavaClassDefinition sdk;
+  sdk.name = QuarnelApp::kBridgeClass;
+  sdk.statics.Add<std::string, std::string, std::string>(
+      "Event",
+      [](std::string, std::string name, std::string value) { g_events.push_back(name + "=" + value); });
+  java::RegisterClass(std::move(sdk));
+}
+
 class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
+  void TearDown() override {
+    Reset();
+    java::UnregisterClass(QuarnelApp::kBridgeClass);
+  }
 
   static void Reset() {
+    RegisterSdk();
+    g_events.clear();
     java::UnregisterClass(java::kPlayerClass);
     GetSystemLanguageWrapper::ForgetActivity();
     EventManager::RemoveAllEvents();
@@ -125,12 +144,23 @@ TEST_F(LanguageTest, ActivityIsReadOnceAndKept) {
 
 TEST_F(LanguageTest, ReadLanguageAnnouncesTheLanguage) {
   EventManager::AddEvent(EventName::OnLanguageChange, &CountLanguageChange);
-  RegisterDevice("vi");
+  RegisterDevice("de-AT");
   LanguageManager::ReadLanguage();
   EXPECT_EQ(g_languageChanges, 1);
+  EXPECT_EQ(g_events, std::vector<std::string>{"AutoLanguage=6"});
+
+  // A later start announces the saved language.
+  g_events.clear();
+  DataMgr::playerData.curLanguage = 12;
   DataMgr::playerData.isFirstLoading = false;
   LanguageManager::ReadLanguage();
   EXPECT_EQ(g_languageChanges, 2);
+  EXPECT_EQ(g_events, std::vector<std::string>{"AutoLanguage=12"});
+}
+
+TEST_F(LanguageTest, FailingLocaleQueryStillAnnouncesEnglish) {
+  LanguageManager::ReadLanguage();
+  EXPECT_EQ(g_events, std::vector<std::string>{"AutoLanguage=1"});
 }
 
 TEST_F(LanguageTest, GetLanguageReadsThePlayersColumn) {
