@@ -52,14 +52,16 @@ class EventHandler {
     return h;
   }
   // A callable (a lambda) whose identity is the pair (owner, key): registering it again with
-  // the same pair adds it again; removing with the same pair removes it.
-  template <class... A, class F>
+  // the same pair adds it again; removing with the same pair removes it. When the owner is an
+  // engine object, the handler is skipped once the owner has been destroyed.
+  template <class... A, class O, class F>
   requires(sizeof...(A) <= 3) static EventHandler
-      Keyed(const void* owner, const std::string& key, F&& callable) {
+      Keyed(const O* owner, const std::string& key, F&& callable) {
     EventHandler h = Make<A...>(std::function<void(A...)>(std::forward<F>(callable)));
     h.identity_.object = owner;
     h.identity_.code = std::vector<unsigned char>(key.begin(), key.end());
     h.identity_.codeType = typeid(EventHandler);
+    if constexpr (std::is_base_of_v<engine::Object, O>) h.life_ = owner->lifetime();
     return h;
   }
 

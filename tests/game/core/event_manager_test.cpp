@@ -152,10 +152,11 @@ TEST_F(EventManagerTest, HandlerOfADestroyedComponentIsSkipped) {
   engine::Engine engine;
   auto* screen = engine::GameObject::Create("screen")->AddComponent<Screen>();
   EventManager::AddEvent("E", screen, &Screen::Refresh);
+  EventManager::AddEvent("E", EventHandler::Keyed(screen, "lambda", [] { g_calls->push_back("lambda"); }));
   EventManager::DispatchEvent("E");
   engine::DestroyImmediate(&screen->gameObject());
   EventManager::DispatchEvent("E");
-  EXPECT_EQ(calls, (std::vector<std::string>{"screen"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"screen", "lambda"}));
 }
 
 TEST_F(EventManagerTest, DrainHandlesFiveNamesThenFiveCallbacksPerFrame) {
