@@ -65,8 +65,14 @@ bool IsFreshRecord(const PlayerData& record) {
   return record == PlayerData{};
 }
 
+// Analytics are fire-and-forget: an SDK that cannot take the event costs the event, not the
+// start-up.
 void SendAutoLanguage(int language) {
-  QuarnelApp::CustomEvent("AutoLanguage", engine::ToText(language));
+  try {
+    QuarnelApp::CustomEvent("AutoLanguage", engine::ToText(language));
+  } catch (const engine::java::JavaException& e) {
+    engine::Log::Warning(std::string("the AutoLanguage event was not sent: ") + e.what());
+  }
 }
 
 }  // namespace

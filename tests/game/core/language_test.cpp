@@ -206,3 +206,10 @@ TEST_F(LanguageTest, SystemLanguageIsTheDefaultLocalesEnglishName) {
   java::UnregisterClass("java.util.Locale");
   EXPECT_THROW(GetSystemLanguageWrapper::GetSystemLanguage(), java::JavaException);
 }
+
+TEST_F(LanguageTest, MissingSdkCostsOnlyTheAnalyticsEvent) {
+  java::UnregisterClass(QuarnelApp::kBridgeClass);
+  RegisterDevice("th");
+  EXPECT_NO_THROW(LanguageManager::ReadLanguage());
+  EXPECT_EQ(DataMgr::playerData.curLanguage, 7);
+}
