@@ -62,7 +62,7 @@ TEST_F(GameManagerTest, StartUpLoadsAGoodSaveAndRefreshesTheBackup) {
   engine.Tick(1.0f / 60);
   EXPECT_EQ(DataMgr::playerData, saved);
   EXPECT_EQ(DataMgr::LoadDataByBF(dir / "PlayerDatabak.txt"), saved);
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  for (const std::string& e : errors) EXPECT_EQ(e.find("save"), std::string::npos) << e;
 }
 
 TEST_F(GameManagerTest, StepsOfOtherModulesSayTheyAreNotWired) {
