@@ -7,6 +7,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/language_manager.h"
+#include "game/online/quarnel_app.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager);
 
@@ -54,7 +55,7 @@ void GameManager::OnFocusRegained() {
 
 // A 320 x 50 banner, not at the bottom, margin 0, left 0.
 void GameManager::RequestBanner() {
-  NotWiredYet("RequestBanner");
+  QuarnelSDK::QuarnelApp::CreateBanner(320, 50, false, 0, 0);
 }
 
 void GameManager::LoadSave() {
@@ -75,9 +76,8 @@ void GameManager::ApplyMusicSetting() {
   NotWiredYet("ApplyMusicSetting");
 }
 
-// QuarnelApp::CustomEvent("OpenGame", "1").
 void GameManager::ReportOpenGame() {
-  NotWiredYet("ReportOpenGame");
+  QuarnelSDK::QuarnelApp::CustomEvent("OpenGame", "1");
 }
 
 // UIManager::Instance->OpenUI("UIStart", no callback, false), unless the level editor runs.

@@ -14,8 +14,29 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/player_data_codec.h"
+#include "game/online/quarnel_app.h"
 
 namespace {
+
+namespace java = engine::java;
+
+// Plays the SDK's bridge class and writes down what the game asked of it.
+std::vector<std::string>* g_sdkCalls = nullptr;
+void RegisterRecordingSdk() {
+  java::JavaClassDefinition sdk;
+  sdk.name = QuarnelSDK::QuarnelApp::kBridgeClass;
+  sdk.statics.Add<int, int, bool, int, int>(
+      "CreateBanner", [](int w, int h, bool bottom, int margin, int left) {
+        g_sdkCalls->push_back("CreateBanner " + std::to_string(w) + " " + std::to_string(h) + " " +
+                              (bottom ? "true" : "false") + " " + std::to_string(margin) + " " +
+                              std::to_string(left));
+      });
+  sdk.statics.Add<std::string, std::string, std::string>(
+      "Event", [](std::string kind, std::string name, std::string value) {
+        g_sdkCalls->push_back("Event " + kind + " " + name + " " + value);
+      });
+  java::RegisterClass(std::move(sdk));
+}
 
 class GameManagerTest : public ::testing::Test {
  protected:
@@ -30,8 +51,12 @@ class GameManagerTest : public ::testing::Test {
     EventManager::ClearQueues();
     DataMgr::playerData = PlayerData{};
     DataMgr::isEditorLevel = false;
+    g_sdkCalls = &sdkCalls;
+    RegisterRecordingSdk();
   }
   void TearDown() override {
+    java::UnregisterClass(QuarnelSDK::QuarnelApp::kBridgeClass);
+    g_sdkCalls = nullptr;
     engine::Log::RemoveHook(hook);
     engine::Log::SetEchoEnabled(true);
     engine::DataFolder::Reset();
@@ -47,7 +72,7 @@ class GameManagerTest : public ::testing::Test {
 
   TempFolder dir;
   engine::Engine engine;
-  std::vector<std::string> warnings, errors;
+  std::vector<std::string> warnings, errors, sdkCalls;
   int hook = 0;
 };
 
@@ -62,7 +87,10 @@ TEST_F(GameManagerTest, StartUpLoadsAGoodSaveAndRefreshesTheBackup) {
   engine.Tick(1.0f / 60);
   EXPECT_EQ(DataMgr::playerData, saved);
   EXPECT_EQ(DataMgr::LoadDataByBF(dir / "PlayerDatabak.txt"), saved);
-  for (const std::string& e : errors) EXPECT_EQ(e.find("save"), std::string::npos) << e;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  ASSERT_FALSE(sdkCalls.empty());
+  EXPECT_EQ(sdkCalls.front(), "CreateBanner 320 50 false 0 0");
+  EXPECT_EQ(sdkCalls.back(), "Event CUSTOM OpenGame 1");
 }
 
 TEST_F(GameManagerTest, StepsOfOtherModulesSayTheyAreNotWired) {
@@ -70,9 +98,20 @@ TEST_F(GameManagerTest, StepsOfOtherModulesSayTheyAreNotWired) {
   engine::Files::WriteAllBytes(dir / "PlayerData.txt", EncodePlayerData(DataMgr::playerData));
   Spawn();
   engine.Tick(1.0f / 60);
-  for (const char* step :
-       {"RequestBanner", "ApplySoundSetting", "ApplyMusicSetting", "ReportOpenGame", "OpenHomeScreen"})
+  for (const char* step : {"ApplySoundSetting", "ApplyMusicSetting", "OpenHomeScreen"})
     EXPECT_TRUE(Warned(std::string("start-up step ") + step + " not wired yet")) << step;
+}
+
+TEST_F(GameManagerTest, AFailingStepDoesNotKeepTheOthersFromRunning) {
+  java::UnregisterClass(QuarnelSDK::QuarnelApp::kBridgeClass);  // the banner request fails
+  PlayerData saved;
+  saved.coin = 3;
+  engine::Files::WriteAllBytes(dir / "PlayerData.txt", EncodePlayerData(saved));
+  Spawn();
+  engine.Tick(1.0f / 60);
+  EXPECT_FALSE(errors.empty());
+  EXPECT_EQ(DataMgr::playerData, saved);
+  EXPECT_TRUE(Warned("start-up step OpenHomeScreen not wired yet"));
 }
 
 TEST_F(GameManagerTest, EditorLevelOpensNoHomeScreen) {
@@ -82,7 +121,8 @@ TEST_F(GameManagerTest, EditorLevelOpensNoHomeScreen) {
   Spawn();
   engine.Tick(1.0f / 60);
   EXPECT_FALSE(Warned("start-up step OpenHomeScreen not wired yet"));
-  EXPECT_TRUE(Warned("start-up step ReportOpenGame not wired yet"));
+  EXPECT_TRUE(Warned("start-up step ApplyMusicSetting not wired yet"));
+  EXPECT_EQ(sdkCalls.back(), "Event CUSTOM OpenGame 1");
 }
 
 TEST_F(GameManagerTest, EachFrameDrainsFiveNamesThenFiveCallbacks) {
