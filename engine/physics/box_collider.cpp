@@ -9,7 +9,7 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(BoxCollider);
 
 Bounds BoxCollider::bounds() const {
-  LocalFrame frame(transform());
+  LocalFrame frame(transform(), false);
   Vector3 half = glm::abs(size) * 0.5f;
   Bounds b(frame.PointToWorld(center), Vector3(0));
   for (int corner = 0; corner < 8; ++corner) {

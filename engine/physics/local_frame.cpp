@@ -4,10 +4,10 @@
 
 namespace engine {
 
-LocalFrame::LocalFrame(const Transform& t) : toWorld(t.localToWorldMatrix()) {
+LocalFrame::LocalFrame(const Transform& t, bool withInverse) : toWorld(t.localToWorldMatrix()), toLocal(1) {
   float det = glm::determinant(glm::mat3(toWorld));
   singular = !(std::abs(det) > 1e-12f);
-  toLocal = singular ? Matrix4(1) : glm::inverse(toWorld);
+  if (withInverse && !singular) toLocal = glm::inverse(toWorld);
 }
 
 Vector3 LocalFrame::NormalToWorld(const Vector3& n) const {

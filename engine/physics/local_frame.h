@@ -7,7 +7,8 @@
 namespace engine {
 
 struct LocalFrame {
-  explicit LocalFrame(const Transform& t);
+  // withInverse false skips the world-to-local matrix, for callers that only map outwards.
+  explicit LocalFrame(const Transform& t, bool withInverse = true);
 
   Matrix4 toWorld;
   Matrix4 toLocal;

@@ -20,7 +20,7 @@ const Mesh* MeshCollider::mesh() const {
 }
 
 Bounds MeshCollider::bounds() const {
-  LocalFrame frame(transform());
+  LocalFrame frame(transform(), false);
   const Mesh* m = mesh();
   if (!m || m->vertices.empty()) return Bounds(frame.PointToWorld(Vector3(0)), Vector3(0));
   Bounds b(frame.PointToWorld(m->vertices.front()), Vector3(0));

@@ -19,6 +19,8 @@ namespace {
 constexpr float kSkin = 0.01f;
 // Rays are cast from a grid of points over the body's leading face.
 constexpr int kGrid = 5;
+// A resting body slower than this falls asleep.
+constexpr float kSleepSpeed = 1e-3f;
 
 }  // namespace
 
@@ -61,8 +63,41 @@ void Rigidbody::FixedUpdate() {
     forceAcceleration_ = velocityChange_ = Vector3(0);
     return;
   }
+  if (asleep_ && StillAsleep()) return;
+  asleep_ = false;
   Integrate(dt);
   transform().SetPosition(transform().position() + SweepMove(velocity * dt));
+  if (resting_ && glm::length(velocity) < kSleepSpeed) FallAsleep();
+}
+
+Bounds Rigidbody::ShapeBounds(const std::vector<Collider*>& own) const {
+  Bounds shape = own.front()->bounds();
+  for (Collider* c : own) shape.Encapsulate(c->bounds());
+  return shape;
+}
+
+void Rigidbody::FallAsleep() {
+  std::vector<Collider*> own = colliders();
+  if (own.empty()) return;
+  asleep_ = true;
+  velocity = Vector3(0);
+  sleepingShape_ = ShapeBounds(own);
+  sleepingGravity_ = useGravity ? Physics::gravity : Vector3(0);
+  supports_.clear();
+  for (const Obstacle& o : lastObstacles_) supports_.push_back({o.collider, o.bounds});
+}
+
+bool Rigidbody::StillAsleep() const {
+  if (velocity != Vector3(0) || forceAcceleration_ != Vector3(0) || velocityChange_ != Vector3(0))
+    return false;
+  if ((useGravity ? Physics::gravity : Vector3(0)) != sleepingGravity_) return false;
+  std::vector<Collider*> own = colliders();
+  if (own.empty() || !(ShapeBounds(own) == sleepingShape_)) return false;
+  for (const Support& s : supports_) {
+    Collider* c = s.collider.get();
+    if (!c || c->isTrigger || !c->isActiveAndEnabled() || !(c->bounds() == s.bounds)) return false;
+  }
+  return true;
 }
 
 void Rigidbody::Integrate(float dt) {
@@ -76,15 +111,16 @@ void Rigidbody::Integrate(float dt) {
 
 Vector3 Rigidbody::SweepMove(const Vector3& delta) {
   resting_ = false;
+  lastObstacles_.clear();
   std::vector<Collider*> own = colliders();
   if (own.empty()) return delta;
-  Bounds shape = own.front()->bounds();
-  for (Collider* c : own) shape.Encapsulate(c->bounds());
+  Bounds shape = ShapeBounds(own);
   Bounds swept = shape;
   swept.center += delta;
   swept.Encapsulate(shape);
   swept.Expand(kSkin * 4);
-  std::vector<Collider*> obstacles = Obstacles(swept);
+  lastObstacles_ = Obstacles(swept);
+  const std::vector<Obstacle>& obstacles = lastObstacles_;
   if (obstacles.empty()) return delta;
 
   // Move along one axis at a time, the vertical first so that a body lands before it slides.
@@ -102,19 +138,21 @@ Vector3 Rigidbody::SweepMove(const Vector3& delta) {
   return moved;
 }
 
-std::vector<Collider*> Rigidbody::Obstacles(const Bounds& swept) const {
-  std::vector<Collider*> out;
+std::vector<Rigidbody::Obstacle> Rigidbody::Obstacles(const Bounds& swept) const {
+  std::vector<Obstacle> out;
   for (Collider* c : Collider::AllInCreationOrder()) {
     if (c->isTrigger || !c->isActiveAndEnabled()) continue;
+    Bounds b = c->bounds();
+    if (!b.Intersects(swept)) continue;
     Rigidbody* body = c->attachedRigidbody();
     if (body == this || (body && !body->isKinematic)) continue;
-    if (c->bounds().Intersects(swept)) out.push_back(c);
+    out.push_back({c, b});
   }
   return out;
 }
 
 float Rigidbody::SweepAxis(const Bounds& shape, int axis, float amount,
-                           const std::vector<Collider*>& obstacles) const {
+                           const std::vector<Obstacle>& obstacles) const {
   float sign = amount > 0 ? 1.0f : -1.0f;
   Vector3 dir(0);
   dir[axis] = sign;
@@ -133,9 +171,11 @@ float Rigidbody::SweepAxis(const Bounds& shape, int axis, float amount,
       p[v] =
           std::lerp(std::min(lo[v] + inset, shape.center[v]), std::max(hi[v] - inset, shape.center[v]), sv);
       Ray ray{p - dir * kSkin, dir};
-      for (Collider* c : obstacles) {
+      for (const Obstacle& o : obstacles) {
+        float enter = 0;
         RaycastHit hit;
-        if (c->Raycast(ray, hit, best)) best = hit.distance;
+        if (o.bounds.IntersectRay(ray, enter) && enter <= best && o.collider->Raycast(ray, hit, best))
+          best = hit.distance;
       }
     }
   }

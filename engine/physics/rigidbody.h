@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/math/types.h"
 #include "engine/physics/bounds.h"
 
@@ -46,6 +47,10 @@ class Rigidbody : public Component {
   Vector3 position() const;
   // True when the last step ended standing on something below.
   bool isResting() const { return resting_; }
+  // A body at rest sleeps: it skips its steps until it is pushed (velocity, a force, a move)
+  // or the things it rests on change (move, go away, are disabled).
+  bool IsSleeping() const { return asleep_; }
+  void WakeUp() { asleep_ = false; }
   // The body's own solid colliders, which make its shape.
   std::vector<Collider*> colliders() const;
 
@@ -54,13 +59,29 @@ class Rigidbody : public Component {
  private:
   void Integrate(float dt);
   Vector3 SweepMove(const Vector3& delta);
-  float SweepAxis(const Bounds& shape, int axis, float amount, const std::vector<Collider*>& obstacles) const;
-  std::vector<Collider*> Obstacles(const Bounds& swept) const;
+  struct Obstacle {
+    Collider* collider;
+    Bounds bounds;
+  };
+  struct Support {
+    Ref<Collider> collider;
+    Bounds bounds;
+  };
+  bool StillAsleep() const;
+  void FallAsleep();
+  Bounds ShapeBounds(const std::vector<Collider*>& own) const;
+  float SweepAxis(const Bounds& shape, int axis, float amount, const std::vector<Obstacle>& obstacles) const;
+  std::vector<Obstacle> Obstacles(const Bounds& swept) const;
   bool Frozen(int axis) const { return (constraints & (RigidbodyConstraints::FreezePositionX << axis)) != 0; }
 
   Vector3 forceAcceleration_{0, 0, 0};
   Vector3 velocityChange_{0, 0, 0};
   bool resting_ = false;
+  bool asleep_ = false;
+  std::vector<Obstacle> lastObstacles_;  // near the body in its last step (valid for that step)
+  std::vector<Support> supports_;        // what a sleeping body rests on, as it stood
+  Bounds sleepingShape_;
+  Vector3 sleepingGravity_{0, 0, 0};
 };
 
 }  // namespace engine

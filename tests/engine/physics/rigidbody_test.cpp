@@ -14,7 +14,7 @@ namespace {
 class PhysicsRigidbodyTest : public ::testing::Test {
  protected:
   PhysicsRigidbodyTest() {
-    auto* floor = GameObject::Create("floor")->AddComponent<BoxCollider>();
+    floor = GameObject::Create("floor")->AddComponent<BoxCollider>();
     floor->size = {10, 1, 10};
     floor->transform().SetPosition({0, -0.5f, 0});  // top at y = 0
   }
@@ -24,7 +24,37 @@ class PhysicsRigidbodyTest : public ::testing::Test {
   }
 
   Engine engine;
+  BoxCollider* floor = nullptr;
 };
+
+TEST_F(PhysicsRigidbodyTest, RestingBodySleepsAndWakesWhenPushedOrItsSupportGoes) {
+  auto* shelf = GameObject::Create("shelf")->AddComponent<BoxCollider>();
+  shelf->size = {2, 0.2f, 2};
+  shelf->transform().SetPosition({0, 2, 0});  // top at 2.1
+  auto* go = GameObject::Create("food");
+  go->transform().SetPosition({0, 3, 0});
+  go->AddComponent<SphereCollider>()->radius = 0.2f;
+  auto* body = go->AddComponent<Rigidbody>();
+  Run(2);
+  EXPECT_TRUE(body->IsSleeping());
+  EXPECT_NEAR(go->transform().position().y, 2.3f, 0.02f);
+
+  body->velocity = {0, 3, 0};  // a push wakes it: up, and back down onto the shelf
+  Run(0.05f);
+  EXPECT_FALSE(body->IsSleeping());
+  EXPECT_GT(go->transform().position().y, 2.35f);
+  Run(2);
+  EXPECT_TRUE(body->IsSleeping());
+
+  shelf->SetEnabled(false);  // the support goes: it falls to the floor
+  Run(2);
+  EXPECT_NEAR(go->transform().position().y, 0.2f, 0.02f);
+  EXPECT_TRUE(body->IsSleeping());
+
+  floor->transform().SetPosition({0, -1.5f, 0});  // the support moves: it follows down
+  Run(2);
+  EXPECT_NEAR(go->transform().position().y, -0.8f, 0.02f);
+}
 
 TEST_F(PhysicsRigidbodyTest, FallingBoxComesToRestOnTheFloor) {
   auto* go = GameObject::Create("food");
