@@ -84,6 +84,29 @@ TEST_F(PhysicsCameraRayTest, CameraRayMeetsTheGroundPlane) {
   EXPECT_NEAR(p.z, target.z, kEps);
 }
 
+TEST_F(PhysicsCameraRayTest, OrthographicRaysAreParallel) {
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+  camera->transform().SetPosition({0, 10, 0});
+  camera->transform().SetEulerAngles({90, 0, 0});  // looking straight down, screen up is +z
+  auto* go = GameObject::Create("box");
+  go->transform().SetPosition({1, 0, 2});
+  auto* box = go->AddComponent<BoxCollider>();
+  Vector3 screen = camera->WorldToScreenPoint({1, 0.5f, 2});
+  EXPECT_NEAR(screen.x, 540 + 1 * 192, 0.5f);  // 1920 px for 10 units of height
+  EXPECT_NEAR(screen.y, 960 + 2 * 192, 0.5f);
+  Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
+  EXPECT_NEAR(ray.direction.y, -1, kEps);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(ray, hit));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_NEAR(hit.point.x, 1, kEps);
+  EXPECT_NEAR(hit.point.z, 2, kEps);
+  EXPECT_NEAR(hit.distance, 9.5f - camera->nearClipPlane, kEps);
+  Vector3 back = camera->ScreenToWorldPoint({screen.x, screen.y, 9.5f});
+  EXPECT_NEAR(back.y, 0.5f, kEps);
+}
+
 TEST(PhysicsPlaneRay, MeetsOnlyInFront) {
   Plane ground(Vector3(0, 1, 0), Vector3(0, 2, 0));
   float enter = 0;
