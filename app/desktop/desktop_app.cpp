@@ -1,0 +1,159 @@
+#include "app/desktop/desktop_app.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/application_events.h"
+#include "engine/platform/screen.h"
+#include "engine/render/gl/png_file.h"
+
+namespace desktop {
+namespace {
+
+DesktopApp* g_current = nullptr;
+
+}  // namespace
+
+struct DesktopApp::Platform {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Platform() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+DesktopApp::DesktopApp(const DesktopOptions& options)
+    : options_(options), platform_(std::make_unique<Platform>()) {
+  if (g_current) throw std::logic_error("only one desktop window may exist at a time");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("no video device: ") + SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  platform_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+  if (!platform_->window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  platform_->context = SDL_GL_CreateContext(platform_->window);
+  if (!platform_->context)
+    throw std::runtime_error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  renderer_ = std::make_unique<engine::GLRenderBackend>();
+  fonts_ = std::make_unique<engine::FontSet>();
+  text_ = std::make_unique<engine::ScreenText>(*fonts_);
+  UpdateScreenSize();
+  SDL_StartTextInput();
+  g_current = this;
+}
+
+DesktopApp::~DesktopApp() {
+  PresentAfterEveryTick(false);
+  text_.reset();
+  fonts_.reset();
+  renderer_.reset();
+  platform_.reset();
+  g_current = nullptr;
+}
+
+DesktopApp* DesktopApp::Current() {
+  return g_current;
+}
+
+void DesktopApp::UpdateScreenSize() {
+  SDL_GL_GetDrawableSize(platform_->window, &drawableWidth_, &drawableHeight_);
+  float ddpi = 0;
+  int display = SDL_GetWindowDisplayIndex(platform_->window);
+  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
+  engine::Screen::Set(drawableWidth_, drawableHeight_, ddpi);
+}
+
+void DesktopApp::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::ApplicationEvents::PostFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::ApplicationEvents::PostFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void DesktopApp::RenderFrame() {
+  renderer_->RenderFrame();
+  text_->EndFrame();
+}
+
+void DesktopApp::Present() {
+  RenderFrame();
+  SDL_GL_SwapWindow(platform_->window);
+}
+
+bool DesktopApp::SaveScreenshot(const std::string& path) {
+  RenderFrame();
+  bool ok = engine::WritePng(path, renderer_->width(), renderer_->height(), renderer_->ReadPixels());
+  if (!ok) engine::Log::Error("screenshot: cannot write " + path);
+  return ok;
+}
+
+void DesktopApp::PresentAfterEveryTick(bool on) {
+  if (tickHook_ && engine::Engine::Exists()) engine::Engine::Current().RemoveFrameHook(tickHook_);
+  tickHook_ = 0;
+  if (on)
+    tickHook_ = engine::Engine::Current().AddFrameHook(engine::FramePhase::EndOfFrame, [this] {
+      PumpEvents();
+      Present();
+    });
+}
+
+int DesktopApp::Run(const std::function<void()>& perFrame) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double owed = 0;  // game time not yet simulated
+  while (!quit_) {
+    PumpEvents();
+    if (quit_) break;
+    if (perFrame) perFrame();
+    auto now = Clock::now();
+    owed += std::chrono::duration<double>(now - last).count();
+    last = now;
+    int steps = 0;
+    while (owed >= options_.simulationStep && steps < options_.maxStepsPerFrame) {
+      engine::Engine::Current().Tick(static_cast<float>(options_.simulationStep));
+      owed -= options_.simulationStep;
+      ++steps;
+    }
+    if (steps == options_.maxStepsPerFrame) owed = 0;  // too slow to catch up: drop the backlog
+    Present();
+  }
+  return 0;
+}
+
+int RunDesktop(const DesktopOptions& options, std::function<void()> perFrameScript) {
+  try {
+    DesktopApp app(options);
+    return app.Run(perFrameScript);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("desktop: ") + e.what());
+    return 1;
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,81 @@
+#pragma once
+// The desktop front end: an SDL2 window with an OpenGL 3.3 core context, the frame loop
+// (the display's rate; the game advances in fixed steps), the GL renderer, text, mouse and
+// keyboard input, window focus, sound, and the simulated SDK's advertisement card.
+//
+// Pinch on a desktop: hold Ctrl while pressing and dragging the mouse; the mouse is one
+// finger and a second finger mirrors it around the window's centre.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/gl_render_backend.h"
+#include "engine/render/gl/screen_text.h"
+#include "engine/render/sdl/font_set.h"
+
+namespace desktop {
+
+struct DesktopOptions {
+  int width = 540;  // window size in screen points, portrait by default
+  int height = 960;
+  std::string title = "Lunch Box";
+  bool vsync = true;
+  bool hidden = false;               // no visible window (benchmarks, screenshot tests)
+  double simulationStep = 1.0 / 60;  // seconds of game time per engine tick
+  int maxStepsPerFrame = 5;          // a slow frame catches up at most this many steps
+};
+
+class DesktopApp {
+ public:
+  // Opens the window and the GL context; throws std::runtime_error when that fails.
+  // An engine must exist for the whole life of the app.
+  explicit DesktopApp(const DesktopOptions& options = {});
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // The app of the running window, or nullptr.
+  static DesktopApp* Current();
+
+  // The frame loop: window events, `perFrame`, the game's fixed steps for the time that
+  // passed, a picture; until the window closes or Quit(). Returns the exit status.
+  int Run(const std::function<void()>& perFrame = {});
+  void Quit() { quit_ = true; }
+  bool quitting() const { return quit_; }
+
+  // Handles the window's pending events (input, focus, size, close).
+  void PumpEvents();
+  // Draws the current scene, UI and overlays, and shows the picture.
+  void Present();
+  // Draws the current frame and writes it as a PNG file; false when that failed.
+  bool SaveScreenshot(const std::string& path);
+  // For drivers that tick the engine themselves: after each engine tick, handle the window's
+  // events and show the frame.
+  void PresentAfterEveryTick(bool on);
+
+  engine::GLRenderBackend& renderer() { return *renderer_; }
+  engine::FontSet& fonts() { return *fonts_; }
+  engine::ScreenText& text() { return *text_; }
+  int drawableWidth() const { return drawableWidth_; }
+  int drawableHeight() const { return drawableHeight_; }
+
+ private:
+  struct Platform;
+  void UpdateScreenSize();
+  void RenderFrame();
+
+  DesktopOptions options_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<engine::GLRenderBackend> renderer_;
+  std::unique_ptr<engine::FontSet> fonts_;
+  std::unique_ptr<engine::ScreenText> text_;
+  int drawableWidth_ = 0, drawableHeight_ = 0;
+  int tickHook_ = 0;
+  bool quit_ = false;
+};
+
+// Runs the game in a window until it closes; `perFrameScript` runs once each frame before
+// the game's steps (the lead's script driver hooks in here). Returns the exit status.
+int RunDesktop(const DesktopOptions& options, std::function<void()> perFrameScript);
+
+}  // namespace desktop

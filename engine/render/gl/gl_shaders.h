@@ -1,0 +1,66 @@
+#pragma once
+// GLSL sources of the desktop renderer.
+
+namespace engine::gl_shaders {
+
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTextureST;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uTextureST.xy + uTextureST.zw;
+  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uUnlit;
+uniform vec3 uLightDirection;
+uniform vec4 uLightColor;
+uniform vec4 uAmbient;
+uniform vec4 uEmission;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 lit = uUnlit != 0 ? base.rgb : base.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse);
+  fragColor = vec4(lit + uEmission.rgb, base.a);
+}
+)";
+
+inline constexpr const char* kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMvp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kUnlitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+}  // namespace engine::gl_shaders

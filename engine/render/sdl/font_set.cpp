@@ -1,0 +1,220 @@
+#include "engine/render/sdl/font_set.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Marks that sit on the character before them keep that character's font, so that a base
+// letter and its accents or Thai vowel signs are shaped together.
+bool Combining(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
+         (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+}  // namespace
+
+std::vector<FontFile> FontSet::DefaultChain() {
+  const std::vector<FontFile> candidates = {
+      {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
+      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},  // the Simplified Chinese face
+      {"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", 0},
+      {"/usr/share/fonts/truetype/tlwg/Loma.ttf", 0},
+      {"/usr/share/fonts/truetype/tlwg/Garuda.ttf", 0},
+      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
+  };
+  std::vector<FontFile> out;
+  std::error_code ec;
+  for (auto& f : candidates)
+    if (std::filesystem::is_regular_file(f.path, ec)) out.push_back(f);
+  return out;
+}
+
+FontSet::FontSet(std::vector<FontFile> chain) {
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      Log::Error(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+      return;
+    }
+    ownsTtf_ = true;
+  }
+  for (auto& f : chain) {
+    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.faceIndex);
+    if (!font) {
+      Log::Warning("text: cannot open font " + f.path + ": " + TTF_GetError());
+      continue;
+    }
+    files_.push_back(f);
+    probes_.push_back(font);
+  }
+  if (files_.empty()) Log::Error("text: no font of the fallback chain could be opened");
+}
+
+FontSet::~FontSet() {
+  for (auto& [key, font] : sized_) TTF_CloseFont(font);
+  for (TTF_Font* font : probes_) TTF_CloseFont(font);
+  if (ownsTtf_) TTF_Quit();
+}
+
+TTF_Font* FontSet::Font(int index, int pixelSize) const {
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  auto key = std::make_pair(index, pixelSize);
+  if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(files_[index].path.c_str(), pixelSize, files_[index].faceIndex);
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  sized_[key] = font;
+  return font;
+}
+
+int FontSet::FontFor(char32_t c) const {
+  for (size_t i = 0; i < probes_.size(); ++i)
+    if (TTF_GlyphIsProvided32(probes_[i], c)) return static_cast<int>(i);
+  return -1;
+}
+
+float FontSet::Advance(char32_t c, int pixelSize) const {
+  int index = FontFor(c);
+  if (index < 0) return 0;
+  int minx, maxx, miny, maxy, advance = 0;
+  TTF_Font* font = Font(index, pixelSize);
+  if (!font || TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  return static_cast<float>(advance);
+}
+
+float FontSet::LineHeight(int pixelSize) const {
+  if (files_.empty()) return static_cast<float>(pixelSize);
+  TTF_Font* font = Font(0, pixelSize);
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
+}
+
+float FontSet::Ascent(int pixelSize) const {
+  if (files_.empty()) return static_cast<float>(pixelSize);
+  TTF_Font* font = Font(0, pixelSize);
+  return font ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(pixelSize);
+}
+
+std::vector<FontSet::Run> FontSet::Runs(const std::string& utf8) const {
+  std::vector<Run> runs;
+  for (char32_t c : Decode(utf8)) {
+    int font = FontFor(c);
+    // Marks, blanks and characters no font has stay in the current run.
+    bool follows = !runs.empty() && (Combining(c) || c == U' ' || font < 0 || font == runs.back().font);
+    if (!follows) runs.push_back({std::max(font, 0), ""});
+    runs.back().text += Encode({c});
+  }
+  return runs;
+}
+
+Vector2 FontSet::MeasureLine(const std::string& utf8, int pixelSize) const {
+  if (files_.empty()) return {0, 0};
+  float width = 0;
+  for (auto& run : Runs(utf8)) {
+    int w = 0, h = 0;
+    if (TTF_Font* font = Font(run.font, pixelSize); font && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0)
+      width += static_cast<float>(w);
+  }
+  return {width, LineHeight(pixelSize)};
+}
+
+std::shared_ptr<Texture> FontSet::RenderLine(const std::string& utf8, int pixelSize) const {
+  auto texture = std::make_shared<Texture>();
+  texture->name = utf8;
+  if (files_.empty() || utf8.empty()) return texture;
+  struct Piece {
+    SDL_Surface* surface;
+    int top;
+  };
+  std::vector<Piece> pieces;
+  int width = 0, height = static_cast<int>(LineHeight(pixelSize));
+  const int ascent = static_cast<int>(Ascent(pixelSize));
+  for (auto& run : Runs(utf8)) {
+    TTF_Font* font = Font(run.font, pixelSize);
+    if (!font) continue;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) continue;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+    SDL_FreeSurface(s);
+    if (!rgba) continue;
+    int top = ascent - TTF_FontAscent(font);  // put the run's baseline on the line's
+    pieces.push_back({rgba, top});
+    width += rgba->w;
+    height = std::max(height, top + rgba->h);
+  }
+  texture->width = width;
+  texture->height = height;
+  texture->rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  for (int i = 0, x = 0; i < static_cast<int>(pieces.size()); ++i) {
+    SDL_Surface* s = pieces[i].surface;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      int ty = y + pieces[i].top;
+      if (ty < 0 || ty >= height) continue;
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+      for (int px = 0; px < s->w; ++px) {
+        uint8_t* out = &texture->rgba[(static_cast<size_t>(ty) * width + x + px) * 4];
+        const uint8_t* in = row + px * 4;
+        out[0] = 255;
+        out[1] = 255;
+        out[2] = 255;
+        out[3] = std::max(out[3], in[3]);
+      }
+    }
+    SDL_UnlockSurface(s);
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return texture;
+}
+
+std::vector<char32_t> FontSet::Decode(const std::string& s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t c = len == 1 ? b : b & (0x7F >> len);
+    bool valid = true;
+    for (int k = 1; k < len; ++k) {
+      auto cont = static_cast<unsigned char>(s[i + k]);
+      if ((cont & 0xC0) != 0x80) valid = false;
+      c = (c << 6) | (cont & 0x3F);
+    }
+    out.push_back(valid ? c : 0xFFFD);
+    i += valid ? len : 1;
+  }
+  return out;
+}
+
+std::string FontSet::Encode(const std::vector<char32_t>& codepoints) {
+  std::string out;
+  for (char32_t c : codepoints) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Text through SDL2_ttf with a chain of fallback fonts, so that every interface language
+// draws: each character takes the first font of the chain that has it (Latin, Cyrillic and
+// Vietnamese from Noto Sans, Chinese, Japanese and Korean from Noto Sans CJK, Thai from Noto
+// Sans Thai or the TLWG fonts). A line is cut into runs of one font each; each run is shaped
+// by SDL2_ttf (HarfBuzz) and the runs share one baseline.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/render/sprite.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct FontFile {
+  std::string path;
+  int faceIndex = 0;  // face inside a collection (.ttc)
+};
+
+class FontSet {
+ public:
+  // The fallback chain of the Debian font packages, in order; files that are not installed
+  // are left out.
+  static std::vector<FontFile> DefaultChain();
+
+  explicit FontSet(std::vector<FontFile> chain = DefaultChain());
+  ~FontSet();
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+
+  // Whether at least one font opened.
+  bool ok() const { return !files_.empty(); }
+  const std::vector<FontFile>& files() const { return files_; }
+
+  // The chain index of the font that draws a character, or -1 when none has it.
+  int FontFor(char32_t codepoint) const;
+  // Horizontal advance of one character in pixels at a pixel size (0 when no font has it).
+  float Advance(char32_t codepoint, int pixelSize) const;
+  // Distance between baselines, and from the top of a line to its baseline, in pixels.
+  float LineHeight(int pixelSize) const;
+  float Ascent(int pixelSize) const;
+  // Size of one line of text in pixels.
+  Vector2 MeasureLine(const std::string& utf8, int pixelSize) const;
+  // One line drawn in white, its coverage in alpha (top row first); colour it when drawing.
+  // Width 0 for an empty line.
+  std::shared_ptr<Texture> RenderLine(const std::string& utf8, int pixelSize) const;
+
+  // The characters of a UTF-8 text (invalid bytes read as U+FFFD).
+  static std::vector<char32_t> Decode(const std::string& utf8);
+  static std::string Encode(const std::vector<char32_t>& codepoints);
+
+ private:
+  struct Run {
+    int font;
+    std::string text;
+  };
+  TTF_Font* Font(int index, int pixelSize) const;
+  std::vector<Run> Runs(const std::string& utf8) const;
+
+  std::vector<FontFile> files_;
+  std::vector<TTF_Font*> probes_;  // one open face per file, for coverage queries
+  mutable std::map<std::pair<int, int>, TTF_Font*> sized_;
+  bool ownsTtf_ = false;
+};
+
+}  // namespace engine

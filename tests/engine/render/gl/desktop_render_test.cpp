@@ -1,0 +1,117 @@
+// Renders real frames in a window; needs a display (under CI: Xvfb with Mesa's llvmpipe).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/desktop/desktop_app.h"
+#include "app/desktop/test_scene.h"
+#include "engine/core/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sdl/font_set.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  // A pixel by screen point (origin bottom left, as the engine counts).
+  Color At(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+  }
+};
+
+bool Near(const Color& a, const Color& b, float tolerance = 3 / 255.0f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+class DesktopRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display";
+    engine_ = std::make_unique<Engine>();
+    desktop::DesktopOptions options;
+    options.vsync = false;
+    try {
+      app_ = std::make_unique<desktop::DesktopApp>(options);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no window: " << e.what();
+    }
+  }
+  void TearDown() override {
+    app_.reset();
+    engine_.reset();
+    Screen::Set(1080, 1920, 0);
+  }
+  Pixels Grab(const std::string& name) {
+    auto path = std::filesystem::path(LUNCHBOX_BINARY_DIR) / (name + ".png");
+    EXPECT_TRUE(app_->SaveScreenshot(path.string()));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    return {app_->renderer().width(), app_->renderer().height(), app_->renderer().ReadPixels()};
+  }
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<desktop::DesktopApp> app_;
+};
+
+TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {
+  EXPECT_EQ(Screen::width(), app_->drawableWidth());
+  auto scene = desktop::BuildTestScene();
+  desktop::AddLanguageOverlay(*app_);
+  const Color marker(0.2f, 0.8f, 0.4f, 1);
+  app_->renderer().AddOverlay([&](GLRenderBackend& r) { r.DrawScreenRect({20, 20, 40, 30}, marker); });
+  engine_->Tick(1 / 60.0f);
+  Pixels px = Grab("desktop_test_scene");
+  ASSERT_GT(px.width, 0);
+
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < px.rgba.size(); i += 4 * 7)
+    colours.insert(px.rgba[i] << 16 | px.rgba[i + 1] << 8 | px.rgba[i + 2]);
+  EXPECT_GT(colours.size(), 100u) << "the frame is not blank";
+
+  // The overlay rectangle is exactly where it was drawn, in its colour; next to it, not.
+  EXPECT_TRUE(Near(px.At(40, 35), marker));
+  EXPECT_FALSE(Near(px.At(70, 35), marker));
+
+  // The box's centre shows the box's orange, lit: brighter than its ambient share alone.
+  Vector3 centre = Camera::main()->WorldToScreenPoint(scene.box->transform().position());
+  Color box = px.At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+  EXPECT_GT(box.r, box.g + 0.2f);
+  EXPECT_GT(box.r, box.b + 0.3f);
+  EXPECT_GT(box.r, 0.9f * 0.45f + 0.05f);
+
+  // The sky above the scene, right of the text, is the camera's background.
+  Color sky = px.At(px.width - 3, px.height / 2 + px.height / 8);
+  EXPECT_TRUE(Near(sky, Camera::main()->backgroundColor)) << sky.r << " " << sky.g << " " << sky.b;
+}
+
+TEST(FontSetTest, EveryCharacterOfTheTwelveLanguagesHasAFont) {
+  FontSet fonts;
+  ASSERT_TRUE(fonts.ok());
+  for (const auto& line : desktop::LanguageSampleLines()) {
+    for (char32_t c : FontSet::Decode(line))
+      EXPECT_GE(fonts.FontFor(c), 0) << line << " U+" << std::hex << static_cast<uint32_t>(c);
+    Vector2 size = fonts.MeasureLine(line, 24);
+    EXPECT_GT(size.x, 24) << line;
+    auto image = fonts.RenderLine(line, 24);
+    EXPECT_NEAR(image->width, size.x, 2) << line;
+    EXPECT_GE(image->height, 24) << line;
+  }
+}
+
+TEST(FontSetTest, Utf8RoundTripAndInvalidBytes) {
+  std::string s = "aé中ก😀";
+  EXPECT_EQ(FontSet::Encode(FontSet::Decode(s)), s);
+  EXPECT_EQ(FontSet::Decode(s).size(), 5u);
+  EXPECT_EQ(FontSet::Decode("a\xff"
+                            "b"),
+            (std::vector<char32_t>{U'a', 0xFFFD, U'b'}));
+}
+
+}  // namespace
