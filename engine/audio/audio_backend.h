@@ -1,0 +1,26 @@
+#pragma once
+// The sound device behind audio sources. The engine keeps every source's state and time
+// itself (so headless runs behave the same); a device backend only follows: it is told when
+// a source starts, stops or changes volume. Without a backend nothing is heard.
+#include <memory>
+
+namespace engine {
+
+class AudioClip;
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  // `voice` names one audio source for its whole life. `volume` is 0 for a muted source.
+  virtual void Start(int voice, const AudioClip& clip, bool loop, float volume, float fromSeconds) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual void SetVolume(int voice, float volume) = 0;
+};
+
+struct Audio {
+  // Installs the device (nullptr: none, the headless default). Main thread, between frames.
+  static void SetBackend(std::unique_ptr<AudioBackend> backend);
+  static AudioBackend* backend();
+};
+
+}  // namespace engine
