@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -85,9 +84,11 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// One fixed name per target, so that a temporary file left by a killed process is simply
+// overwritten by the next replace instead of piling up. Replaces of one path are not meant to
+// run concurrently.
 std::string TemporaryNameFor(const std::string& path) {
-  static std::atomic<unsigned> counter{0};
-  return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  return path + ".tmp";
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class Files {
   // Creates or truncates the file, then writes.
   static void WriteAllText(const std::string& path, const std::string& text);
   static void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
-  // Writes a temporary file beside `path`, flushes it to the disk and renames it over `path`:
-  // readers see either the old content or the new, never a part of it.
+  // Writes a temporary file beside `path` (path + ".tmp"), flushes it to the disk and renames
+  // it over `path`: readers see either the old content or the new, never a part of it.
   static void ReplaceAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
   // Renames a file or folder; fails when `to` exists.

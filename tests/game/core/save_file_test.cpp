@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -257,6 +260,35 @@ TEST_F(SaveFileTest, AKillDuringASaveNeverLeavesNoReadableSave) {
     names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerDatabak.txt"}));
+}
+
+TEST_F(SaveFileTest, KillingTheProcessWhileItSavesLeavesAReadableSave) {
+  WriteRecord(Main(), PlayerData{});
+  for (int round = 0; round < 8; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // saves without end, telling the parent once the first save is done
+      for (int i = 1;; ++i) {
+        DataMgr::playerData.coin = i;
+        DataMgr::SavePlayerData();
+        if (i == 1 && write(ready[1], "x", 1) != 1) _exit(1);
+      }
+    }
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    usleep(300 + 700 * round);  // lands anywhere in a save
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::optional<PlayerData> saved = ReadRecord(Main());
+    ASSERT_TRUE(saved) << "round " << round;
+    EXPECT_GT(saved->coin, 0);
+  }
 }
 
 TEST_F(SaveFileTest, UniversalOperationsUseTheSuffixes) {
