@@ -35,13 +35,18 @@ class EventHandler {
  public:
   using Args = std::vector<std::any>;
 
-  template <class C, class R, class... A>
-  requires(sizeof...(A) <= 3) static EventHandler Of(C* object, R (C::*method)(A...)) {
-    return Member(object, method, [object, method](A... a) { (object->*method)(std::forward<A>(a)...); });
+  // A member function on an object of its class or of a class derived from it.
+  template <class O, class C, class R, class... A>
+  requires(sizeof...(A) <= 3 && std::is_base_of_v<C, O>) static EventHandler
+      Of(O* object, R (C::*method)(A...)) {
+    C* target = object;
+    return Member(target, method, [target, method](A... a) { (target->*method)(std::forward<A>(a)...); });
   }
-  template <class C, class R, class... A>
-  requires(sizeof...(A) <= 3) static EventHandler Of(const C* object, R (C::*method)(A...) const) {
-    return Member(object, method, [object, method](A... a) { (object->*method)(std::forward<A>(a)...); });
+  template <class O, class C, class R, class... A>
+  requires(sizeof...(A) <= 3 && std::is_base_of_v<C, O>) static EventHandler
+      Of(const O* object, R (C::*method)(A...) const) {
+    const C* target = object;
+    return Member(target, method, [target, method](A... a) { (target->*method)(std::forward<A>(a)...); });
   }
   template <class R, class... A>
   requires(sizeof...(A) <= 3) static EventHandler Of(R (*function)(A...)) {

@@ -86,6 +86,17 @@ TEST_F(EventManagerTest, SameMethodOnSameObjectIsEqual) {
   EXPECT_FALSE(EventHandler::Keyed(&a, "k", [] {}) == EventHandler::Keyed(&a, "j", [] {}));
 }
 
+TEST_F(EventManagerTest, BaseClassMethodOnADerivedObject) {
+  struct Derived : Listener {};
+  Derived d;
+  d.tag = "d";
+  EventManager::AddEvent("E", &d, &Listener::OnChange);
+  EventManager::DispatchEvent("E");
+  EventManager::RemoveEvent("E", static_cast<Listener*>(&d), &Listener::OnChange);
+  EXPECT_EQ(EventManager::HandlerCount("E"), 0u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"d"}));
+}
+
 TEST_F(EventManagerTest, AddedTwiceRunsTwiceAndRemovingOnceLeavesOne) {
   EventManager::AddEvent("E", &a, &Listener::OnChange);
   EventManager::AddEvent("E", &a, &Listener::OnChange);
