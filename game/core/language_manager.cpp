@@ -60,7 +60,8 @@ std::string DeviceLocaleTag() {
   }
 }
 
-// A record that LoadPlayerData made because there was no save to read.
+// A record that LoadPlayerData made because there was no readable save: it holds the defaults.
+// A record read back from a save has at least the start-up's first changes in it.
 bool IsFreshRecord(const PlayerData& record) {
   return record == PlayerData{};
 }
