@@ -103,12 +103,19 @@ void LanguageManager::ReadLanguage() {
   SendAutoLanguage(record.curLanguage);
 }
 
+// The host activity is read from the player class at each query rather than once for good: a
+// host that replaces its player class (a new simulated device) would otherwise leave us talking
+// to an activity that no longer exists.
 const engine::java::JavaObject& GetSystemLanguageWrapper::Activity() {
-  if (currentActivity.IsNull()) {
-    currentActivity = engine::java::JavaClass(engine::java::kPlayerClass)
-                          .GetStatic<engine::java::JavaObject>("currentActivity");
-    if (currentActivity.IsNull()) throw engine::java::JavaException("the host activity is null");
+  using engine::java::JavaObject;
+  try {
+    currentActivity =
+        engine::java::JavaClass(engine::java::kPlayerClass).GetStatic<JavaObject>("currentActivity");
+  } catch (...) {
+    currentActivity = JavaObject();
+    throw;
   }
+  if (currentActivity.IsNull()) throw engine::java::JavaException("the host activity is null");
   return currentActivity;
 }
 
@@ -123,8 +130,4 @@ std::string GetSystemLanguageWrapper::GetSystemLanguage() {
   engine::java::JavaClass locale("java.util.Locale");
   JavaObject defaultLocale = locale.CallStatic<JavaObject>("getDefault");
   return defaultLocale.Call<std::string>("getDisplayLanguage", {locale.GetStatic<JavaObject>("US")});
-}
-
-void GetSystemLanguageWrapper::ForgetActivity() {
-  currentActivity = engine::java::JavaObject();
 }

@@ -43,12 +43,10 @@ class GetSystemLanguageWrapper : public engine::Component {
   static std::string GetSystemLanguage_STCN();
   // The default locale's language, named in English ("English"). Nothing calls it.
   static std::string GetSystemLanguage();
-  // Drops the cached host activity, so the next query reads it again (tests, a new host).
-  static void ForgetActivity();
 
  private:
   static const engine::java::JavaObject& Activity();
 
-  // The host activity, read once from the engine's player class and then kept.
+  // The host activity, as the engine's player class last reported it.
   inline static engine::java::JavaObject currentActivity;
 };

@@ -65,7 +65,6 @@ class LanguageTest : public ::testing::Test {
     RegisterSdk();
     g_events.clear();
     java::UnregisterClass(java::kPlayerClass);
-    GetSystemLanguageWrapper::ForgetActivity();
     EventManager::RemoveAllEvents();
     DataMgr::playerData = PlayerData{};
     g_languageChanges = 0;
@@ -135,11 +134,13 @@ TEST_F(LanguageTest, FailingLocaleQueryMeansEnglish) {
   EXPECT_THROW(GetSystemLanguageWrapper::GetSystemLanguage_STCN(), java::JavaException);
 }
 
-TEST_F(LanguageTest, ActivityIsReadOnceAndKept) {
+TEST_F(LanguageTest, FollowsAHostThatReplacesItsActivity) {
   RegisterDevice("ja-JP");
   EXPECT_EQ(GetSystemLanguageWrapper::GetSystemLanguage_STCN(), "ja-JP");
+  RegisterDevice("ko");
+  EXPECT_EQ(GetSystemLanguageWrapper::GetSystemLanguage_STCN(), "ko");
   java::UnregisterClass(java::kPlayerClass);
-  EXPECT_EQ(GetSystemLanguageWrapper::GetSystemLanguage_STCN(), "ja-JP");
+  EXPECT_THROW(GetSystemLanguageWrapper::GetSystemLanguage_STCN(), java::JavaException);
 }
 
 TEST_F(LanguageTest, ReadLanguageAnnouncesTheLanguage) {
