@@ -5,6 +5,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application_events.h"
@@ -53,11 +55,17 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   text_ = std::make_unique<engine::ScreenText>(*fonts_);
   UpdateScreenSize();
   SDL_StartTextInput();
+  if (options.sound)
+    if (auto audio = engine::SdlMixerBackend::Open()) {
+      engine::Audio::SetBackend(std::move(audio));
+      ownsAudio_ = true;
+    }
   g_current = this;
 }
 
 DesktopApp::~DesktopApp() {
   PresentAfterEveryTick(false);
+  if (ownsAudio_) engine::Audio::SetBackend(nullptr);
   text_.reset();
   fonts_.reset();
   renderer_.reset();

@@ -23,6 +23,7 @@ struct DesktopOptions {
   bool hidden = false;               // no visible window (benchmarks, screenshot tests)
   double simulationStep = 1.0 / 60;  // seconds of game time per engine tick
   int maxStepsPerFrame = 5;          // a slow frame catches up at most this many steps
+  bool sound = true;                 // open the audio device (SDL2_mixer) for the audio sources
 };
 
 class DesktopApp {
@@ -72,6 +73,7 @@ class DesktopApp {
   int drawableWidth_ = 0, drawableHeight_ = 0;
   int tickHook_ = 0;
   bool quit_ = false;
+  bool ownsAudio_ = false;
 };
 
 // Runs the game in a window until it closes; `perFrameScript` runs once each frame before
