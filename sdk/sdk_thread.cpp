@@ -6,7 +6,9 @@
 
 namespace sdk_sim {
 
-SdkThread::SdkThread(bool lockstep) : lockstep_(lockstep) { thread_ = std::thread([this] { Run(); }); }
+SdkThread::SdkThread(bool lockstep) : lockstep_(lockstep) {
+  thread_ = std::thread([this] { Run(); });
+}
 
 SdkThread::~SdkThread() {
   {
@@ -27,7 +29,9 @@ void SdkThread::Post(double delaySeconds, std::function<void()> task) {
   wake_.notify_all();
 }
 
-bool SdkThread::HasDueTask() const { return !tasks_.empty() && tasks_.begin()->first.first <= now_; }
+bool SdkThread::HasDueTask() const {
+  return !tasks_.empty() && tasks_.begin()->first.first <= now_;
+}
 
 void SdkThread::Advance(double seconds) {
   if (IsSdkThread()) throw std::logic_error("the SDK's clock cannot be advanced from the SDK's thread");

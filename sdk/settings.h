@@ -27,8 +27,8 @@ struct Settings {
   bool rewardedReady = true;
   bool openAdReady = true;
   std::map<std::string, bool> ready;
-  double adDuration = 3;       // seconds an ad shows before closing itself; negative: until closed
-  bool rewardOnClose = true;   // a rewarded video that closes by itself was watched to the end
+  double adDuration = 3;          // seconds an ad shows before closing itself; negative: until closed
+  bool rewardOnClose = true;      // a rewarded video that closes by itself was watched to the end
   bool rewardWithRevenue = true;  // onReward(revenue); false: onReward() without revenue
   double rewardRevenue = 0.01;
 

@@ -25,14 +25,16 @@ namespace {
 
 SimulatedSdk* g_current = nullptr;
 
-std::string Interface(const char* simpleName) { return std::string(kBridgeClass) + "$" + simpleName; }
+std::string Interface(const char* simpleName) {
+  return std::string(kBridgeClass) + "$" + simpleName;
+}
 
 // A listener argument must implement the interface the method takes (a null one is allowed,
 // as in Java; nothing is then called back).
 void RequireListener(const Proxy& listener, const char* simpleName) {
   if (listener && listener->javaInterface() != Interface(simpleName))
-    throw JavaException("java.lang.IllegalArgumentException: expected a " + Interface(simpleName) + ", got a " +
-                        listener->javaInterface());
+    throw JavaException("java.lang.IllegalArgumentException: expected a " + Interface(simpleName) +
+                        ", got a " + listener->javaInterface());
 }
 
 void RequireJson(const std::string& text, const char* what) {
@@ -47,8 +49,10 @@ std::string CountryOf(const std::string& tag) {
   while (start != std::string::npos) {
     size_t end = tag.find('-', start + 1);
     std::string part = tag.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-    bool alpha = !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalpha(c); });
-    bool digits = !part.empty() && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+    bool alpha = !part.empty() &&
+                 std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalpha(c); });
+    bool digits = !part.empty() &&
+                  std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
     if ((alpha && part.size() == 2) || (digits && part.size() == 3)) {
       for (char& c : part) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       return part;
@@ -62,9 +66,12 @@ std::string CountryOf(const std::string& tag) {
 
 const char* AdKindName(AdKind kind) {
   switch (kind) {
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Rewarded: return "rewarded";
-    case AdKind::AppOpen: return "app-open";
+    case AdKind::Interstitial:
+      return "interstitial";
+    case AdKind::Rewarded:
+      return "rewarded";
+    case AdKind::AppOpen:
+      return "app-open";
   }
   return "";
 }
@@ -116,7 +123,9 @@ SimulatedSdk::~SimulatedSdk() {
   g_current = nullptr;
 }
 
-SimulatedSdk* SimulatedSdk::Current() { return g_current; }
+SimulatedSdk* SimulatedSdk::Current() {
+  return g_current;
+}
 
 void SimulatedSdk::FollowEngine(engine::Engine& engine) {
   if (engine_ && engine::Engine::Exists() && &engine::Engine::Current() == engine_)
@@ -126,7 +135,9 @@ void SimulatedSdk::FollowEngine(engine::Engine& engine) {
                                     [this, &engine] { Advance(engine.unscaledDeltaTime); });
 }
 
-void SimulatedSdk::Advance(double seconds) { thread_.Advance(seconds); }
+void SimulatedSdk::Advance(double seconds) {
+  thread_.Advance(seconds);
+}
 
 void SimulatedSdk::RunPending() {
   thread_.Advance(0);
@@ -178,7 +189,8 @@ void SimulatedSdk::RegisterClasses() {
   localeMethods.Add<>("toLanguageTag", [this] { return settings().locale; });
   localeMethods.Add<>("getCountry", [this] { return CountryOf(settings().locale); });
   JavaObject locale = JavaObject::Create("java.util.Locale", std::move(localeMethods));
-  JavaObject configuration = JavaObject::Create("android.content.res.Configuration", {}, {{"locale", locale}});
+  JavaObject configuration =
+      JavaObject::Create("android.content.res.Configuration", {}, {{"locale", locale}});
   JavaMethods resourcesMethods;
   resourcesMethods.Add<>("getConfiguration", [configuration] { return configuration; });
   JavaObject resources = JavaObject::Create("android.content.res.Resources", std::move(resourcesMethods));
@@ -186,7 +198,8 @@ void SimulatedSdk::RegisterClasses() {
   activityMethods.Add<>("getResources", [resources] { return resources; });
   JavaClassDefinition player;
   player.name = engine::java::kPlayerClass;
-  player.staticFields["currentActivity"] = JavaObject::Create("android.app.Activity", std::move(activityMethods));
+  player.staticFields["currentActivity"] =
+      JavaObject::Create("android.app.Activity", std::move(activityMethods));
   engine::java::RegisterClass(std::move(player));
 }
 
@@ -200,12 +213,13 @@ void SimulatedSdk::AddStaticMethods(JavaMethods& m) {
     RequireListener(listener, "QuarnelBridgeListener");
     AnswerStartUp(listener);
   });
-  m.Add<std::string, std::string, std::string>("Event", [this](std::string kind, std::string name,
-                                                               std::string value) {
-    if (kind != "CUSTOM" && kind != "LEVEL") throw JavaException("java.lang.IllegalArgumentException: event kind " + kind);
-    std::lock_guard lock(state_->mutex);
-    state_->events.push_back({kind, name, value});
-  });
+  m.Add<std::string, std::string, std::string>(
+      "Event", [this](std::string kind, std::string name, std::string value) {
+        if (kind != "CUSTOM" && kind != "LEVEL")
+          throw JavaException("java.lang.IllegalArgumentException: event kind " + kind);
+        std::lock_guard lock(state_->mutex);
+        state_->events.push_back({kind, name, value});
+      });
   m.Add<>("GGAppReview", [] {});
   m.Add<>("showMediationDebugger", [] {});
   m.Add<std::vector<int64_t>>("Vibrator", [](std::vector<int64_t>) {});
@@ -311,8 +325,9 @@ void SimulatedSdk::AddCommerceMethods(JavaMethods& m) {
     if (type < 0 || type > 1) throw JavaException("java.lang.IllegalArgumentException: offerwall type");
     RequireListener(listener, "OnGetOfferwallListener");
     Settings s = settings();
-    thread_.Post(s.answerDelay,
-                 [listener, credits = s.offerwallCredits] { Notify(listener, "onCredited", {int32_t{credits}}); });
+    thread_.Post(s.answerDelay, [listener, credits = s.offerwallCredits] {
+      Notify(listener, "onCredited", {int32_t{credits}});
+    });
   });
 }
 
@@ -349,7 +364,8 @@ void SimulatedSdk::ShowAd(AdKind kind, const std::string& key, Proxy listener) {
   }
   if (!shown) {
     // Nothing to show: an interstitial's caller is told at once that it may go on.
-    engine::Log::Info(std::string("simulated SDK: no ") + AdKindName(kind) + " ad to show for \"" + key + "\"");
+    engine::Log::Info(std::string("simulated SDK: no ") + AdKindName(kind) + " ad to show for \"" + key +
+                      "\"");
     if (kind == AdKind::Interstitial) thread_.Post(0, [listener] { Notify(listener, "onClosed", {}); });
     return;
   }
@@ -375,8 +391,10 @@ void SimulatedSdk::CloseAdOnSdkThread(uint64_t adId, bool watchedToTheEnd) {
     revenue = state_->settings.rewardRevenue;
   }
   if (ad->kind == AdKind::Rewarded && watchedToTheEnd && !ad->rewardGranted) {
-    if (rewardWithRevenue) Notify(listener, "onReward", {revenue});
-    else Notify(listener, "onReward", {});
+    if (rewardWithRevenue)
+      Notify(listener, "onReward", {revenue});
+    else
+      Notify(listener, "onReward", {});
   }
   engine::ApplicationEvents::PostPause(false);
   engine::ApplicationEvents::PostFocus(true);
@@ -395,8 +413,10 @@ void SimulatedSdk::GrantRewardOnSdkThread(uint64_t adId) {
     rewardWithRevenue = state_->settings.rewardWithRevenue;
     revenue = state_->settings.rewardRevenue;
   }
-  if (rewardWithRevenue) Notify(listener, "onReward", {revenue});
-  else Notify(listener, "onReward", {});
+  if (rewardWithRevenue)
+    Notify(listener, "onReward", {revenue});
+  else
+    Notify(listener, "onReward", {});
 }
 
 void SimulatedSdk::AnswerPayment(uint64_t paymentId, bool ok, const std::string& productId, int errorCode,
@@ -410,8 +430,10 @@ void SimulatedSdk::AnswerPayment(uint64_t paymentId, bool ok, const std::string&
     payment = *it;
     state_->payments.erase(it);
   }
-  if (ok) Notify(payment.listener, "onPayed", {payment.orderCode, productId});
-  else Notify(payment.listener, "onError", {int32_t{errorCode}, message});
+  if (ok)
+    Notify(payment.listener, "onPayed", {payment.orderCode, productId});
+  else
+    Notify(payment.listener, "onError", {int32_t{errorCode}, message});
 }
 
 void SimulatedSdk::Login(Proxy listener) {
@@ -446,7 +468,8 @@ void SimulatedSdk::GrantReward() {
   uint64_t id;
   {
     std::lock_guard lock(state_->mutex);
-    if (!state_->ad || state_->ad->kind != AdKind::Rewarded) throw std::logic_error("no rewarded video is showing");
+    if (!state_->ad || state_->ad->kind != AdKind::Rewarded)
+      throw std::logic_error("no rewarded video is showing");
     if (state_->ad->rewardGranted) throw std::logic_error("the reward of this video was granted already");
     id = state_->adId;
   }

@@ -87,10 +87,10 @@ class SimulatedSdk {
 
   // Script commands; each runs its answer on the SDK's thread before it returns (lockstep).
   // std::logic_error when there is nothing to act on.
-  void CloseAd();                              // closes the shown advertisement
-  void GrantReward();                          // the shown rewarded video was earned
-  void PayOk(const std::string& productId);    // the oldest waiting payment succeeds
-  void PayFail(int errorCode);                 // the oldest waiting payment fails
+  void CloseAd();                            // closes the shown advertisement
+  void GrantReward();                        // the shown rewarded video was earned
+  void PayOk(const std::string& productId);  // the oldest waiting payment succeeds
+  void PayFail(int errorCode);               // the oldest waiting payment fails
 
   std::optional<ShownAd> CurrentAd() const;
   std::optional<Banner> CurrentBanner() const;

@@ -4,7 +4,9 @@
 
 Network Network::instance;
 
-void Network::onAfterSceneLoad() { instance.GameInit(); }
+void Network::onAfterSceneLoad() {
+  instance.GameInit();
+}
 
 void Network::GameInit() {
   // Until the backend request exists, the verdict is the default one.

@@ -39,7 +39,7 @@ class Network {
   void GetGameInitState(GameInitCallback callback);
 
   // The verdict has arrived: keep it, copy its update members, and call the waiting callback
-  // (the slot is not cleared, but it holds the callback of one request at most).
+  // (which then leaves the slot: it runs at most once).
   void ReceiveGameInitState(const GameInitState& state);
 
   // Forgets the verdict and the waiting callback (tests).

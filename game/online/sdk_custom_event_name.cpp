@@ -12,12 +12,15 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 }
 
 // A level number with a leading "0" below 10.
-std::string TwoDigits(double number) { return (number < 10 ? "0" : "") + engine::ToText(number); }
+std::string TwoDigits(double number) {
+  return (number < 10 ? "0" : "") + engine::ToText(number);
+}
 
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& SDKCustomEventName::All() {
-#define ENTRY(field) {#field, field}
+#define ENTRY(field) \
+  { #field, field }
   static const std::vector<std::pair<std::string, std::string>> all = {
       ENTRY(LoginTimes),
       ENTRY(LoginTime),
@@ -85,7 +88,9 @@ const std::vector<std::pair<std::string, std::string>>& SDKCustomEventName::All(
   return all;
 }
 
-std::string SDKCustomEventName::AttributionTag() { return DataMgr::isOrganic ? "O" : "P"; }
+std::string SDKCustomEventName::AttributionTag() {
+  return DataMgr::isOrganic ? "O" : "P";
+}
 
 std::string SDKCustomEventName::LevelTag(double level) {
   return TwoDigits(level) + "L" + engine::ToText(LevelConfig::list.Get(level).RealLevel);
