@@ -1,6 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
+#include <vector>
+
 #include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -8,6 +12,126 @@ ENGINE_REGISTER_COMPONENT(RectTransform);
 
 GameObject* CreateUIObject(const std::string& name, Transform* parent) {
   return GameObject::CreateWith(name, std::make_unique<RectTransform>(), parent);
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+  return dynamic_cast<RectTransform*>(parent());
+}
+
+Rect RectTransform::parentRect() const {
+  RectTransform* p = parentRectTransform();
+  return p ? p->rect() : Rect{};
+}
+
+Rect RectTransform::rect() const {
+  Rect p = parentRect();
+  Vector2 size = (anchorMax - anchorMin) * p.size() + sizeDelta;
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  Rect p = parentRect();
+  Vector2 lo = p.min() + anchorMin * p.size();
+  Vector2 hi = p.min() + anchorMax * p.size();
+  return lo + (hi - lo) * pivot;
+}
+
+void RectTransform::SyncWithParent() {
+  Vector2 reference = AnchorReference();
+  Vector3 local = localPosition();
+  Vector2 xy(local.x, local.y);
+  if (!synced_) {
+    // A position given before the first layout (by code, or "position" in a prefab) counts.
+    if (xy != Vector2(0, 0)) anchoredPosition = xy - reference;
+  } else if (parent() != lastParent_) {
+    // Re-parented: when the local position changed the world position was kept.
+    if (xy != lastLocal_) anchoredPosition = xy - reference;
+  } else if (xy != lastLocal_) {
+    anchoredPosition = xy - lastReference_;
+  }
+  Place(reference);
+}
+
+void RectTransform::Place(const Vector2& reference) {
+  Vector3 local = localPosition();
+  Vector2 placed = reference + anchoredPosition;
+  if (placed != Vector2(local.x, local.y)) SetLocalPosition({placed.x, placed.y, local.z});
+  synced_ = true;
+  lastLocal_ = placed;
+  lastReference_ = reference;
+  lastParent_ = parent();
+}
+
+void RectTransform::SyncUpward() {
+  std::vector<RectTransform*> chain;
+  for (RectTransform* r = this; r; r = r->parentRectTransform()) chain.push_back(r);
+  if (auto* canvas = chain.back()->gameObject().GetComponent<Canvas>()) canvas->FitToScreen();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncWithParent();
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+  Rect r = rect();
+  corners[0] = {r.xMin(), r.yMin(), 0};
+  corners[1] = {r.xMin(), r.yMax(), 0};
+  corners[2] = {r.xMax(), r.yMax(), 0};
+  corners[3] = {r.xMax(), r.yMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) {
+  SyncUpward();
+  GetLocalCorners(corners);
+  Matrix4 m = localToWorldMatrix();
+  for (int i = 0; i < 4; ++i) corners[i] = Vector3(m * Vector4(corners[i], 1));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  Vector2 parentSize = parentRect().size();
+  sizeDelta[i] = size - parentSize[i] * (anchorMax[i] - anchorMin[i]);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+  float anchor = fromEnd ? 1.0f : 0.0f;
+  anchorMin[axis] = anchor;
+  anchorMax[axis] = anchor;
+  sizeDelta[axis] = size;
+  anchoredPosition[axis] = fromEnd ? -inset - size * (1 - pivot[axis]) : inset + size * pivot[axis];
+}
+
+Vector2 RectTransform::offsetMin() const {
+  return anchoredPosition - sizeDelta * pivot;
+}
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition + sizeDelta * (Vector2(1, 1) - pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+  Vector2 change = value - offsetMin();
+  sizeDelta -= change;
+  anchoredPosition += change * (Vector2(1, 1) - pivot);
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+  Vector2 change = value - offsetMax();
+  sizeDelta += change;
+  anchoredPosition += change * pivot;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
+  anchoredPosition = value;
+  Place(AnchorReference());
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RectTransform::PlaceAtLocalPoint(const Vector2& point) {
+  Vector2 reference = AnchorReference();
+  anchoredPosition = point - reference;
+  Place(reference);
 }
 
 }  // namespace engine

@@ -1,17 +1,58 @@
 #pragma once
 // The rectangle of a UI object: anchors in the parent's rectangle, a pivot, an anchored
 // position and a size delta.
+//
+// The rectangle is laid out inside the parent's rectangle: the anchors are fractions of the
+// parent's rectangle, the size is the span between the anchors plus the size delta, and the
+// pivot (a fraction of this rectangle) sits at the anchored position from the anchors'
+// reference point. The object's local position is derived from these fields; a change of the
+// local position by other code (a tween, SetParent keeping the world position) is read back
+// into the anchored position at the next layout sync, so both ways of moving a UI object work.
+// Syncs happen in every canvas layout pass (each frame, before input and before drawing) and
+// whenever the world corners are asked for.
 #include "engine/core/transform.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
 class RectTransform : public Transform {
  public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
   Vector2 anchoredPosition{0, 0};
   Vector2 sizeDelta{100, 100};
+
+  // The rectangle in local space, relative to the pivot.
+  Rect rect() const;
+  // The parent's rectangle (a zero rectangle when the parent is no RectTransform).
+  Rect parentRect() const;
+  RectTransform* parentRectTransform() const;
+
+  // Corners in local space and in world space: bottom left, top left, top right, bottom right.
+  void GetLocalCorners(Vector3 corners[4]) const;
+  void GetWorldCorners(Vector3 corners[4]);
+
+  // Resizes along one axis keeping the anchors (and the pivot's place).
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors to one edge of the parent, at `inset` from it, with the given size.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(const Vector2& value);
+  void SetOffsetMax(const Vector2& value);
+  void SetAnchoredPosition(const Vector2& value);
+  // Moves the pivot to a point of the parent's space, keeping the anchors.
+  void PlaceAtLocalPoint(const Vector2& point);
+
+  // Brings the local position in line with the fields (see the top of this file).
+  void SyncWithParent();
+  // Syncs this object and every RectTransform above it, top down (root canvases fit the
+  // screen first), so that world positions read right now are current.
+  void SyncUpward();
 
   // Template fields; "size" is the size delta.
   template <class V>
@@ -23,6 +64,16 @@ class RectTransform : public Transform {
     v("size", &RectTransform::sizeDelta);
     Transform::VisitFields(v);
   }
+
+ private:
+  Vector2 AnchorReference() const;
+  // Writes the local position from the fields, without reading changes back.
+  void Place(const Vector2& reference);
+
+  bool synced_ = false;
+  Vector2 lastLocal_{0, 0};
+  Vector2 lastReference_{0, 0};
+  const Transform* lastParent_ = nullptr;
 };
 
 // Makes a UI object (one with a RectTransform) under `parent`.

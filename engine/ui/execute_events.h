@@ -1,0 +1,54 @@
+#pragma once
+// Sending one event to an object's handlers, and finding the object that handles it.
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/guard.h"
+
+namespace engine {
+
+struct ExecuteEvents {
+  // Whether `o` is active and has an enabled component implementing H.
+  template <class H>
+  static bool CanHandle(const GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    for (auto& c : o->components())
+      if (dynamic_cast<H*>(c.get()) && c->enabled()) return true;
+    return false;
+  }
+
+  // Calls f on every enabled H of `o` (errors are logged, the others still run). Returns
+  // whether `o` had one.
+  template <class H, class F>
+  static bool Execute(GameObject* o, F&& f) {
+    if (!CanHandle<H>(o)) return false;
+    std::vector<Ref<Component>> targets;
+    for (auto& c : o->components())
+      if (dynamic_cast<H*>(c.get()) && c->enabled()) targets.emplace_back(c.get());
+    for (auto& t : targets) {
+      Component* c = t.get();
+      if (!c || !c->enabled()) continue;
+      Guard("pointer event on " + o->transform().HierarchyPath(), [&] { f(*dynamic_cast<H*>(c)); });
+    }
+    return true;
+  }
+
+  // The nearest object at or above `o` that handles H, or nullptr.
+  template <class H>
+  static GameObject* GetEventHandler(GameObject* o) {
+    for (GameObject* p = o; p; p = p->parentObject())
+      if (CanHandle<H>(p)) return p;
+    return nullptr;
+  }
+
+  // Sends the event to the nearest handler at or above `o`; returns the object that took it.
+  template <class H, class F>
+  static GameObject* ExecuteHierarchy(GameObject* o, F&& f) {
+    GameObject* target = GetEventHandler<H>(o);
+    if (target) Execute<H>(target, f);
+    return target;
+  }
+};
+
+}  // namespace engine

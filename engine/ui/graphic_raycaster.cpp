@@ -1,0 +1,20 @@
+#include "engine/ui/graphic_raycaster.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
+
+GraphicRaycaster* GraphicRaycaster::For(const Graphic& graphic) {
+  for (const GameObject* o = &graphic.gameObject(); o; o = o->parentObject()) {
+    if (!o->GetComponent<Canvas>()) continue;
+    if (auto* r = o->GetComponent<GraphicRaycaster>()) return r;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

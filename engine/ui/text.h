@@ -1,0 +1,56 @@
+#pragma once
+// A text: font size, alignment, colour (and rich-text colour tags), wrapping. Its mesh has
+// four vertices per drawn character (top left, top right, bottom right, bottom left); spaces,
+// line breaks and tags draw nothing. preferredWidth/preferredHeight follow the text at once
+// (no layout pass needed), measured with the installed GlyphMetrics.
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Text : public Graphic, public ILayoutElement {
+ public:
+  std::string text;
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool supportRichText = true;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  float lineSpacing = 1;
+  ENGINE_FIELDS_WITH_BASE(Text, Graphic, text, fontSize, fontStyle, alignment, supportRichText,
+                          horizontalOverflow, verticalOverflow, lineSpacing)
+
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+  // The layout of the current text in the current rectangle.
+  TextLayout Layout() const;
+  std::shared_ptr<Texture> mainTexture() const override;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& vh) override;
+  bool MeshInputsChanged() const override;
+  void RememberMeshInputs() override;
+
+ private:
+  TextSettings Settings() const;
+  struct Inputs {
+    std::string text;
+    int fontSize = 0;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool rich = true;
+    HorizontalWrapMode h = HorizontalWrapMode::Wrap;
+    VerticalWrapMode v = VerticalWrapMode::Truncate;
+    float lineSpacing = 1;
+    const GlyphMetrics* metrics = nullptr;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs CurrentInputs() const;
+  Transient<Inputs> last_;
+};
+
+}  // namespace engine
