@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sdl/glyph_atlas.h"
 
 namespace desktop {
 namespace {
@@ -66,6 +67,35 @@ int AddLanguageOverlay(DesktopApp& app) {
           app.text().Draw(r, line, size * 0.6f, top, size, engine::Color(0.05f, 0.05f, 0.1f, 1));
       top -= std::max(s.y, static_cast<float>(size)) + 2;
     }
+  });
+}
+
+int AddLanguageGlyphOverlay(DesktopApp& app, float topFraction) {
+  auto atlas = std::make_shared<engine::GlyphAtlas>(app.fonts());
+  return app.renderer().AddOverlay([atlas, topFraction](engine::GLRenderBackend& r) {
+    const int size = std::max(12, r.height() / 40);
+    const engine::Color ink(0.1f, 0.05f, 0.3f, 1);
+    std::vector<engine::ColorVertex> vertices;
+    std::vector<uint32_t> indices;
+    float baseline = static_cast<float>(r.height()) * topFraction - size;
+    for (const auto& line : LanguageSampleLines()) {
+      float pen = size * 0.6f;
+      for (char32_t c : engine::FontSet::Decode(line)) {
+        const auto& g = atlas->Get(c, size);
+        if (g.max.x > g.min.x) {
+          auto base = static_cast<uint32_t>(vertices.size());
+          float x0 = pen + g.min.x, x1 = pen + g.max.x, y0 = baseline + g.min.y, y1 = baseline + g.max.y;
+          vertices.push_back({{x0, y0, 0}, {g.uvMin.x, g.uvMin.y}, ink});
+          vertices.push_back({{x1, y0, 0}, {g.uvMax.x, g.uvMin.y}, ink});
+          vertices.push_back({{x1, y1, 0}, {g.uvMax.x, g.uvMax.y}, ink});
+          vertices.push_back({{x0, y1, 0}, {g.uvMin.x, g.uvMax.y}, ink});
+          indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        pen += g.advance;
+      }
+      baseline -= atlas->fonts().LineHeight(size);
+    }
+    r.DrawScreenTriangles(vertices, indices, atlas->texture());
   });
 }
 

@@ -27,5 +27,8 @@ struct TestScene {
 TestScene BuildTestScene();
 // Draws the language lines over the scene from the top of the window; returns the overlay id.
 int AddLanguageOverlay(DesktopApp& app);
+// The same lines drawn glyph by glyph from a glyph atlas (the way UI texts draw), starting at
+// `topFraction` of the window's height from the bottom.
+int AddLanguageGlyphOverlay(DesktopApp& app, float topFraction);
 
 }  // namespace desktop

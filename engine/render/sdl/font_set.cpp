@@ -62,12 +62,16 @@ FontSet::~FontSet() {
   if (ownsTtf_) TTF_Quit();
 }
 
-TTF_Font* FontSet::Font(int index, int pixelSize) const {
+TTF_Font* FontSet::Font(int index, int pixelSize, int style) const {
   pixelSize = std::clamp(pixelSize, 1, 512);
-  auto key = std::make_pair(index, pixelSize);
+  auto key = std::make_tuple(index, pixelSize, style);
   if (auto it = sized_.find(key); it != sized_.end()) return it->second;
   TTF_Font* font = TTF_OpenFontIndex(files_[index].path.c_str(), pixelSize, files_[index].faceIndex);
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (font) {
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontStyle(font,
+                     ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0));
+  }
   sized_[key] = font;
   return font;
 }
@@ -78,13 +82,57 @@ int FontSet::FontFor(char32_t c) const {
   return -1;
 }
 
-float FontSet::Advance(char32_t c, int pixelSize) const {
+float FontSet::Advance(char32_t c, int pixelSize, int style) const {
   int index = FontFor(c);
   if (index < 0) return 0;
   int minx, maxx, miny, maxy, advance = 0;
-  TTF_Font* font = Font(index, pixelSize);
+  TTF_Font* font = Font(index, pixelSize, style);
   if (!font || TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
   return static_cast<float>(advance);
+}
+
+GlyphBitmap FontSet::RenderGlyph(char32_t c, int pixelSize, int style) const {
+  GlyphBitmap out;
+  int index = FontFor(c);
+  if (index < 0) return out;
+  TTF_Font* font = Font(index, pixelSize, style);
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (!font || TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return out;
+  out.advance = static_cast<float>(advance);
+  SDL_Surface* s = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+  if (!s) return out;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return out;
+  // The surface holds the glyph on a line: its top row is the font's ascent above the
+  // baseline and its pen starts where the glyph's left bearing stops reaching left.
+  SDL_LockSurface(rgba);
+  auto alphaAt = [&](int x, int y) {
+    return static_cast<const uint8_t*>(rgba->pixels)[static_cast<size_t>(y) * rgba->pitch + x * 4 + 3];
+  };
+  int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      if (alphaAt(x, y)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 >= 0) {
+    out.width = x1 - x0 + 1;
+    out.height = y1 - y0 + 1;
+    out.alpha.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x)
+        out.alpha[static_cast<size_t>(y) * out.width + x] = alphaAt(x0 + x, y0 + y);
+    const int penX = std::max(0, -minx);
+    out.left = static_cast<float>(x0 - penX);
+    out.top = static_cast<float>(TTF_FontAscent(font) - y0);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return out;
 }
 
 float FontSet::LineHeight(int pixelSize) const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,23 @@ struct FontFile {
   int faceIndex = 0;  // face inside a collection (.ttc)
 };
 
+// One character's coverage, ready for an atlas: `alpha` is width x height, top row first;
+// (left, top) is the bitmap's top-left corner relative to the pen on the baseline (y up).
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> alpha;
+  float left = 0;
+  float top = 0;
+  float advance = 0;
+};
+
 class FontSet {
  public:
+  // Style bits, as the fonts synthesise them.
+  static constexpr int kBold = 1;
+  static constexpr int kItalic = 2;
+
   // The fallback chain of the Debian font packages, in order; files that are not installed
   // are left out.
   static std::vector<FontFile> DefaultChain();
@@ -40,7 +56,9 @@ class FontSet {
   // The chain index of the font that draws a character, or -1 when none has it.
   int FontFor(char32_t codepoint) const;
   // Horizontal advance of one character in pixels at a pixel size (0 when no font has it).
-  float Advance(char32_t codepoint, int pixelSize) const;
+  float Advance(char32_t codepoint, int pixelSize, int style = 0) const;
+  // One character drawn by itself (empty bitmap for blanks and characters no font has).
+  GlyphBitmap RenderGlyph(char32_t codepoint, int pixelSize, int style = 0) const;
   // Distance between baselines, and from the top of a line to its baseline, in pixels.
   float LineHeight(int pixelSize) const;
   float Ascent(int pixelSize) const;
@@ -59,12 +77,12 @@ class FontSet {
     int font;
     std::string text;
   };
-  TTF_Font* Font(int index, int pixelSize) const;
+  TTF_Font* Font(int index, int pixelSize, int style = 0) const;
   std::vector<Run> Runs(const std::string& utf8) const;
 
   std::vector<FontFile> files_;
   std::vector<TTF_Font*> probes_;  // one open face per file, for coverage queries
-  mutable std::map<std::pair<int, int>, TTF_Font*> sized_;
+  mutable std::map<std::tuple<int, int, int>, TTF_Font*> sized_;  // (file, size, style)
   bool ownsTtf_ = false;
 };
 

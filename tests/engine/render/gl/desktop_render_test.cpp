@@ -91,6 +91,26 @@ TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {
   EXPECT_TRUE(Near(sky, Camera::main()->backgroundColor)) << sky.r << " " << sky.g << " " << sky.b;
 }
 
+TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
+  desktop::BuildTestScene();
+  desktop::AddLanguageGlyphOverlay(*app_, 1.0f);
+  engine_->Tick(1 / 60.0f);
+  Pixels px = Grab("desktop_glyphs");
+  // Each of the twelve lines has dark ink pixels in its band.
+  const int size = std::max(12, px.height / 40);
+  const float lineHeight = app_->fonts().LineHeight(size);
+  for (int line = 0; line < 12; ++line) {
+    int top = px.height - static_cast<int>(line * lineHeight), bottom = top - static_cast<int>(lineHeight);
+    int ink = 0;
+    for (int y = std::max(bottom, 0); y < top; ++y)
+      for (int x = 0; x < px.width / 2; ++x) {
+        Color c = px.At(x, y);
+        ink += c.r < 0.3f && c.g < 0.3f;
+      }
+    EXPECT_GT(ink, 20) << "line " << line;
+  }
+}
+
 TEST(FontSetTest, EveryCharacterOfTheTwelveLanguagesHasAFont) {
   FontSet fonts;
   ASSERT_TRUE(fonts.ok());

@@ -1,0 +1,63 @@
+#include "engine/render/sdl/glyph_atlas.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kPadding = 2;  // keeps neighbours apart when the texture is sampled smaller
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(const FontSet& fonts, int size)
+    : fonts_(fonts), texture_(std::make_shared<Texture>()) {
+  texture_->width = texture_->height = size;
+  texture_->name = "glyphs";
+  texture_->rgba.assign(static_cast<size_t>(size) * size * 4, 0);
+  // White everywhere, coverage in alpha: glyphs take the vertex colour.
+  for (size_t i = 0; i < texture_->rgba.size(); i += 4)
+    texture_->rgba[i] = texture_->rgba[i + 1] = texture_->rgba[i + 2] = 255;
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+  const int size = texture_->width;
+  if (w + kPadding > size || h + kPadding > size) return false;
+  if (shelfX_ + w + kPadding > size) {  // next shelf
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + h + kPadding > size) return false;
+  x = shelfX_ + kPadding;
+  y = shelfY_ + kPadding;
+  shelfX_ += w + kPadding;
+  shelfHeight_ = std::max(shelfHeight_, h + kPadding);
+  return true;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t c, int pixelSize, int style) {
+  auto key = std::make_tuple(c, pixelSize, style);
+  if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+  GlyphBitmap bitmap = fonts_.RenderGlyph(c, pixelSize, style);
+  Entry e;
+  e.advance = bitmap.advance;
+  int x = 0, y = 0;
+  if (bitmap.width > 0 && bitmap.height > 0 && Place(bitmap.width, bitmap.height, x, y)) {
+    const int size = texture_->width;
+    for (int row = 0; row < bitmap.height; ++row)
+      for (int col = 0; col < bitmap.width; ++col)
+        texture_->rgba[(static_cast<size_t>(y + row) * size + x + col) * 4 + 3] =
+            bitmap.alpha[static_cast<size_t>(row) * bitmap.width + col];
+    ++texture_->revision;
+    e.min = {bitmap.left, bitmap.top - static_cast<float>(bitmap.height)};
+    e.max = {bitmap.left + static_cast<float>(bitmap.width), bitmap.top};
+    const float s = static_cast<float>(size);
+    e.uvMin = {x / s, 1 - (y + bitmap.height) / s};
+    e.uvMax = {(x + bitmap.width) / s, 1 - y / s};
+  } else if (bitmap.width > 0) {
+    full_ = true;
+  }
+  return entries_[key] = e;
+}
+
+}  // namespace engine

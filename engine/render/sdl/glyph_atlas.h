@@ -1,0 +1,44 @@
+#pragma once
+// Characters of the font chain packed into one texture, rasterised on first use, row by row
+// ("shelves" as high as their tallest glyph). Texture coordinates have v = 0 at the bottom.
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/math/types.h"
+#include "engine/render/sdl/font_set.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class GlyphAtlas {
+ public:
+  struct Entry {
+    float advance = 0;
+    Vector2 min{0, 0};  // the glyph's quad relative to the pen on the baseline, y up
+    Vector2 max{0, 0};
+    Vector2 uvMin{0, 0};  // bottom left
+    Vector2 uvMax{0, 0};  // top right
+  };
+
+  explicit GlyphAtlas(const FontSet& fonts, int size = 2048);
+
+  // A character at a pixel size and style (FontSet::kBold, kItalic). When the texture has no
+  // room left, the glyph still advances but draws nothing, and full() turns true.
+  const Entry& Get(char32_t c, int pixelSize, int style = 0);
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  bool full() const { return full_; }
+  const FontSet& fonts() const { return fonts_; }
+  size_t glyphCount() const { return entries_.size(); }
+
+ private:
+  bool Place(int w, int h, int& x, int& y);
+
+  const FontSet& fonts_;
+  std::shared_ptr<Texture> texture_;
+  std::map<std::tuple<char32_t, int, int>, Entry> entries_;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  bool full_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/sdl/glyph_atlas.h"
+
+using namespace engine;
+
+namespace {
+
+class GlyphAtlasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fonts.ok()) GTEST_SKIP() << "no fonts installed";
+  }
+  FontSet fonts;
+};
+
+TEST_F(GlyphAtlasTest, GlyphsSitOnTheBaselineInSeparateCells) {
+  GlyphAtlas atlas(fonts, 512);
+  const auto& a = atlas.Get(U'A', 32);
+  const auto& g = atlas.Get(U'g', 32);
+  const auto& han = atlas.Get(U'中', 32);
+  EXPECT_GT(a.advance, 10);
+  EXPECT_NEAR(a.min.y, 0, 1.5f) << "a capital stands on the baseline";
+  EXPECT_GT(a.max.y, 18);
+  EXPECT_LT(g.min.y, -3) << "a descender reaches below it";
+  EXPECT_GT(han.max.x - han.min.x, 20);
+  // No two glyphs share texture space.
+  auto overlap = [](const GlyphAtlas::Entry& p, const GlyphAtlas::Entry& q) {
+    return p.uvMin.x < q.uvMax.x && q.uvMin.x < p.uvMax.x && p.uvMin.y < q.uvMax.y && q.uvMin.y < p.uvMax.y;
+  };
+  EXPECT_FALSE(overlap(a, g));
+  EXPECT_FALSE(overlap(a, han));
+  EXPECT_FALSE(overlap(g, han));
+  for (auto* e : {&a, &g, &han}) {
+    EXPECT_GE(e->uvMin.x, 0);
+    EXPECT_LE(e->uvMax.y, 1);
+    EXPECT_LT(e->uvMin.y, e->uvMax.y);
+  }
+  EXPECT_EQ(&atlas.Get(U'A', 32), &a) << "rasterised once";
+  EXPECT_NE(atlas.Get(U'A', 32, FontSet::kBold).advance, 0);
+}
+
+TEST_F(GlyphAtlasTest, BlanksAdvanceWithoutAQuadAndAFullAtlasSaysSo) {
+  GlyphAtlas atlas(fonts, 64);
+  const auto& space = atlas.Get(U' ', 20);
+  EXPECT_GT(space.advance, 0);
+  EXPECT_EQ(space.max.x - space.min.x, 0);
+  EXPECT_FALSE(atlas.full());
+  for (char32_t c = U'A'; c <= U'Z'; ++c) atlas.Get(c, 20);
+  EXPECT_TRUE(atlas.full());
+  EXPECT_GT(atlas.Get(U'Z', 20).advance, 0) << "a glyph without room still advances";
+}
+
+}  // namespace
