@@ -9,6 +9,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
 #include "game/online/quarnel_app.h"
+#include "game/online/sdk_custom_event_name.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool IsFreshRecord(const PlayerData& record) {
 // start-up.
 void SendAutoLanguage(int language) {
   try {
-    QuarnelApp::CustomEvent("AutoLanguage", engine::ToText(language));
+    QuarnelApp::CustomEvent(SDKCustomEventName::AutoLanguage, engine::ToText(language));
   } catch (const engine::java::JavaException& e) {
     engine::Log::Warning(std::string("the AutoLanguage event was not sent: ") + e.what());
   }

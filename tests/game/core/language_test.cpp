@@ -10,6 +10,7 @@
 #include "game/core/language_manager.h"
 #include "game/online/quarnel_app.h"
 #include "game/tables/table.h"
+#include "sdk/simulated_sdk.h"
 
 namespace java = engine::java;
 
@@ -213,4 +214,24 @@ TEST_F(LanguageTest, MissingSdkCostsOnlyTheAnalyticsEvent) {
   RegisterDevice("th");
   EXPECT_NO_THROW(LanguageManager::ReadLanguage());
   EXPECT_EQ(DataMgr::playerData.curLanguage, 7);
+}
+
+TEST(LanguageOnSimulatedDevice, FirstStartTakesTheDeviceLocale) {
+  java::UnregisterClass(QuarnelApp::kBridgeClass);
+  struct Case {
+    const char* locale;
+    int language;
+  };
+  for (Case c : {Case{"de-AT", 6}, Case{"fr-CA", 11}, Case{"zh-Hant-TW", 2}, Case{"pt-BR", 1}}) {
+    sdk_sim::Settings settings;
+    settings.locale = c.locale;
+    sdk_sim::SimulatedSdk sdk(settings);
+    DataMgr::playerData = PlayerData{};
+    LanguageManager::ReadLanguage();
+    EXPECT_EQ(DataMgr::playerData.curLanguage, c.language) << c.locale;
+    EXPECT_EQ(sdk.EventLines(), std::vector<std::string>{"AutoLanguage=" + std::to_string(c.language)})
+        << c.locale;
+  }
+  DataMgr::playerData = PlayerData{};
+  EventManager::RemoveAllEvents();
 }
