@@ -2,10 +2,10 @@
 // Boots the real game for the executable and the tests: the engine, the data folder, the
 // simulated SDK, the generated models and the main scene.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "sdk/simulated_sdk.h"
 
 namespace driver {
 
@@ -21,9 +21,11 @@ class GameHost {
   explicit GameHost(const HostOptions& options);
   ~GameHost();
   engine::Engine& engine() { return *engine_; }
+  sdk_sim::SimulatedSdk& sdk() { return *sdk_; }
 
  private:
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<sdk_sim::SimulatedSdk> sdk_;
 };
 
 }  // namespace driver
