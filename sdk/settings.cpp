@@ -73,7 +73,11 @@ void Apply(Settings& settings, const std::string& name, const Json& value) {
     return;
   }
   auto it = Fields().find(name);
-  if (it == Fields().end()) throw std::invalid_argument("unknown SDK setting: " + name);
+  if (it == Fields().end()) {
+    std::string known;
+    for (auto& n : Settings::Names()) known += (known.empty() ? "" : ", ") + n;
+    throw std::invalid_argument("unknown SDK setting: " + name + " (known: " + known + ")");
+  }
   it->second.set(settings, value);
 }
 
