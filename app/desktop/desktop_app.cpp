@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -9,9 +10,11 @@
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/application_events.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl/png_file.h"
+#include "engine/render/gl/ui_painter.h"
 
 namespace desktop {
 namespace {
@@ -53,6 +56,16 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   renderer_ = std::make_unique<engine::GLRenderBackend>();
   fonts_ = std::make_unique<engine::FontSet>();
   text_ = std::make_unique<engine::ScreenText>(*fonts_);
+  glyphs_ = std::make_shared<engine::AtlasGlyphMetrics>(*fonts_);
+  engine::GlyphMetrics::Set(glyphs_);
+  engine::Input::EnsureInstalled();
+  input_ = std::make_unique<DesktopInput>(
+      [this](int x, int y) { return WindowToScreen(x, y); },
+      [this] { return engine::Vector2(drawableWidth_ / 2.0f, drawableHeight_ / 2.0f); });
+  input_->intercept = [this](const engine::Vector2& p) { return adCard_.Press(p); };
+  // The canvases draw over the cameras, the advertisement card over everything.
+  renderer_->AddOverlay([](engine::GLRenderBackend& r) { engine::PaintCanvases(r); });
+  renderer_->AddOverlay([this](engine::GLRenderBackend& r) { adCard_.Draw(r, *text_); });
   UpdateScreenSize();
   SDL_StartTextInput();
   if (options.sound)
@@ -66,6 +79,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
 DesktopApp::~DesktopApp() {
   PresentAfterEveryTick(false);
   if (ownsAudio_) engine::Audio::SetBackend(nullptr);
+  engine::GlyphMetrics::Set(nullptr);
+  glyphs_.reset();
   text_.reset();
   fonts_.reset();
   renderer_.reset();
@@ -85,9 +100,19 @@ void DesktopApp::UpdateScreenSize() {
   engine::Screen::Set(drawableWidth_, drawableHeight_, ddpi);
 }
 
+engine::Vector2 DesktopApp::WindowToScreen(int x, int y) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(platform_->window, &w, &h);
+  float sx = static_cast<float>(drawableWidth_) / std::max(w, 1),
+        sy = static_cast<float>(drawableHeight_) / std::max(h, 1);
+  return {(static_cast<float>(x) + 0.5f) * sx,
+          static_cast<float>(drawableHeight_) - (static_cast<float>(y) + 0.5f) * sy};
+}
+
 void DesktopApp::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    input_->Handle(e);
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -105,6 +130,10 @@ void DesktopApp::PumpEvents() {
 }
 
 void DesktopApp::RenderFrame() {
+  if (glyphs_->full()) {  // a fresh atlas; every text lays out again with it
+    glyphs_ = std::make_shared<engine::AtlasGlyphMetrics>(*fonts_);
+    engine::GlyphMetrics::Set(glyphs_);
+  }
   renderer_->RenderFrame();
   text_->EndFrame();
 }

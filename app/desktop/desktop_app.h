@@ -9,8 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/ad_card.h"
+#include "app/desktop/desktop_input.h"
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/gl/screen_text.h"
+#include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/font_set.h"
 
 namespace desktop {
@@ -63,6 +66,7 @@ class DesktopApp {
  private:
   struct Platform;
   void UpdateScreenSize();
+  engine::Vector2 WindowToScreen(int x, int y) const;
   void RenderFrame();
 
   DesktopOptions options_;
@@ -70,6 +74,9 @@ class DesktopApp {
   std::unique_ptr<engine::GLRenderBackend> renderer_;
   std::unique_ptr<engine::FontSet> fonts_;
   std::unique_ptr<engine::ScreenText> text_;
+  std::shared_ptr<engine::AtlasGlyphMetrics> glyphs_;
+  std::unique_ptr<DesktopInput> input_;
+  AdCard adCard_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   int tickHook_ = 0;
   bool quit_ = false;

@@ -1,0 +1,19 @@
+#include "engine/render/sdl/atlas_glyph_metrics.h"
+
+namespace engine {
+
+GlyphInfo AtlasGlyphMetrics::Glyph(char32_t c, int fontSize, FontStyle style) const {
+  int bits = 0;
+  if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) bits |= FontSet::kBold;
+  if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) bits |= FontSet::kItalic;
+  const GlyphAtlas::Entry& e = atlas_.Get(c, fontSize, bits);
+  GlyphInfo g;
+  g.advance = e.advance;
+  g.min = e.min;
+  g.max = e.max;
+  g.uvMin = e.uvMin;
+  g.uvMax = e.uvMax;
+  return g;
+}
+
+}  // namespace engine

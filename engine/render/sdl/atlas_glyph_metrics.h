@@ -1,0 +1,28 @@
+#pragma once
+// The UI toolkit's glyph metrics from the real fonts: advances and quads from the font chain,
+// texture coordinates in a glyph atlas that grows as texts need new characters.
+#include <memory>
+
+#include "engine/render/sdl/glyph_atlas.h"
+#include "engine/ui/glyph_metrics.h"
+
+namespace engine {
+
+class AtlasGlyphMetrics : public GlyphMetrics {
+ public:
+  explicit AtlasGlyphMetrics(const FontSet& fonts, int atlasSize = 2048)
+      : fonts_(fonts), atlas_(fonts, atlasSize) {}
+
+  GlyphInfo Glyph(char32_t c, int fontSize, FontStyle style) const override;
+  float Ascent(int fontSize) const override { return fonts_.Ascent(fontSize); }
+  float LineHeight(int fontSize) const override { return fonts_.LineHeight(fontSize); }
+  std::shared_ptr<Texture> atlas() const override { return atlas_.texture(); }
+  // The atlas has run out of room: install a fresh instance (texts then lay out again).
+  bool full() const { return atlas_.full(); }
+
+ private:
+  const FontSet& fonts_;
+  mutable GlyphAtlas atlas_;  // filled as texts ask for characters
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The UI canvases drawn by the desktop renderer; needs a display (CI: Xvfb).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/desktop/desktop_app.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace {
+
+class DesktopUITest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display";
+    engine_ = std::make_unique<Engine>();
+    desktop::DesktopOptions options;
+    options.vsync = false;
+    options.sound = false;
+    try {
+      app_ = std::make_unique<desktop::DesktopApp>(options);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no window: " << e.what();
+    }
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color(0.2f, 0.2f, 0.2f, 1);
+    canvas_ = CreateCanvasObject("Canvas");
+  }
+  void TearDown() override {
+    app_.reset();
+    engine_.reset();
+    Screen::Set(1080, 1920, 0);
+  }
+  // An object on the canvas, anchored at the bottom left, in reference units (1080 x 1920).
+  GameObject* Place(const std::string& name, Vector2 at, Vector2 size, Transform* parent = nullptr) {
+    GameObject* go = CreateUIObject(name, parent ? parent : &canvas_->transform());
+    auto& rt = static_cast<RectTransform&>(go->transform());
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    return go;
+  }
+  Color PixelAt(const std::vector<uint8_t>& rgba, int x, int y) const {
+    int w = app_->renderer().width(), h = app_->renderer().height();
+    const uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+  }
+  std::vector<uint8_t> Frame(const std::string& name) {
+    engine_->Tick(1 / 60.0f);
+    auto path = std::filesystem::path(LUNCHBOX_BINARY_DIR) / (name + ".png");
+    EXPECT_TRUE(app_->SaveScreenshot(path.string()));
+    return app_->renderer().ReadPixels();
+  }
+  static bool Near(const Color& a, const Color& b, float tol = 4 / 255.0f) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+  }
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<desktop::DesktopApp> app_;
+  GameObject* canvas_ = nullptr;
+};
+
+TEST_F(DesktopUITest, ImagesTextsMasksAndGroupAlphaDrawInPlace) {
+  // The window is half the reference size: reference units are two pixels to one.
+  ASSERT_EQ(Screen::width(), 540);
+  const Color plum(0.8f, 0.1f, 0.6f, 1);
+  Place("plain", {600, 1500}, {200, 200})->AddComponent<Image>()->color = plum;
+
+  auto* button = Place("button", {100, 100}, {400, 200})->AddComponent<Image>();
+  button->sprite = Resources::Load<Sprite>("Image/UI/btn_green");
+  button->type = Image::Type::Sliced;
+
+  // A mask of 200 x 200 over a red child twice as wide: red only inside the mask.
+  auto* maskObject = Place("mask", {100, 1500}, {200, 200});
+  maskObject->AddComponent<Image>();
+  maskObject->AddComponent<Mask>()->showMaskGraphic = false;
+  Place("inside", {0, 0}, {400, 200}, &maskObject->transform())->AddComponent<Image>()->color =
+      Color(1, 0, 0, 1);
+
+  // A half-transparent group over a white image.
+  auto* faded = Place("faded", {600, 1000}, {200, 200});
+  faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  faded->AddComponent<Image>()->color = Color::White();
+
+  auto* label = Place("label", {100, 600}, {900, 200})->AddComponent<Text>();
+  label->text = "Lunch Box 饭盒 ภาษาไทย";
+  label->fontSize = 64;
+  label->color = Color(1, 1, 0, 1);
+
+  auto px = Frame("desktop_ui");
+  EXPECT_TRUE(Near(PixelAt(px, 350, 800), plum));
+  EXPECT_FALSE(Near(PixelAt(px, 420, 800), plum)) << "nothing beyond its right edge";
+  Color green = PixelAt(px, 150, 100);
+  EXPECT_GT(green.g, green.r + 0.2f) << "the sliced button's middle is green";
+  EXPECT_TRUE(Near(PixelAt(px, 100, 800), Color(1, 0, 0, 1))) << "the child shows inside the mask";
+  EXPECT_TRUE(Near(PixelAt(px, 180, 800), Color(0.2f, 0.2f, 0.2f, 1))) << "and not outside it";
+  Color half = PixelAt(px, 350, 550);
+  EXPECT_NEAR(half.r, 0.6f, 0.03f) << "white at half alpha over the dark background";
+  int ink = 0;
+  for (int y = 300; y < 400; ++y)
+    for (int x = 50; x < 500; ++x) ink += Near(PixelAt(px, x, y), Color(1, 1, 0, 1), 0.1f);
+  EXPECT_GT(ink, 300) << "the text is drawn in its colour";
+}
+
+}  // namespace
