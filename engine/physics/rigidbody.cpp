@@ -24,6 +24,15 @@ constexpr float kSleepSpeed = 1e-3f;
 
 }  // namespace
 
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      mass(other.mass),
+      drag(other.drag),
+      useGravity(other.useGravity),
+      isKinematic(other.isKinematic),
+      velocity(other.velocity),
+      constraints(other.constraints) {}
+
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   float m = mass > 0 ? mass : 1;
   switch (mode) {
@@ -68,6 +77,7 @@ void Rigidbody::FixedUpdate() {
   Integrate(dt);
   transform().SetPosition(transform().position() + SweepMove(velocity * dt));
   if (resting_ && glm::length(velocity) < kSleepSpeed) FallAsleep();
+  lastObstacles_.clear();
 }
 
 Bounds Rigidbody::ShapeBounds(const std::vector<Collider*>& own) const {

@@ -42,6 +42,10 @@ class Rigidbody : public Component {
   int constraints = RigidbodyConstraints::None;
   ENGINE_FIELDS(Rigidbody, mass, drag, useGravity, isKinematic, velocity, constraints)
 
+  Rigidbody() = default;
+  // A copy takes the settings and the velocity, and starts awake.
+  Rigidbody(const Rigidbody& other);
+
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void MovePosition(const Vector3& position);
   Vector3 position() const;

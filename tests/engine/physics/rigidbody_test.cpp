@@ -46,6 +46,10 @@ TEST_F(PhysicsRigidbodyTest, RestingBodySleepsAndWakesWhenPushedOrItsSupportGoes
   Run(2);
   EXPECT_TRUE(body->IsSleeping());
 
+  GameObject* copy = Instantiate(*go);  // a copy starts awake, here in the same place
+  EXPECT_FALSE(copy->GetComponent<Rigidbody>()->IsSleeping());
+  DestroyImmediate(copy);
+
   shelf->SetEnabled(false);  // the support goes: it falls to the floor
   Run(2);
   EXPECT_NEAR(go->transform().position().y, 0.2f, 0.02f);
