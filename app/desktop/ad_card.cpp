@@ -30,6 +30,10 @@ engine::Vector4 AdCard::CloseButton(int width, int height) {
   return {width - size * 1.3f, height - size * 1.3f, size, size};
 }
 
+engine::Vector4 AdCard::Panel(int width, int height) {
+  return {width * 0.08f, height * 0.3f, width * 0.84f, height * 0.4f};
+}
+
 void AdCard::Draw(engine::GLRenderBackend& r, engine::ScreenText& text) {
   width_ = r.width();
   height_ = r.height();
@@ -37,7 +41,7 @@ void AdCard::Draw(engine::GLRenderBackend& r, engine::ScreenText& text) {
   if (!s.showing) return;
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   r.DrawScreenRect({0, 0, w, h}, engine::Color(0.12f, 0.12f, 0.14f, 1));
-  r.DrawScreenRect({w * 0.08f, h * 0.3f, w * 0.84f, h * 0.4f}, engine::Color(0.95f, 0.95f, 0.93f, 1));
+  r.DrawScreenRect(Panel(width_, height_), engine::Color(0.95f, 0.95f, 0.93f, 1));
   const int big = std::max(16, height_ / 22), small = std::max(12, height_ / 40);
   const engine::Color ink(0.15f, 0.15f, 0.2f, 1);
   using Align = engine::ScreenText::Align;
@@ -60,7 +64,11 @@ bool AdCard::Press(const engine::Vector2& p) {
   State s = Current();
   if (!s.showing) return false;
   engine::Vector4 b = CloseButton(width_, height_);
-  bool onButton = p.x >= b.x && p.x <= b.x + b.z && p.y >= b.y && p.y <= b.y + b.w;
+  auto inside = [&p](const engine::Vector4& r) {
+    return p.x >= r.x && p.x <= r.x + r.z && p.y >= r.y && p.y <= r.y + r.w;
+  };
+  // The X, or the card with its "Close" once the countdown is over.
+  bool onButton = inside(b) || inside(Panel(width_, height_));
   if (s.secondsLeft <= 0 && onButton) {
     try {
       if (auto* sdk = sdk_sim::SimulatedSdk::Current()) sdk->CloseAd();

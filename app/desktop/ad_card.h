@@ -1,7 +1,7 @@
 #pragma once
 // The simulated SDK's full-screen advertisement as the desktop shows it: a plain card over
-// the game with "Advertisement" and a countdown; when it runs out, a close button that
-// closes the advertisement through the SDK.
+// the game with "Advertisement" and a countdown; when it runs out, a close button (and the
+// card itself, which then says "Close") closes the advertisement through the SDK.
 #include <optional>
 
 #include "engine/math/types.h"
@@ -33,6 +33,7 @@ class AdCard {
 
  private:
   static engine::Vector4 CloseButton(int width, int height);
+  static engine::Vector4 Panel(int width, int height);
   int width_ = 0, height_ = 0;
 };
 

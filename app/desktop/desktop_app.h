@@ -60,6 +60,7 @@ class DesktopApp {
   engine::GLRenderBackend& renderer() { return *renderer_; }
   engine::FontSet& fonts() { return *fonts_; }
   engine::ScreenText& text() { return *text_; }
+  AdCard& adCard() { return adCard_; }
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
 

@@ -39,6 +39,7 @@ class DesktopRenderTest : public ::testing::Test {
     engine_ = std::make_unique<Engine>();
     desktop::DesktopOptions options;
     options.vsync = false;
+    options.sound = false;
     try {
       app_ = std::make_unique<desktop::DesktopApp>(options);
     } catch (const std::exception& e) {
