@@ -14,10 +14,10 @@ SdkThread::~SdkThread() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
-    tasks_.clear();
   }
   wake_.notify_all();
   thread_.join();
+  tasks_.clear();  // what the dropped tasks hold goes after the thread, outside the lock
 }
 
 void SdkThread::Post(double delaySeconds, std::function<void()> task) {
