@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/test_scene.h"
+#include "app/driver/driver.h"
 #include "engine/core/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -90,6 +92,19 @@ TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {
   // The sky above the scene, right of the text, is the camera's background.
   Color sky = px.At(px.width - 3, px.height / 2 + px.height / 8);
   EXPECT_TRUE(Near(sky, Camera::main()->backgroundColor)) << sky.r << " " << sky.g << " " << sky.b;
+}
+
+TEST_F(DesktopRenderTest, DriverScreenshotCommandWritesThePicture) {
+  desktop::BuildTestScene();
+  std::ostringstream out;
+  driver::Driver d(out);
+  auto path = std::filesystem::path(LUNCHBOX_BINARY_DIR) / "desktop_driver_shot.png";
+  std::filesystem::remove(path);
+  std::istringstream script("frames 2\nscreenshot " + path.string() + "\n");
+  EXPECT_EQ(d.RunScript(script), 0) << out.str();
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  std::istringstream bad("screenshot\n");
+  EXPECT_EQ(d.RunScript(bad), 1);
 }
 
 TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
