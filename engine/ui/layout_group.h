@@ -1,0 +1,106 @@
+#pragma once
+// Layout groups arrange their active children (those not ignoring layout) inside their
+// rectangle minus the padding, and report the size they need to fitters and outer groups.
+//   HorizontalLayoutGroup / VerticalLayoutGroup: a row or column with spacing; per axis they
+//     may control the children's sizes (minimum, preferred and flexible sizes shared out)
+//     and force them to expand into spare room.
+//   GridLayoutGroup: cells of a fixed size, filled from a start corner along a start axis,
+//     with as many columns as fit, or a fixed number of columns or rows.
+// Children are anchored to the group's top left corner; the block is placed by
+// childAlignment.
+#include <vector>
+
+#include "engine/ui/layout_interfaces.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_behaviour.h"
+
+namespace engine {
+
+class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
+ public:
+  RectOffset padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  ENGINE_FIELDS(LayoutGroup, padding, childAlignment)
+
+  std::vector<RectTransform*> rectChildren() const;
+  float minWidth() const override { return Total(0).min; }
+  float preferredWidth() const override { return Total(0).preferred; }
+  float flexibleWidth() const override { return Total(0).flexible; }
+  float minHeight() const override { return Total(1).min; }
+  float preferredHeight() const override { return Total(1).preferred; }
+  float flexibleHeight() const override { return Total(1).flexible; }
+
+ protected:
+  struct Sizes {
+    float min = 0, preferred = 0, flexible = 0;
+  };
+  virtual Sizes Total(int axis) const = 0;
+  // Where a block of `requiredSpace` (padding excluded) starts on an axis, from the left or top.
+  float GetStartOffset(int axis, float requiredSpace) const;
+  float AlignmentOnAxis(int axis) const;
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+  Vector2 size() const;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  bool childForceExpandWidth = true;
+  bool childForceExpandHeight = true;
+  bool childControlWidth = false;
+  bool childControlHeight = false;
+  ENGINE_FIELDS_WITH_BASE(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childForceExpandWidth,
+                          childForceExpandHeight, childControlWidth, childControlHeight)
+
+ protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+  Sizes Total(int axis) const override;
+  void SetChildrenAlongAxis(int axis);
+
+ private:
+  Sizes ChildSizes(const RectTransform& child, int axis) const;
+  bool vertical_;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+  void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
+  void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
+};
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+
+  Corner startCorner = Corner::UpperLeft;
+  Axis startAxis = Axis::Horizontal;
+  Vector2 cellSize{100, 100};
+  Vector2 spacing{0, 0};
+  Constraint constraint = Constraint::Flexible;
+  int constraintCount = 2;
+  ENGINE_FIELDS_WITH_BASE(GridLayoutGroup, LayoutGroup, startCorner, startAxis, cellSize, spacing, constraint,
+                          constraintCount)
+
+  void SetLayoutHorizontal() override {}
+  void SetLayoutVertical() override { Arrange(); }
+
+ protected:
+  Sizes Total(int axis) const override;
+
+ private:
+  void Arrange();
+};
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/ui/scroll_rect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform_utility.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(ScrollRect);
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float maxChange = maxSpeed * smoothTime;
+  change = std::clamp(change, -maxChange, maxChange);
+  float adjustedTarget = current - change;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float result = adjustedTarget + (change + temp) * decay;
+  // Never overshoot the target.
+  if ((target - current > 0) == (result > target)) {
+    result = target;
+    velocity = (result - target) / std::max(deltaTime, 1e-6f);
+  }
+  return result;
+}
+
+RectTransform* ScrollRect::viewRect() const {
+  if (RectTransform* v = viewport.get()) return v;
+  return rectTransform();
+}
+
+void ScrollRect::UpdateBounds() {
+  RectTransform* view = viewRect();
+  RectTransform* c = content.get();
+  if (!view) return;
+  state_->viewBounds = view->rect();
+  if (!c) {
+    state_->contentBounds = {};
+    return;
+  }
+  Vector3 corners[4];
+  c->GetWorldCorners(corners);
+  Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (auto& w : corners) {
+    Vector2 p(view->InverseTransformPoint(w));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  // Content smaller than the view counts as view-sized, grown around the content's pivot.
+  Vector2 size = hi - lo, viewSize = state_->viewBounds.size();
+  for (int a = 0; a < 2; ++a) {
+    if (size[a] < viewSize[a]) {
+      float diff = viewSize[a] - size[a];
+      lo[a] -= diff * c->pivot[a];
+      hi[a] += diff * (1 - c->pivot[a]);
+    }
+  }
+  state_->contentBounds = Rect::MinMax(lo, hi);
+}
+
+Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
+  Vector2 offset(0, 0);
+  if (movementType == MovementType::Unrestricted) return offset;
+  Vector2 lo = state_->contentBounds.min() + delta, hi = state_->contentBounds.max() + delta;
+  Vector2 vlo = state_->viewBounds.min(), vhi = state_->viewBounds.max();
+  if (horizontal) {
+    if (lo.x > vlo.x)
+      offset.x = vlo.x - lo.x;
+    else if (hi.x < vhi.x)
+      offset.x = vhi.x - hi.x;
+  }
+  if (vertical) {
+    if (hi.y < vhi.y)
+      offset.y = vhi.y - hi.y;
+    else if (lo.y > vlo.y)
+      offset.y = vlo.y - lo.y;
+  }
+  return offset;
+}
+
+float ScrollRect::RubberDelta(float over, float viewSize) {
+  if (viewSize == 0) return 0;
+  return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
+}
+
+void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
+  RectTransform* c = content.get();
+  if (!c) return;
+  if (!horizontal) position.x = c->anchoredPosition.x;
+  if (!vertical) position.y = c->anchoredPosition.y;
+  if (position != c->anchoredPosition) {
+    c->SetAnchoredPosition(position);
+    UpdateBounds();
+  }
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
+  if (e.button != PointerEventData::InputButton::Left) return;
+  state_->velocity = {0, 0};
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+  if (e.button != PointerEventData::InputButton::Left || !IsActive() || !content) return;
+  UpdateBounds();
+  Vector2 local;
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera, local);
+  state_->pointerStartLocalCursor = local;
+  state_->contentStartPosition = content->anchoredPosition;
+  state_->dragging = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+  if (!state_->dragging || e.button != PointerEventData::InputButton::Left || !IsActive() || !content) return;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera,
+                                                                local))
+    return;
+  UpdateBounds();
+  Vector2 position = state_->contentStartPosition + (local - state_->pointerStartLocalCursor);
+  Vector2 offset = CalculateOffset(position - content->anchoredPosition);
+  position += offset;
+  if (movementType == MovementType::Elastic) {
+    if (offset.x != 0) position.x -= RubberDelta(offset.x, state_->viewBounds.width);
+    if (offset.y != 0) position.y -= RubberDelta(offset.y, state_->viewBounds.height);
+  }
+  SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& e) {
+  if (e.button != PointerEventData::InputButton::Left) return;
+  state_->dragging = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!IsActive() || !content) return;
+  UpdateBounds();
+  Vector2 delta = e.scrollDelta;
+  delta.y *= -1;
+  if (vertical && !horizontal) {
+    if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+    delta.x = 0;
+  }
+  if (horizontal && !vertical) {
+    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+    delta.y = 0;
+  }
+  Vector2 position = content->anchoredPosition + delta * scrollSensitivity;
+  if (movementType == MovementType::Clamped)
+    position += CalculateOffset(position - content->anchoredPosition);
+  SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::LateUpdate() {
+  RectTransform* c = content.get();
+  if (!c) return;
+  UpdateBounds();
+  float dt = Time::unscaledDeltaTime();
+  State& s = state_.value;
+  Vector2 offset = CalculateOffset({0, 0});
+  if (!s.dragging && dt > 0 && (offset != Vector2(0, 0) || s.velocity != Vector2(0, 0))) {
+    Vector2 position = c->anchoredPosition;
+    for (int a = 0; a < 2; ++a) {
+      if (movementType == MovementType::Elastic && offset[a] != 0) {
+        float speed = s.velocity[a];
+        position[a] = SmoothDamp(c->anchoredPosition[a], c->anchoredPosition[a] + offset[a], speed,
+                                 elasticity, std::numeric_limits<float>::infinity(), dt);
+        if (std::abs(speed) < 1) speed = 0;
+        s.velocity[a] = speed;
+      } else if (inertia) {
+        s.velocity[a] *= std::pow(decelerationRate, dt);
+        if (std::abs(s.velocity[a]) < 1) s.velocity[a] = 0;
+        position[a] += s.velocity[a] * dt;
+      } else {
+        s.velocity[a] = 0;
+      }
+    }
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition);
+    SetContentAnchoredPosition(position);
+  }
+  if (s.dragging && inertia && dt > 0) {
+    Vector2 fresh = (c->anchoredPosition - s.prevPosition) / dt;
+    s.velocity = s.velocity + (fresh - s.velocity) * std::min(1.0f, dt * 10);
+  }
+  if (!s.hasPrev || !(s.viewBounds == s.prevViewBounds) || !(s.contentBounds == s.prevContentBounds) ||
+      c->anchoredPosition != s.prevPosition) {
+    bool report = s.hasPrev;
+    s.prevPosition = c->anchoredPosition;
+    s.prevViewBounds = s.viewBounds;
+    s.prevContentBounds = s.contentBounds;
+    s.hasPrev = true;
+    if (report) onValueChanged.Invoke(normalizedPosition());
+  }
+}
+
+void ScrollRect::OnDisable() {
+  state_->velocity = {0, 0};
+  state_->dragging = false;
+}
+
+float ScrollRect::horizontalNormalizedPosition() {
+  UpdateBounds();
+  const Rect& cb = state_->contentBounds;
+  const Rect& vb = state_->viewBounds;
+  if (cb.width <= vb.width) return vb.xMin() > cb.xMin() ? 1.0f : 0.0f;
+  return (vb.xMin() - cb.xMin()) / (cb.width - vb.width);
+}
+
+float ScrollRect::verticalNormalizedPosition() {
+  UpdateBounds();
+  const Rect& cb = state_->contentBounds;
+  const Rect& vb = state_->viewBounds;
+  if (cb.height <= vb.height) return vb.yMin() > cb.yMin() ? 1.0f : 0.0f;
+  return (vb.yMin() - cb.yMin()) / (cb.height - vb.height);
+}
+
+Vector2 ScrollRect::normalizedPosition() {
+  return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+}
+
+void ScrollRect::SetNormalizedPosition(const Vector2& value) {
+  SetNormalizedPosition(value.x, 0);
+  SetNormalizedPosition(value.y, 1);
+}
+
+void ScrollRect::SetNormalizedPosition(float value, int axis) {
+  RectTransform* c = content.get();
+  if (!c) return;
+  Canvas::ForceUpdateCanvases();
+  UpdateBounds();
+  const Rect& cb = state_->contentBounds;
+  const Rect& vb = state_->viewBounds;
+  float hidden = cb.size()[axis] - vb.size()[axis];
+  float wantedMin = vb.min()[axis] - value * hidden;
+  float shift = wantedMin - cb.min()[axis];
+  if (std::abs(shift) > 0.01f) {
+    Vector2 p = c->anchoredPosition;
+    p[axis] += shift;
+    c->SetAnchoredPosition(p);
+    state_->velocity[axis] = 0;
+    UpdateBounds();
+  }
+}
+
+}  // namespace engine
