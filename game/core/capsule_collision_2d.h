@@ -1,0 +1,30 @@
+#pragma once
+// Forwards the 2D contacts and trigger entries of a capsule collider to two callbacks.
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/physics/capsule_collider_2d.h"
+#include "engine/physics/contact_handlers_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+
+class CapsuleCollision2D : public engine::Component,
+                           public engine::ICollision2DHandler,
+                           public engine::ITrigger2DHandler {
+ public:
+  engine::Ref<engine::Rigidbody2D> rigidbody2D;
+  engine::Ref<engine::CapsuleCollider2D> collider2D;
+  std::function<void(engine::Transform*)> callback;
+  std::function<void(engine::Transform*)> trscallback;
+
+  void SetData(std::function<void(engine::Transform*)> action) { callback = std::move(action); }
+  void SetTransform(std::function<void(engine::Transform*)> action) { trscallback = std::move(action); }
+
+  void Awake() override;
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  bool WantsFrameUpdates() const override { return false; }
+
+ private:
+  void Forward(engine::Transform* other);
+};

@@ -1,0 +1,17 @@
+#include "game/core/tips_panel.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/sequence/sequence.h"
+
+void TipsPanel::OnEnable() {
+  // A delayed call survives the panel's own hiding, so an early hide is repeated when it runs.
+  engine::Invoke(
+      *this, "HideThisPanel", [this] { HideThisPanel(); }, 3);
+}
+
+void TipsPanel::HideThisPanel() {
+  gameObject().SetActive(false);
+}
+
+ENGINE_REGISTER_COMPONENT(TipsPanel);
