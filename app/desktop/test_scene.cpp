@@ -1,10 +1,13 @@
 #include "app/desktop/test_scene.h"
 
 #include "app/desktop/desktop_app.h"
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sdl/glyph_atlas.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace desktop {
 namespace {
@@ -55,6 +58,25 @@ TestScene BuildTestScene() {
   line->startWidth = line->endWidth = 0.06f;
   line->startColor = engine::Color(0.2f, 0.3f, 0.9f, 1);
   line->endColor = engine::Color(0.9f, 0.2f, 0.6f, 1);
+
+  auto* star = engine::GameObject::Create("Star");
+  star->transform().SetPosition({-1.5f, 0.5f, -1.2f});
+  auto* sprite = star->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = engine::Resources::Load<engine::Sprite>("Image/UI/icon_star");
+
+  auto* sparks = engine::GameObject::Create("Sparks");
+  sparks->transform().SetPosition({1.2f, -0.2f, -1.4f});
+  sparks->SetActive(false);
+  auto* ps = sparks->AddComponent<engine::ParticleSystem>();
+  ps->startColor = engine::Color(1, 0.85f, 0.2f, 1);
+  ps->startSize = 0.18f;
+  ps->startSpeed = 2;
+  ps->startLifetime = 1.2f;
+  ps->gravityModifier = 0.25f;
+  ps->emissionRate = 60;
+  ps->useAutoRandomSeed = false;
+  ps->randomSeed = 7;
+  sparks->SetActive(true);
   return scene;
 }
 

@@ -69,7 +69,7 @@ TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {
   desktop::AddLanguageOverlay(*app_);
   const Color marker(0.2f, 0.8f, 0.4f, 1);
   app_->renderer().AddOverlay([&](GLRenderBackend& r) { r.DrawScreenRect({20, 20, 40, 30}, marker); });
-  engine_->Tick(1 / 60.0f);
+  for (int i = 0; i < 30; ++i) engine_->Tick(1 / 60.0f);  // the particles get going
   Pixels px = Grab("desktop_test_scene");
   ASSERT_GT(px.width, 0);
 
