@@ -1,0 +1,40 @@
+#pragma once
+// The box view: the lid parts under "Top", the clasps under "Buckle" (in groups, one group
+// per container), the other parts that show with the lid and the tutorial highlight.
+#include <map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/math/types.h"
+
+// How a box's lid opens.
+enum class BoxTopAniType : int32_t { SlideLid = 0, FlipLid = 1 };
+
+// One clasp: turns between its closed and its open local rotation.
+class Buckle : public engine::Component {
+ public:
+  engine::Vector3 InitAngle{0, 0, 0};  // closed, Euler degrees
+  engine::Vector3 OpenAngle{0, 0, 0};  // open
+  ENGINE_FIELDS(Buckle, InitAngle, OpenAngle)
+  bool WantsFrameUpdates() const override { return false; }
+};
+
+class BoxItemAni : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> Top;        // the lid group
+  engine::Ref<engine::GameObject> Buckle;     // the clasp group, under the first lid part
+  engine::Ref<engine::GameObject> Other;      // parts that show and hide with the lid
+  engine::Ref<engine::GameObject> GuideTips;  // the two-box tutorial's highlight
+  engine::Vector3 TopInitPos{0, 0, 0};
+  engine::Vector3 Top_Init_Rotate{0, 180, 0};
+  engine::Vector3 Top_Target_Roatate{-180, 180, 0};
+  std::vector<engine::Ref<engine::GameObject>> list_Top;
+  std::map<int, std::vector<engine::Ref<::Buckle>>> dic_Buckle;  // built when the view first runs
+  std::vector<engine::Ref<engine::GameObject>> list_Other;
+  BoxTopAniType boxTopAniType = BoxTopAniType::FlipLid;
+
+  ENGINE_FIELDS(BoxItemAni, Top, Buckle, Other, GuideTips, TopInitPos, Top_Init_Rotate, Top_Target_Roatate,
+                list_Top, list_Other, boxTopAniType)
+  bool WantsFrameUpdates() const override { return false; }
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Proves a level text sound: it reads with the game's reader, every model exists, every food
+// fits the slot shape it is placed with, the mode's rules hold, and a complete solution exists
+// (click mode: every food placed in the boxes' slot grids by the put-in rules; drag mode:
+// every target filled by a matching food, step by step).
+#include <string>
+#include <vector>
+
+#include "game/puzzle/items_data.h"
+
+struct LevelCheckReport {
+  std::vector<std::string> errors;
+  modeType mode = modeType::clickmode;
+  int boxes = 0;
+  int foods = 0;                      // placeable foods (fixed foods not counted)
+  int targets = 0;                    // drag-mode targets
+  std::vector<std::string> solution;  // one line per move, when one was found
+  bool ok() const { return errors.empty(); }
+  // "click, 1 box, 6 foods, solution 6 moves" (or the first error).
+  std::string Summary() const;
+};
+
+// `realLevel` is the level text's number; a few numbers carry the tutorials' extra rules
+// (1 and 1000: one click-mode box of four cells or more and two dishes or more; 7: two boxes
+// or more; 25: drag mode with targets). Pass 0 for none.
+LevelCheckReport CheckLevelText(const std::string& text, int realLevel);
+LevelCheckReport CheckLevelRecords(const std::vector<ItemsData>& records, int realLevel);

@@ -1,0 +1,55 @@
+#include "game/puzzle/obj_items.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/math/euler.h"
+#include "engine/physics/collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/box_change_color.h"
+#include "game/puzzle/box_item_ani.h"
+#include "game/puzzle/check_point.h"
+#include "game/puzzle/check_point_manager.h"
+
+ENGINE_REGISTER_COMPONENT(ObjItems);
+
+void ObjItems::ApplyRecordPose() {
+  transform().SetLocalScale(data.scale);
+  transform().SetLocalPosition(data.locpos);
+  transform().SetRotation(engine::EulerToQuaternion(data.anglepos));
+}
+
+void ObjItems::ResetInit(int isSelectEditor) {
+  const char* layer = kind() == itemType::dish ? "Dish" : "Default";
+  gameObject().SetLayer(std::max(0, engine::LayerMask::NameToLayer(layer)));
+  ApplyRecordPose();
+  if (!isInitPointData && checkPointManager) {
+    isInitPointData = true;
+    checkPointManager->InitPointData();
+  }
+  if (kind() == itemType::dragModeTips && (!DataMgr::isEditorLevel || isSelectEditor == 1)) MakeGreenTarget();
+  if (putInParent) putInParent->SetActive(true);
+  gameObject().SetActive(true);
+}
+
+// The target glows green: its renderer shows the hint material in every slot, pulsing.
+void ObjItems::MakeGreenTarget() {
+  if (!meshRenderer) return;
+  auto green = engine::Resources::Load<engine::Material>(kGreenTipsMaterial);
+  for (auto& slot : meshRenderer->materials) slot = green;
+  if (meshRenderer->materials.empty()) meshRenderer->materials.push_back(green);
+  engine::GameObject& owner = meshRenderer->gameObject();
+  auto* animator = owner.GetComponent<engine::Animator>();
+  if (!animator) animator = owner.AddComponent<engine::Animator>();
+  animator->runtimeAnimatorController =
+      engine::Resources::Load<engine::AnimatorController>(kGreenTipsAnimator);
+}
+
+void ObjItems::InitData() {
+  isPutIn = false;
+  list_curPutInCheck.clear();
+  ApplyRecordPose();
+}

@@ -1,0 +1,204 @@
+#include "game/puzzle/level_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LevelCheckTest, EveryShippedLevelIsSoundAndSolvable) {
+  const fs::path folder = fs::path(LUNCHBOX_SOURCE_DIR) / "assets" / "Data";
+  const std::regex name(R"(Level(\d+)\.txt)");
+  std::set<int> numbers;
+  for (auto& entry : fs::directory_iterator(folder)) {
+    std::smatch m;
+    std::string file = entry.path().filename().string();
+    if (!std::regex_match(file, m, name)) continue;
+    int number = std::stoi(m[1]);
+    numbers.insert(number);
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    LevelCheckReport report = CheckLevelText(text.str(), number);
+    EXPECT_TRUE(report.ok()) << file << ": " << report.Summary();
+    EXPECT_EQ(report.solution.size(),
+              static_cast<size_t>(report.mode == modeType::Dragmode ? report.targets : report.foods))
+        << file;
+  }
+  std::set<int> expected = {1000};
+  for (int n = 1; n <= 30; ++n) expected.insert(n);
+  EXPECT_EQ(numbers, expected);
+}
+
+// Small level builders for the fixtures.
+ItemsData Box(int id, int height = 4, modeType mode = modeType::clickmode) {
+  ItemsData d;
+  d.modeTpye = mode;
+  d.type = itemType::box;
+  d.index = id;
+  d.Height = height;
+  return d;
+}
+ItemsData Dish(int ordinal, modeType mode = modeType::clickmode) {
+  ItemsData d;
+  d.modeTpye = mode;
+  d.type = itemType::dish;
+  d.index = 4;
+  d.independentDishIndex = ordinal;
+  return d;
+}
+ItemsData Food(int id, putInType shape, int height, int dish, float yaw = 0) {
+  ItemsData d;
+  d.type = itemType::food;
+  d.index = id;
+  d.putInType = shape;
+  d.Height = height;
+  d.putinAnglepos = {0, yaw, 0};
+  d.independentFoodParentIndex = dish;
+  return d;
+}
+ItemsData DragFood(int id, int dish) {
+  ItemsData d = Food(id, putInType::none, 0, dish);
+  d.modeTpye = modeType::Dragmode;
+  if (dish < 0) d.isHadDish = 1;
+  return d;
+}
+ItemsData Target(int id, int step) {
+  ItemsData d;
+  d.modeTpye = modeType::Dragmode;
+  d.type = itemType::dragModeTips;
+  d.index = id;
+  d.DragModePutInSequence = step;
+  return d;
+}
+std::vector<ItemsData> Repeat(const ItemsData& d, int n) {
+  return std::vector<ItemsData>(n, d);
+}
+std::vector<ItemsData> Join(std::initializer_list<std::vector<ItemsData>> parts) {
+  std::vector<ItemsData> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+constexpr int kSushi = 71, kHotdog = 36, kWaffle = 76, kBlueberry = 101;
+
+TEST(LevelCheckTest, SolvesAFittingLevelAndPrintsTheMoves) {
+  // LB2_BodyOutside_3: a 2 x 2 compartment and four single cells.
+  auto level = Join({{Box(3), Dish(0), Dish(1), Dish(2)},
+                     Repeat(Food(kWaffle, putInType::big, 4, 0), 1),
+                     Repeat(Food(kSushi, putInType::small, 2, 1), 8),
+                     Repeat(Food(kBlueberry, putInType::anyOne, 1, 2), 2)});
+  LevelCheckReport r = CheckLevelRecords(level, 0);
+  ASSERT_TRUE(r.ok()) << r.Summary();
+  EXPECT_EQ(r.Summary(), "click, 1 box, 11 foods, solution 11 moves");
+  EXPECT_EQ(r.solution.front(), "Waffle_Plain (76) -> box 1 group 0");
+}
+
+TEST(LevelCheckTest, FindsTheOnlyOrderThatFitsAcrossTwoBoxes) {
+  // LB2_BodyOutside_1 has single cells only, LB2_BodyOutside_2 four row pairs: the hot dogs
+  // must go into the second box, the sushi into the first.
+  auto level = Join({{Box(1), Box(2), Dish(0), Dish(1)},
+                     Repeat(Food(kSushi, putInType::small, 4, 0), 6),
+                     Repeat(Food(kHotdog, putInType::midHor, 4, 1), 4)});
+  LevelCheckReport r = CheckLevelRecords(level, 0);
+  ASSERT_TRUE(r.ok()) << r.Summary();
+  for (auto& move : r.solution) {
+    if (move.starts_with("Hotdog")) {
+      EXPECT_NE(move.find("box 2"), std::string::npos) << move;
+    }
+  }
+}
+
+struct Unsound {
+  const char* name;
+  std::vector<ItemsData> records;
+  int realLevel;
+  const char* errorPart;
+};
+
+class LevelCheckRejectTest : public ::testing::TestWithParam<Unsound> {};
+
+TEST_P(LevelCheckRejectTest, RejectsTheLevel) {
+  LevelCheckReport r = CheckLevelRecords(GetParam().records, GetParam().realLevel);
+  ASSERT_FALSE(r.ok());
+  bool found = false;
+  for (auto& e : r.errors) found |= e.find(GetParam().errorPart) != std::string::npos;
+  EXPECT_TRUE(found) << r.Summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelCheckRejectTest,
+    ::testing::Values(
+        Unsound{"moreFoodsThanCells",
+                Join({{Box(22), Dish(0)}, Repeat(Food(kSushi, putInType::small, 4, 0), 5)}), 0,
+                "no placement"},
+        // LB2_BodyOutside_1's walls close every pair: a hot dog has nowhere to go.
+        Unsound{"wallsClosePairs",
+                Join({{Box(1), Dish(0)}, Repeat(Food(kHotdog, putInType::midHor, 4, 0), 1)}), 0,
+                "no placement"},
+        Unsound{"stackTooHigh", Join({{Box(11), Dish(0)}, Repeat(Food(kSushi, putInType::small, 2, 0), 3)}),
+                0, "no placement"},
+        Unsound{"bigAndPairsCompete",
+                Join({{Box(10), Dish(0), Dish(1)},
+                      Repeat(Food(kWaffle, putInType::big, 4, 0), 1),
+                      Repeat(Food(kHotdog, putInType::midHor, 4, 1), 1)}),
+                0, "no placement"},
+        Unsound{"footprintDoesNotMatch",
+                Join({{Box(2), Dish(0)}, Repeat(Food(kHotdog, putInType::small, 4, 0), 1)}), 0,
+                "fills two cells, not small"},
+        Unsound{"longFoodNotTurned",
+                Join({{Box(27), Dish(0)}, Repeat(Food(kHotdog, putInType::midVer, 4, 0), 1)}), 0,
+                "not midVer turned 0"},
+        Unsound{"twoKindsOnADish",
+                Join({{Box(1), Dish(0)},
+                      {Food(kSushi, putInType::small, 4, 0), Food(45, putInType::small, 4, 0)}}),
+                0, "holds two kinds"},
+        Unsound{"unusedDish", Join({{Box(1), Dish(0), Dish(1)}, {Food(kSushi, putInType::small, 4, 0)}}), 0,
+                "no food names"},
+        Unsound{"heightsDiffer", Join({{Box(1), Box(2, 3), Dish(0)}, {Food(kSushi, putInType::small, 2, 0)}}),
+                0, "height differs"},
+        Unsound{"firstLevelNeedsTwoDishes",
+                Join({{Box(1), Dish(0)}, Repeat(Food(kSushi, putInType::small, 4, 0), 2)}), 1, "two dishes"},
+        Unsound{"twoBoxTutorialWithOneBox",
+                Join({{Box(1), Dish(0)}, Repeat(Food(kSushi, putInType::small, 4, 0), 2)}), 7, "two boxes"},
+        Unsound{"dragTutorialInClickMode",
+                Join({{Box(1), Dish(0)}, Repeat(Food(kSushi, putInType::small, 4, 0), 2)}), 25,
+                "drag-mode level"},
+        Unsound{"dragStepGap",
+                {Box(22, 4, modeType::Dragmode), Dish(0, modeType::Dragmode), Target(kSushi, 0),
+                 Target(kSushi, 2), DragFood(kSushi, 0), DragFood(kSushi, 0)},
+                0,
+                "without gaps"},
+        Unsound{"dragTargetWithoutFood",
+                {Box(22, 4, modeType::Dragmode), Target(109, 0), Target(110, 0), DragFood(112, -1),
+                 DragFood(113, -1)},
+                0,
+                "no food fills target"},
+        Unsound{"dragTwoBoxes",
+                {Box(22, 4, modeType::Dragmode), Box(22, 4, modeType::Dragmode), Target(kSushi, 0),
+                 DragFood(kSushi, -1)},
+                0,
+                "exactly one box"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelCheckTest, EyesAreInterchangeableInDragMode) {
+  LevelCheckReport r = CheckLevelRecords(
+      {Box(22, 4, modeType::Dragmode), Target(110, 0), Target(111, 1), DragFood(112, -1), DragFood(114, -1)},
+      0);
+  ASSERT_TRUE(r.ok()) << r.Summary();
+  EXPECT_EQ(r.solution.size(), 2u);
+}
+
+TEST(LevelCheckTest, MalformedTextIsReported) {
+  LevelCheckReport r = CheckLevelText("0,0,1$", 0);
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.Summary().find("fields"), std::string::npos);
+}
+
+}  // namespace

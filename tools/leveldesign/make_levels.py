@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Writes the shipped level texts assets/Data/Level<N>.txt from the designs below.
+
+Each design names its boxes (BoxConfig ids, bottom of the stack first), the box height in
+layers, and its dishes; a click-mode dish holds one kind of food with the slot shape and the
+layers it fills; a drag-mode level adds its targets (food id, step, cell) and loose foods.
+Run it after changing a design, then check the result with `levelcheck assets/Data`.
+"""
+import math
+import os
+import sys
+
+# Rows and columns of the box grids the designs use (as the model kit builds them).
+GRIDS = {1: (2, 3), 2: (2, 4), 3: (2, 4), 4: (3, 3), 5: (1, 3), 9: (3, 4), 10: (2, 2),
+         14: (2, 5), 19: (4, 4), 21: (3, 3), 22: (2, 2), 23: (3, 4), 24: (2, 4), 25: (3, 3),
+         26: (3, 3), 27: (2, 3), 32: (3, 4), 33: (2, 3)}
+
+SHAPES = {'a': 0, 's': 1, 'h': 2, 'v': 3, 'b': 4}
+ON_DISH_SCALE = {'a': 0.8, 's': 0.55, 'h': 0.45, 'v': 0.45, 'b': 0.5}
+FLOOR_TOP = 0.1
+STACK_STEP = 0.9
+DISH_STEP = 3.0
+
+
+def dish(dish_id, food, count, shape='s', height=4):
+    return dict(dish=dish_id, food=food, count=count, shape=shape, height=height)
+
+
+# Click mode: boxes, height, dishes. Drag mode: one box, targets (food, step, row, col[, yaw]),
+# dishes of foods, loose foods on the tray.
+LEVELS = {
+    # The first level teaches tapping and dragging across cells: one box, two dishes.
+    1: dict(boxes=[1], dishes=[dish(4, 71, 4), dish(5, 45, 2)]),
+    1000: dict(boxes=[1], dishes=[dish(6, 24, 3), dish(4, 22, 3)]),
+    27: dict(boxes=[2], dishes=[dish(3, 36, 2, 'h'), dish(4, 73, 4)]),
+    3: dict(boxes=[27], dishes=[dish(5, 2, 2, 'v'), dish(9, 40, 2)]),
+    26: dict(boxes=[33], dishes=[dish(7, 54, 1, 'b'), dish(6, 68, 4, 's', 2)]),
+    # The two-box tutorial.
+    7: dict(boxes=[1, 22], dishes=[dish(6, 24, 6), dish(5, 22, 4)]),
+    4: dict(boxes=[3], dishes=[dish(8, 76, 1, 'b'), dish(1, 10, 8, 's', 2)]),
+    6: dict(boxes=[21], dishes=[dish(8, 53, 1, 'b'), dish(3, 36, 1, 'v'), dish(4, 46, 3)]),
+    29: dict(boxes=[4], dishes=[dish(5, 2, 2, 'v'), dish(10, 29, 1, 'h'), dish(4, 72, 3),
+                                dish(9, 101, 3, 'a', 1)]),
+    8: dict(boxes=[9], buckles=[1], dishes=[dish(8, 76, 1, 'b'), dish(3, 36, 3, 'h'), dish(6, 23, 2)]),
+    23: dict(boxes=[14], dishes=[dish(7, 54, 1, 'b'), dish(10, 20, 1, 'v'), dish(5, 25, 2),
+                                 dish(1, 13, 4, 's', 2)]),
+    # The drag-mode tutorial: one food a step, then two.
+    25: dict(mode='drag', boxes=[22],
+             targets=[(71, 0, 0, 0), (71, 1, 0, 1), (72, 1, 1, 0), (73, 2, 1, 1)],
+             dishes=[(4, 71, 2), (5, 72, 1)], loose=[73]),
+    10: dict(boxes=[19], dishes=[dish(11, 52, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 1, 2, 'v'),
+                                 dish(4, 77, 4)]),
+    28: dict(boxes=[2, 23], dishes=[dish(3, 36, 5, 'h'), dish(10, 31, 3, 'h'), dish(4, 71, 4)]),
+    18: dict(boxes=[24], dishes=[dish(8, 76, 1, 'b'), dish(10, 74, 2, 'h')]),
+    16: dict(boxes=[25], dishes=[dish(11, 52, 1, 'b'), dish(6, 69, 10, 's', 2)]),
+    # A face in three steps; the eyes are interchangeable.
+    30: dict(mode='drag', boxes=[27],
+             targets=[(116, 0, 1, 1), (110, 1, 0, 0), (111, 1, 0, 2), (125, 2, 1, 0), (126, 2, 1, 2),
+                      (117, 3, 0, 1)],
+             dishes=[(7, 116, 1), (9, 112, 1), (6, 113, 1), (4, 117, 1)], loose=[125, 126]),
+    14: dict(boxes=[26], dishes=[dish(10, 20, 1, 'v'), dish(3, 61, 3, 'h'), dish(4, 86, 1),
+                                 dish(9, 103, 3, 'a', 1)]),
+    15: dict(boxes=[21, 33], dishes=[dish(7, 54, 1, 'b'), dish(8, 53, 1, 'b'), dish(3, 36, 1, 'v'),
+                                     dish(5, 47, 5)]),
+    9: dict(boxes=[32], dishes=[dish(3, 74, 2, 'h'), dish(10, 85, 4, 'h', 2), dish(6, 90, 4)]),
+    5: dict(boxes=[9, 4], dishes=[dish(8, 76, 1, 'b'), dish(3, 36, 4, 'h'), dish(5, 2, 2, 'v'),
+                                  dish(4, 73, 5)]),
+    12: dict(boxes=[19], dishes=[dish(11, 54, 4, 'b', 2), dish(10, 20, 2, 'v'), dish(1, 14, 8, 's', 2)]),
+    11: dict(boxes=[22, 1, 5], dishes=[dish(6, 26, 4), dish(5, 22, 4), dish(4, 45, 5)]),
+    13: dict(mode='drag', boxes=[19],
+             targets=[(53, 0, 0, 0), (54, 0, 0, 2), (20, 1, 2, 0, 90), (20, 1, 2, 1, 90),
+                      (90, 2, 2, 2), (90, 2, 2, 3), (68, 3, 3, 2), (68, 3, 3, 3)],
+             dishes=[(8, 53, 1), (7, 54, 1), (10, 20, 2), (6, 90, 2)], loose=[68, 68]),
+    17: dict(boxes=[24], dishes=[dish(8, 76, 1, 'b'), dish(10, 74, 1, 'h'), dish(4, 71, 2)]),
+    19: dict(boxes=[23, 2], dishes=[dish(10, 85, 8, 'h', 2), dish(3, 29, 2, 'h'), dish(4, 68, 8, 's', 2)]),
+    20: dict(boxes=[14, 3], dishes=[dish(8, 76, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 20, 1, 'v'),
+                                    dish(4, 72, 8)]),
+    21: dict(mode='drag', boxes=[9],
+             targets=[(148, 0, 1, 1), (112, 1, 0, 1), (113, 1, 0, 2), (147, 2, 2, 1), (151, 2, 1, 0),
+                      (152, 2, 1, 3)],
+             dishes=[(7, 148, 1), (9, 110, 1), (9, 114, 1)], loose=[147, 151, 152]),
+    22: dict(boxes=[26, 25, 27], dishes=[dish(11, 52, 1, 'b'), dish(5, 2, 4, 'v'), dish(3, 61, 3, 'h'),
+                                         dish(4, 45, 6), dish(9, 101, 4, 'a', 1)]),
+    2: dict(boxes=[19, 9], dishes=[dish(8, 76, 2, 'b'), dish(7, 54, 1, 'b'), dish(10, 1, 2, 'v'),
+                                   dish(3, 36, 3, 'h'), dish(4, 71, 4), dish(6, 69, 4, 's', 2)]),
+    24: dict(boxes=[19, 23, 24], dishes=[dish(11, 52, 1, 'b'), dish(7, 54, 2, 'b'), dish(8, 76, 1, 'b'),
+                                         dish(10, 20, 2, 'v'), dish(3, 36, 4, 'h'), dish(4, 73, 6),
+                                         dish(6, 68, 4, 's', 2), dish(9, 7, 5, 'a', 1)]),
+}
+
+
+def vec(v):
+    return "|".join(num(x) for x in v)
+
+
+def num(x):
+    x = round(float(x), 4)
+    return str(int(x)) if x == int(x) else repr(x)
+
+
+def record(mode, kind, index, scale=(1, 1, 1), pos=(0, 0, 0), angle=(0, 0, 0), shape=5, height=0,
+           step=0, putin_angle=(0, 0, 0), buckle=0, loose=0, dish_ordinal=-1, parent=-1, dish_index=0):
+    fields = [mode, kind, index, dish_index, vec(scale), vec(pos), vec(angle), 0, 0, shape, height, step,
+              vec(putin_angle), buckle, loose, dish_ordinal, parent]
+    return ",".join(str(f) for f in fields)
+
+
+def spots(count):
+    """Local positions of `count` foods arranged on a dish."""
+    per_row = min(count, 3)
+    rows = math.ceil(count / per_row)
+    out = []
+    for i in range(count):
+        r, c = divmod(i, per_row)
+        in_row = min(per_row, count - r * per_row)
+        out.append(((c - (in_row - 1) / 2) * 0.6, 0.12, ((rows - 1) / 2 - r) * 0.55))
+    return out
+
+
+def cell_position(box, row, col):
+    rows, cols = GRIDS[box]
+    return ((col - (cols - 1) / 2), FLOOR_TOP, ((rows - 1) / 2 - row))
+
+
+def box_records(mode, design):
+    out = []
+    for k, box in enumerate(design['boxes']):
+        buckle = design.get('buckles', [0] * len(design['boxes']))[k]
+        out.append(record(mode, 0, box, pos=(0, STACK_STEP * k, 0), height=design.get('height', 4), buckle=buckle))
+    return out
+
+
+def click_level(design):
+    mode = 0
+    recs = box_records(mode, design)
+    dishes = design['dishes']
+    for i, d in enumerate(dishes):
+        recs.append(record(mode, 2, d['dish'], pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
+    for i, d in enumerate(dishes):
+        yaw = 90 if d['shape'] == 'v' else 0
+        s = ON_DISH_SCALE[d['shape']]
+        for p in spots(d['count']):
+            recs.append(record(mode, 1, d['food'], scale=(s, s, s), pos=p, angle=(0, yaw, 0),
+                               shape=SHAPES[d['shape']], height=d['height'], putin_angle=(0, yaw, 0),
+                               parent=i, dish_index=d['dish']))
+    return recs
+
+
+def drag_level(design):
+    mode = 1
+    recs = box_records(mode, design)
+    box = design['boxes'][0]
+    dishes = design['dishes']
+    for i, (dish_id, _, _) in enumerate(dishes):
+        recs.append(record(mode, 2, dish_id, pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
+    for t in design['targets']:
+        food, step, row, col = t[:4]
+        yaw = t[4] if len(t) > 4 else 0
+        recs.append(record(mode, 3, food, pos=cell_position(box, row, col), angle=(0, yaw, 0), step=step))
+    for i, (dish_id, food, count) in enumerate(dishes):
+        for p in spots(count):
+            recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=p, parent=i, dish_index=dish_id))
+    for j, food in enumerate(design.get('loose', [])):
+        x = DISH_STEP * len(dishes) + 0.9 * j
+        recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=(x, 0.1, 0), loose=1))
+    return recs
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Data")
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else root
+    os.makedirs(out_dir, exist_ok=True)
+    for number, design in sorted(LEVELS.items()):
+        recs = drag_level(design) if design.get('mode') == 'drag' else click_level(design)
+        with open(os.path.join(out_dir, "Level%d.txt" % number), "w", newline="") as f:
+            f.write("$\n".join(recs) + "$")
+    print("wrote %d levels to %s" % (len(LEVELS), os.path.normpath(out_dir)))
+
+
+if __name__ == "__main__":
+    main()
