@@ -11,6 +11,11 @@
 #include "engine/math/types.h"
 #include "engine/platform/random.h"
 
+namespace engine {
+class Canvas;
+class Text;
+}  // namespace engine
+
 class Tool {
  public:
   // Whether the stamp's date is today's local date. An empty stamp, or one that is not in the
@@ -63,4 +68,19 @@ class Tool {
   static int GetDaysDifference(int64_t startTime, int64_t endTime);
   // The numbers of the level screen templates under DataPath::LevelUIPath.
   static std::vector<int> GetLocalLevel();
+
+  // Text measures: the sum of the glyph advances in the text's font size and style.
+  // GetTextLeng measures `str`, or the text's own string when `str` is empty.
+  static float GetTextLeng(const engine::Text& text, const std::string& str = "");
+  // The longest prefix of the text's string whose advances sum to at most `width`.
+  static std::string StripLength(const engine::Text& text, float width);
+  // The text's string, or when it is wider than `maxWidth` its longest prefix that fits in
+  // `maxWidth` minus the suffix's width, followed by the suffix.
+  static std::string StringEllipsis(const engine::Text& text, float maxWidth, const std::string& suffix);
+  // World position of a character (the centre of its quad), or of a fragment (the midpoint
+  // of its first and last characters). The text's own position when the index is 0, beyond
+  // the text or draws nothing, or when the fragment is not found.
+  static engine::Vector3 GetPosAtText(const engine::Canvas& canvas, const engine::Text& text, int charIndex);
+  static engine::Vector3 GetPosAtText(const engine::Canvas& canvas, const engine::Text& text,
+                                      const std::string& strFragment);
 };
