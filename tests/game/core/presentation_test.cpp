@@ -302,3 +302,33 @@ TEST_F(PresentationTest, LineTracerAddsAPointForEachNewPointerPosition) {
 }
 
 }  // namespace
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/universal_toggle.h"
+
+namespace {
+
+TEST_F(PresentationTest, UniversalToggleShowsTheGraphicOfItsState) {
+  auto* go = engine::CreateUIObject("toggle");
+  auto* toggle = go->AddComponent<engine::Toggle>();
+  auto* on = engine::CreateUIObject("On", &go->transform())->AddComponent<engine::Image>();
+  auto* off = engine::CreateUIObject("Off", &go->transform())->AddComponent<engine::Image>();
+  auto* ut = go->AddComponent<UniversalToggle>();
+  ut->On = on;
+  ut->Off = off;
+  toggle->SetIsOnWithoutNotify(true);
+  Frames(1);
+  EXPECT_EQ(ut->toggleSelf.get(), toggle);
+  EXPECT_TRUE(on->gameObject().activeSelf());
+  EXPECT_FALSE(off->gameObject().activeSelf());
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(on->gameObject().activeSelf());
+  EXPECT_TRUE(off->gameObject().activeSelf());
+  ut->Off.reset();
+  toggle->SetIsOn(true);
+  EXPECT_TRUE(on->gameObject().activeSelf());
+  EXPECT_TRUE(off->gameObject().activeSelf()) << "an unset graphic is left alone";
+}
+
+}  // namespace
