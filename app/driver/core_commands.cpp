@@ -11,6 +11,11 @@
 namespace driver {
 namespace {
 
+std::vector<PathRoot>& PathRoots() {
+  static std::vector<PathRoot> roots;
+  return roots;
+}
+
 std::vector<Describer>& Describers() {
   static std::vector<Describer> describers;
   return describers;
@@ -82,10 +87,21 @@ void RegisterDescriber(Describer describer) {
   Describers().push_back(std::move(describer));
 }
 
+void RegisterPathRoot(PathRoot root) {
+  PathRoots().push_back(std::move(root));
+}
+
 engine::GameObject& FindObject(const std::string& path) {
-  engine::GameObject* found = engine::Engine::Current().FindByPath(path);
-  if (!found) throw CommandError("no object at " + path);
-  return *found;
+  if (engine::GameObject* found = engine::Engine::Current().FindByPath(path)) return *found;
+  size_t slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  for (auto& root : PathRoots()) {
+    engine::GameObject* start = root(first);
+    if (!start) continue;
+    if (slash == std::string::npos) return *start;
+    if (engine::Transform* t = start->transform().Find(path.substr(slash + 1))) return t->gameObject();
+  }
+  throw CommandError("no object at " + path);
 }
 
 std::string Describe(engine::GameObject& object) {

@@ -12,7 +12,12 @@ namespace driver {
 using Describer = std::function<std::optional<std::string>(engine::GameObject&)>;
 void RegisterDescriber(Describer describer);
 
-// The object at PATH (a root object's name, then child names), or CommandError.
+// Finds the object that a path's first name stands for, besides the scene's root objects
+// (the screen registry resolves screen names this way).
+using PathRoot = std::function<engine::GameObject*(const std::string& firstName)>;
+void RegisterPathRoot(PathRoot root);
+
+// The object at PATH (a root object's or screen's name, then child names), or CommandError.
 engine::GameObject& FindObject(const std::string& path);
 std::string Describe(engine::GameObject& object);
 

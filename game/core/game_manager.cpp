@@ -4,20 +4,17 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/core/audio_mgr.h"
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/language_manager.h"
+#include "game/core/net_work_manager.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
 #include "game/online/quarnel_app.h"
+#include "game/online/sdk_custom_event_name.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager);
-
-namespace {
-
-void NotWiredYet(const char* step) {
-  engine::Log::Warning(std::string("start-up step ") + step + " not wired yet");
-}
-
-}  // namespace
 
 void GameManager::Awake() {
   Instance = this;
@@ -50,7 +47,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::OnFocusRegained() {
-  engine::Log::Warning("focus step CheckNetWorkIsConnect not wired yet");
+  if (NetWorkManager::Instance) NetWorkManager::Instance->CheckNetWorkIsConnect();
 }
 
 // A 320 x 50 banner, not at the bottom, margin 0, left 0.
@@ -66,22 +63,24 @@ void GameManager::ReadLanguage() {
   LanguageManager::ReadLanguage();
 }
 
-// AudioMgr::SetSoundMute(playerData.isSoundMute).
 void GameManager::ApplySoundSetting() {
-  NotWiredYet("ApplySoundSetting");
+  AudioMgr::SetSoundMute(DataMgr::playerData.isSoundMute);
 }
 
-// Muted: AudioMgr::SetBGMMute(true); otherwise SetBGMMute(false) and Play(BackgroundMusic).
 void GameManager::ApplyMusicSetting() {
-  NotWiredYet("ApplyMusicSetting");
+  if (DataMgr::playerData.isBGMMute) {
+    AudioMgr::SetBGMMute(true);
+    return;
+  }
+  AudioMgr::SetBGMMute(false);
+  AudioMgr::Play(MusicAudio::BackgroundMusic);
 }
 
 void GameManager::ReportOpenGame() {
-  QuarnelSDK::QuarnelApp::CustomEvent("OpenGame", "1");
+  QuarnelSDK::QuarnelApp::CustomEvent(SDKCustomEventName::OpenGame, "1");
 }
 
-// UIManager::Instance->OpenUI("UIStart", no callback, false), unless the level editor runs.
 void GameManager::OpenHomeScreen() {
   if (DataMgr::isEditorLevel) return;
-  NotWiredYet("OpenHomeScreen");
+  UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false);
 }

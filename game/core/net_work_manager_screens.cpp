@@ -1,22 +1,25 @@
 #include "game/core/net_work_manager_screens.h"
 
-#include "engine/core/log.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/menus/ui_no_network.h"
 
-// Wiring point: the screen registry and the no-network dialog are not in the build yet.
-// Once they are: UIManager::Instance()->CloseAllUI(); OpenUI("UIStart", false);
-// OpenUI("UINoNetwork", true) and UINoNetwork::SetCallback(action).
 namespace network_screens {
 
 void CloseAllScreens() {
-  engine::Log::Warning("connectivity check: CloseAllUI not wired yet");
+  UIManager::Instance()->CloseAllUI();
 }
 
 void OpenHomeScreen() {
-  engine::Log::Warning("connectivity check: OpenUI(UIStart) not wired yet");
+  UIManager::Instance()->OpenUI(UIName::UIStart, false);
 }
 
-void OpenNoNetworkDialog(std::function<void()>, bool) {
-  engine::Log::Warning("connectivity check: OpenUI(UINoNetwork) not wired yet");
+void OpenNoNetworkDialog(std::function<void()> action, bool keepWaitingAction) {
+  UIBase* screen = UIManager::Instance()->OpenUI(UIName::UINoNetwork, true);
+  auto* dialog = dynamic_cast<UINoNetwork*>(screen);
+  if (!dialog) return;
+  if (keepWaitingAction && dialog->callBack) return;
+  dialog->SetCallback(std::move(action));
 }
 
 }  // namespace network_screens

@@ -1,0 +1,33 @@
+#include "game/menus/ui_no_network.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/tween/tween.h"
+#include "game/core/net_work_manager.h"
+
+ENGINE_REGISTER_COMPONENT(UINoNetwork);
+
+void UINoNetwork::OnEnableUI() {
+  if (!BG) return;
+  BG->SetLocalScale({0, 0, 0});
+  engine::Tweens::DOScale(*BG, 1.0f, 0.5f).SetEase(engine::Ease::Linear);
+}
+
+void UINoNetwork::Start() {
+  if (!btnTryAgain) return;
+  engine::Ref<UINoNetwork> self(this);
+  btnTryAgain->onClick.AddListener([self] {
+    if (self) self->TryAgain();
+  });
+}
+
+void UINoNetwork::TryAgain() {
+  auto waiting = callBack;
+  if (NetWorkManager::Instance && NetWorkManager::Instance->CheckNetWork()) {
+    callBack = nullptr;  // the action runs once
+    if (waiting) waiting();
+    gameObject().SetActive(false);
+    return;
+  }
+  gameObject().SetActive(false);
+  if (NetWorkManager::Instance) NetWorkManager::Instance->OpenUINoNetwork(waiting);
+}

@@ -1,0 +1,65 @@
+#include "game/menus/ui_tips.h"
+
+#include "engine/assets/component_registry.h"
+#include "game/core/ui_tips_manager.h"
+
+ENGINE_REGISTER_COMPONENT(UITips);
+
+using engine::Color;
+using engine::Tweens;
+
+void UITips::OnAwake() {
+  if (auto* t = transform().Find("txtTips")) {
+    txtTips = t->gameObject().GetComponent<engine::Text>();
+    recttxtTips = dynamic_cast<engine::RectTransform*>(t);
+  }
+  if (auto* t = transform().Find("tipBg")) {
+    bg = t->gameObject().GetComponent<engine::Image>();
+    recttipBg = dynamic_cast<engine::RectTransform*>(t);
+  }
+}
+
+void UITips::Start() {
+  if (recttipBg) recttipBg->SetLocalPosition({0, 0, 0});
+  if (UITipsManager::Instance) UITipsManager::Instance->Register(*this);
+}
+
+void UITips::KillTweens() {
+  for (engine::Tween* t : {&MoveY, &tipBgMoveY, &Fadeself, &FadeTxt}) t->Kill();
+}
+
+void UITips::ResetLook() {
+  if (recttxtTips) recttxtTips->SetLocalPosition({0, 0, 0});
+  if (recttipBg) recttipBg->SetLocalPosition({0, 0, 0});
+  if (bg) bg->color = Color(0, 0, 0, 1);
+  if (txtTips) txtTips->color = Color(1, 1, 1, 1);
+}
+
+void UITips::SetTips(const std::string& text, float seconds) {
+  KillTweens();
+  stayTime = seconds;
+  if (txtTips) txtTips->text = text;
+  ResetLook();
+  if (recttxtTips && txtTips) {
+    // The text's rectangle follows its text, so the plate can fit around it.
+    recttxtTips->sizeDelta = {txtTips->preferredWidth(), txtTips->preferredHeight()};
+    if (recttipBg) recttipBg->sizeDelta = recttxtTips->rect().size() + engine::Vector2(10, 10);
+  }
+  DoAnimator();
+}
+
+void UITips::DoAnimator() {
+  if (!recttxtTips || !recttipBg || !txtTips || !bg) return;
+  MoveY = Tweens::DOLocalMoveY(*recttxtTips, 50, 2).SetEase(engine::Ease::Linear);
+  tipBgMoveY = Tweens::DOLocalMoveY(*recttipBg, 50, 2).SetEase(engine::Ease::Linear);
+  Fadeself = Tweens::DOFade(*bg, 0, 1).SetDelay(stayTime).SetEase(engine::Ease::Linear);
+  engine::Ref<UITips> self(this);
+  FadeTxt =
+      Tweens::DOFade(*txtTips, 0, 1).SetDelay(stayTime).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (self) self->gameObject().SetActive(false);
+      });
+}
+
+void UITips::OnDestoryUI() {
+  ResetLook();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The toast: a short text on a black plate that rises and fades.
+#include <string>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/ui_base.h"
+
+class UITips : public UIBase {
+ public:
+  engine::Ref<engine::Text> txtTips;
+  engine::Ref<engine::Image> bg;
+  engine::Ref<engine::RectTransform> recttxtTips;
+  engine::Ref<engine::RectTransform> recttipBg;
+  engine::Tween MoveY, tipBgMoveY, Fadeself, FadeTxt;
+  float stayTime = 1;
+  ENGINE_FIELDS_WITH_BASE(UITips, UIBase, stayTime)
+
+  void OnAwake() override;
+  void OnEnableUI() override {}
+  void OnDestoryUI() override;
+  void Start() override;
+
+  void SetTips(const std::string& text, float seconds);
+  void DoAnimator();
+
+ private:
+  void KillTweens();
+  void ResetLook();
+};
