@@ -1,0 +1,36 @@
+// The driver against the real game: what a tester sees through the script commands.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/harness.h"
+
+using testing_support::Harness;
+
+TEST(DriverGameTest, FreshStartAsksForBannerAndStartUpStateAndReportsTheOpening) {
+  Harness h;
+  std::string sdk = h.Output("frames 120\nprint-sdk");
+  EXPECT_NE(sdk.find("CreateBanner 320 50 false 0 0\n"), std::string::npos) << sdk;
+  EXPECT_NE(sdk.find("GetInitState proxy(QuarnelBridgeListener)\n"), std::string::npos) << sdk;
+  EXPECT_NE(sdk.find(R"(Event "CUSTOM" "OpenGame" "1")"), std::string::npos) << sdk;
+  std::string save = h.Output("print-save");
+  EXPECT_NE(save.find(R"("isFirstLoading":false)"), std::string::npos) << save;
+}
+
+TEST(DriverGameTest, AustrianGermanDeviceStartsInGerman) {
+  auto dir = testing_support::MakeTempDir("lunchbox-sdkconfig");
+  std::ofstream(dir / "sdk.json") << R"({ "locale": "de-AT" })";
+  driver::HostOptions options;
+  options.sdkConfig = (dir / "sdk.json").string();
+  Harness h(options);
+  std::string save = h.Output("frames 2\nprint-save");
+  EXPECT_NE(save.find(R"("curLanguage":6)"), std::string::npos) << save;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(DriverGameTest, SdkCommandsScriptTheSimulatedSdk) {
+  Harness h;
+  h.Run("frames 2\nsdk organic false");
+  EXPECT_THROW(h.Run("sdk close-ad"), driver::CommandError);  // no advertisement is showing
+  EXPECT_THROW(h.Run("sdk no-such-setting 1"), driver::CommandError);
+}
