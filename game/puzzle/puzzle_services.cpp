@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
+#include "game/core/tool.h"
+#include "game/online/sdk_custom_event_name.h"
 
 void PuzzleToast(const std::string& text, float seconds) {
   // The toast screen shows it; until one is registered the message goes to the log.
@@ -10,13 +12,11 @@ void PuzzleToast(const std::string& text, float seconds) {
 }
 
 std::string LevelTag(double level, double realLevel) {
-  std::string number = engine::ToText(level);
-  if (level < 10) number = "0" + number;
-  return number + "L" + engine::ToText(realLevel);
+  return Tool::NumberFormat(level) + "L" + engine::ToText(realLevel);
 }
 
 std::string StageEnterEventName(double level, double realLevel) {
-  std::string name = "%b-level%c-Enter";
+  std::string name = SDKCustomEventName::StageEnter;
   name.replace(name.find("%b"), 2, DataMgr::isOrganic ? "O" : "P");
   name.replace(name.find("%c"), 2, LevelTag(level, realLevel));
   return name;

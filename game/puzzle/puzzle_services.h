@@ -7,6 +7,6 @@
 void PuzzleToast(const std::string& text, float seconds);
 // "05L12": the level with a leading 0 below 10, "L" and its real number from the level order.
 std::string LevelTag(double level, double realLevel);
-// The level-entry event's name: "%b-level%c-Enter" with "%b" = "O" for an organic install,
+// The level-entry event's name: SDKCustomEventName::StageEnter with "%b" = "O" for an organic install,
 // "P" otherwise, and "%c" the level tag.
 std::string StageEnterEventName(double level, double realLevel);

@@ -1,0 +1,14 @@
+#pragma once
+// The builders behind the registered models.
+#include "engine/core/game_object.h"
+#include "game/puzzle/model_catalog.h"
+
+namespace model_kit {
+
+engine::GameObject* BuildBox(const BoxModel& model, int boxId, bool decoratable, engine::Transform* parent);
+engine::GameObject* BuildFood(const FoodModel& model, engine::Transform* parent);
+engine::GameObject* BuildDish(const DishModel& model, engine::Transform* parent);
+engine::GameObject* BuildHintSphere(engine::Transform* parent);
+engine::GameObject* BuildGrabMarker(engine::Transform* parent);
+
+}  // namespace model_kit

@@ -1,0 +1,125 @@
+// Food, dish, hint sphere and grab marker models.
+#include "engine/assets/resources.h"
+#include "engine/core/layers.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/animator.h"
+#include "game/puzzle/dish_items.h"
+#include "game/puzzle/model_kit_box.h"
+#include "game/puzzle/model_kit_parts.h"
+#include "game/puzzle/obj_items.h"
+
+namespace model_kit {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+putInType ShapeOf(Footprint footprint) {
+  switch (footprint) {
+    case Footprint::Loose:
+      return putInType::anyOne;
+    case Footprint::Single:
+      return putInType::small;
+    case Footprint::Long:
+      return putInType::midHor;
+    case Footprint::Square:
+      return putInType::big;
+  }
+  return putInType::none;
+}
+
+// A box collider around the object's own mesh.
+engine::BoxCollider* FitCollider(GameObject& object, const engine::Mesh& mesh) {
+  auto* collider = object.AddComponent<engine::BoxCollider>();
+  collider->center = mesh.bounds().center;
+  collider->size = glm::max(mesh.bounds().size(), Vector3(0.05f));
+  return collider;
+}
+
+}  // namespace
+
+GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
+  auto* root = GameObject::Create(model.name, parent);
+  root->SetLayer(engine::LayerMask::NameToLayer("Default"));
+  MeshBuilder mesh;
+  for (const FoodPart& part : model.parts)
+    mesh.Add(part.shape, part.size, part.position, ColourMaterial(part.color), part.rotation);
+  engine::MeshRenderer* renderer = mesh.Attach(*root);
+  auto* item = root->AddComponent<ObjItems>();
+  item->data.type = itemType::food;
+  item->data.index = model.id;
+  item->data.putInType = ShapeOf(model.footprint);
+  item->data.Height = 4;
+  item->collider = FitCollider(*root, *root->GetComponent<engine::MeshFilter>()->mesh);
+  item->meshRenderer = renderer;
+  return root;
+}
+
+GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
+  auto* root = GameObject::Create(model.name, parent);
+  root->SetLayer(engine::LayerMask::NameToLayer("Dish"));
+  MeshBuilder mesh;
+  const float w = model.width, d = model.depth;
+  auto main = ColourMaterial(model.color);
+  auto shade = ColourMaterial({model.color.r * 0.85f, model.color.g * 0.85f, model.color.b * 0.85f, 1});
+  switch (model.kind) {
+    case DishModel::Plate:
+      mesh.Add(FoodPart::Cylinder, {w * 0.75f, 0.06f, d * 0.75f}, {0, 0.03f, 0}, shade);
+      mesh.Add(FoodPart::Cylinder, {w, 0.06f, d}, {0, 0.07f, 0}, main);
+      break;
+    case DishModel::Bag:
+      mesh.Add(FoodPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);
+      mesh.AddToLast(FoodPart::RoundedBox, {w, 0.9f, 0.12f}, {0, 0.45f, d / 2});
+      mesh.Add(FoodPart::Box, {w * 0.6f, 0.3f, 0.02f}, {0, 0.55f, d / 2 - 0.07f},
+               ColourMaterial({1, 0.9f, 0.3f, 1}));
+      break;
+    case DishModel::Tray:
+      mesh.Add(FoodPart::Box, {w, 0.06f, d}, {0, 0.03f, 0}, main);
+      mesh.AddToLast(FoodPart::Box, {w, 0.2f, 0.05f}, {0, 0.1f, d / 2});
+      mesh.AddToLast(FoodPart::Box, {w, 0.2f, 0.05f}, {0, 0.1f, -d / 2});
+      mesh.Add(FoodPart::Box, {w * 0.9f, 0.005f, 0.1f}, {0, 0.065f, 0},
+               ColourMaterial({0.9f, 0.2f, 0.2f, 1}));
+      break;
+    case DishModel::Sponge:
+      mesh.Add(FoodPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);
+      mesh.Add(FoodPart::RoundedBox, {w * 0.95f, 0.02f, d * 0.95f}, {0, 0.11f, 0},
+               ColourMaterial({0.3f, 0.65f, 0.3f, 1}));
+      break;
+  }
+  mesh.Attach(*root);
+  auto* dish = root->AddComponent<DishItems>();
+  dish->row = model.row;
+  dish->col = model.col;
+  auto* item = root->AddComponent<ObjItems>();
+  item->data.type = itemType::dish;
+  item->data.index = model.id;
+  item->collider = FitCollider(*root, *root->GetComponent<engine::MeshFilter>()->mesh);
+  item->meshRenderer = root->GetComponent<engine::MeshRenderer>();
+  return root;
+}
+
+// A green sphere that pulses; the hint shows it at a uniform scale of 0.1 to 0.2.
+GameObject* BuildHintSphere(engine::Transform* parent) {
+  auto* root = GameObject::Create("greenTipsSphere", parent);
+  MeshBuilder mesh;
+  auto green = NamedMaterial("greenTips");
+  mesh.Add(FoodPart::Sphere, {5, 5, 5}, {0, 0, 0}, green ? green : ColourMaterial({0.2f, 1, 0.3f, 0.7f}));
+  mesh.Attach(*root);
+  root->AddComponent<engine::Animator>()->runtimeAnimatorController =
+      engine::Resources::Load<engine::AnimatorController>(ObjItems::kGreenTipsAnimator);
+  return root;
+}
+
+// The marker over a grabbed food: a yellow ring with a pointer above it (shown at scale 4).
+GameObject* BuildGrabMarker(engine::Transform* parent) {
+  auto* root = GameObject::Create("Tishi", parent);
+  MeshBuilder mesh;
+  auto yellow = ColourMaterial({1, 0.85f, 0.15f, 0.85f}, {0.4f, 0.3f, 0});
+  mesh.Add(FoodPart::Cylinder, {0.3f, 0.005f, 0.3f}, {0, 0.005f, 0}, yellow);
+  mesh.Add(FoodPart::Prism3, {0.08f, 0.1f, 0.08f}, {0, 0.3f, 0}, yellow, {0, 0, 180});
+  mesh.Attach(*root);
+  return root;
+}
+
+}  // namespace model_kit

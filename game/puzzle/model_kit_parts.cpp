@@ -1,0 +1,126 @@
+#include "game/puzzle/model_kit_parts.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/math/euler.h"
+#include "game/puzzle/model_kit.h"
+
+namespace model_kit {
+
+using engine::Color;
+using engine::Mesh;
+using engine::Vector3;
+
+std::shared_ptr<engine::Material> ColourMaterial(const Color& colour, const Color& emission) {
+  using Key = std::tuple<float, float, float, float, float, float, float>;
+  static std::map<Key, std::shared_ptr<engine::Material>> cache;
+  Key key{colour.r, colour.g, colour.b, colour.a, emission.r, emission.g, emission.b};
+  auto& material = cache[key];
+  if (!material) {
+    material = std::make_shared<engine::Material>();
+    material->name = "colour";
+    material->color = colour;
+    material->emissionColor = emission;
+    material->transparent = colour.a < 1;
+  }
+  return material;
+}
+
+std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
+  return engine::Resources::Load<engine::Material>(kMaterialPath + name);
+}
+
+engine::Matrix4 PartMatrix(const Vector3& position, const Vector3& rotation) {
+  engine::Matrix4 m = glm::translate(engine::Matrix4(1), position);
+  return m * glm::mat4_cast(engine::EulerToQuaternion(rotation));
+}
+
+namespace {
+
+// A capsule whose rounded ends lie along the longest side of `size`.
+std::shared_ptr<Mesh> FittedCapsule(const Vector3& size) {
+  int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+  const float length = size[axis];
+  const float a = size[(axis + 1) % 3], b = size[(axis + 2) % 3];
+  const float radius = std::min(std::max(a, b) * 0.5f, length * 0.5f);
+  auto capsule = Mesh::Capsule(radius, length, 16, 4);
+  // The capsule stands along y: squeeze its girth to the two other sides, then lay it down.
+  Vector3 girth{1, 1, 1};
+  engine::Matrix4 lay(1);
+  if (axis == 1) {
+    girth = {size.x / (2 * radius), 1, size.z / (2 * radius)};
+  } else if (axis == 0) {
+    girth = {size.y / (2 * radius), 1, size.z / (2 * radius)};
+    lay = glm::mat4_cast(engine::EulerToQuaternion({0, 0, 90}));
+  } else {
+    girth = {size.x / (2 * radius), 1, size.y / (2 * radius)};
+    lay = glm::mat4_cast(engine::EulerToQuaternion({90, 0, 0}));
+  }
+  auto out = std::make_shared<Mesh>();
+  out->Append(*capsule, lay * glm::scale(engine::Matrix4(1), girth));
+  return out;
+}
+
+std::shared_ptr<Mesh> Scaled(const Mesh& unit, const Vector3& size) {
+  auto out = std::make_shared<Mesh>();
+  out->Append(unit, glm::scale(engine::Matrix4(1), size));
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> PartMesh(FoodPart::Shape shape, const Vector3& size) {
+  switch (shape) {
+    case FoodPart::Box:
+      return Mesh::Box(size);
+    case FoodPart::RoundedBox:
+      return Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.3f, 3);
+    case FoodPart::Cylinder:
+      return Scaled(*Mesh::Cylinder(0.5f, 1, 20), size);
+    case FoodPart::Prism3:
+      return Scaled(*Mesh::Cylinder(0.5f, 1, 3), size);
+    case FoodPart::Prism5:
+      return Scaled(*Mesh::Cylinder(0.5f, 1, 5), size);
+    case FoodPart::Prism6:
+      return Scaled(*Mesh::Cylinder(0.5f, 1, 6), size);
+    case FoodPart::Sphere:
+      return Scaled(*Mesh::Sphere(0.5f, 16, 10), size);
+    case FoodPart::Capsule:
+      return FittedCapsule(size);
+  }
+  return Mesh::Box(size);
+}
+
+void MeshBuilder::Add(FoodPart::Shape shape, const Vector3& size, const Vector3& position,
+                      std::shared_ptr<engine::Material> material, const Vector3& rotation) {
+  mesh_->Append(*PartMesh(shape, size), PartMatrix(position, rotation), true);
+  materials_.push_back(std::move(material));
+}
+
+void MeshBuilder::AddToLast(FoodPart::Shape shape, const Vector3& size, const Vector3& position,
+                            const Vector3& rotation) {
+  mesh_->Append(*PartMesh(shape, size), PartMatrix(position, rotation), false);
+}
+
+engine::MeshRenderer* MeshBuilder::Attach(engine::GameObject& object) {
+  object.AddComponent<engine::MeshFilter>()->mesh = mesh_;
+  auto* renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer->materials = materials_;
+  return renderer;
+}
+
+engine::GameObject* Child(const std::string& name, engine::GameObject& parent, const Vector3& position,
+                          const Vector3& rotation) {
+  auto* child = engine::GameObject::Create(name, &parent.transform());
+  child->SetLayer(parent.layer());
+  child->transform().SetLocalPosition(position);
+  child->transform().SetLocalEulerAngles(rotation);
+  return child;
+}
+
+}  // namespace model_kit

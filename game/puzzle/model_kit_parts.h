@@ -1,0 +1,46 @@
+#pragma once
+// Building blocks of the model kit: primitive meshes placed in an object, materials by colour.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/puzzle/model_catalog.h"
+
+namespace model_kit {
+
+// A flat-coloured material, shared by every model that asks for the same colour.
+std::shared_ptr<engine::Material> ColourMaterial(const engine::Color& colour,
+                                                 const engine::Color& emission = {0, 0, 0});
+// A material of the asset folder ("LB1", "greenTips"), nullptr when it does not exist.
+std::shared_ptr<engine::Material> NamedMaterial(const std::string& name);
+
+// One part's primitive, fitted to `size`, turned by `rotation` (Euler degrees), at `position`.
+std::shared_ptr<engine::Mesh> PartMesh(FoodPart::Shape shape, const engine::Vector3& size);
+engine::Matrix4 PartMatrix(const engine::Vector3& position, const engine::Vector3& rotation);
+
+// Collects parts into one mesh, one sub-mesh (material slot) per part.
+class MeshBuilder {
+ public:
+  void Add(FoodPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
+           std::shared_ptr<engine::Material> material, const engine::Vector3& rotation = {0, 0, 0});
+  // Parts of one slot share the slot: adds into the last sub-mesh.
+  void AddToLast(FoodPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
+                 const engine::Vector3& rotation = {0, 0, 0});
+  bool empty() const { return materials_.empty(); }
+  // Puts the mesh on `object` with a MeshFilter and a MeshRenderer.
+  engine::MeshRenderer* Attach(engine::GameObject& object);
+
+ private:
+  std::shared_ptr<engine::Mesh> mesh_ = std::make_shared<engine::Mesh>();
+  std::vector<std::shared_ptr<engine::Material>> materials_;
+};
+
+engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
+                          const engine::Vector3& position = {0, 0, 0},
+                          const engine::Vector3& rotation = {0, 0, 0});
+
+}  // namespace model_kit

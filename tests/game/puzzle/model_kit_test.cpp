@@ -1,0 +1,184 @@
+#include "game/puzzle/model_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/box_change_color.h"
+#include "game/puzzle/box_item_ani.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/dish_items.h"
+#include "game/puzzle/grid_grouping.h"
+#include "game/puzzle/model_catalog.h"
+#include "game/puzzle/obj_items.h"
+#include "game/tables/box_config.h"
+#include "game/tables/dish_config.h"
+#include "game/tables/food_config.h"
+#include "game/tables/next_unlock_config.h"
+
+using engine::GameObject;
+
+namespace {
+
+class ModelKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterModelKit(); }
+  void TearDown() override { DataMgr::modetype = modeType::clickmode; }
+  GameObject* Make(const std::string& path) {
+    auto prefab = engine::Resources::LoadPrefab(path);
+    EXPECT_TRUE(prefab) << path;
+    return prefab ? prefab->Instantiate() : nullptr;
+  }
+  engine::Engine engine;
+};
+
+TEST_F(ModelKitTest, EveryBoxHasTheFullObjectTree) {
+  const int cellLayer = engine::LayerMask::NameToLayer("CheckPoint");
+  ASSERT_EQ(cellLayer, 9);
+  for (const Class_BoxConfig& row : BoxConfig::list) {
+    SCOPED_TRACE(row.PrefabsName);
+    GameObject* box = Make("Prefabs/Model/Box/" + row.PrefabsName);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->layer(), 0);
+    auto* item = box->GetComponent<ObjItems>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->data.index, row.ID);
+    EXPECT_EQ(item->kind(), itemType::box);
+    EXPECT_TRUE(item->collider && item->checkPointManager && item->boxItemAni && item->meshRenderer &&
+                item->putInParent);
+    EXPECT_GE(box->GetComponents<engine::BoxCollider>().size(), 5u);  // floor and four walls
+    for (const char* child :
+         {"putInParent", "dragPointParent", "Permanent", "Top/Lid/Buckle", "Other", "GuideTips"})
+      EXPECT_TRUE(box->transform().Find(child)) << child;
+
+    const BoxModel* model = FindBoxModel(row.PrefabsName);
+    ASSERT_TRUE(model);
+    auto& grid = *item->checkPointManager;
+    ASSERT_EQ(grid.list_allSmallPoint.size(), static_cast<size_t>(model->rows() * model->cols()));
+    for (size_t k = 0; k < grid.list_allSmallPoint.size(); ++k) {
+      CheckPoint& cell = *grid.list_allSmallPoint[k];
+      EXPECT_EQ(cell.gameObject().layer(), cellLayer);
+      EXPECT_TRUE(cell.gameObject().GetComponent<engine::BoxCollider>());
+      EXPECT_EQ(cell.smallIndex, static_cast<int>(k));
+      EXPECT_EQ(cell.checkPointBaffleType, model->WallsAt(cell.row, cell.col));
+    }
+    EXPECT_EQ(grid.dragPointParent.get(), &box->transform().Find("dragPointParent")->gameObject());
+
+    auto& view = *item->boxItemAni;
+    EXPECT_EQ(view.boxTopAniType, model->lid);
+    ASSERT_EQ(view.list_Top.size(), 1u);
+    EXPECT_EQ(view.Buckle->transform().childCount(), model->claspGroups);
+    EXPECT_EQ(view.Top_Init_Rotate, engine::Vector3(0, 180, 0));
+
+    const bool decoratable = row.color1 != -1;
+    EXPECT_EQ(static_cast<bool>(item->boxChangeColor), decoratable);
+    if (decoratable) {
+      auto& deco = *item->boxChangeColor;
+      EXPECT_EQ(deco.bodyMeshRenderer->materials.size(), 2u);
+      EXPECT_EQ(deco.TopMeshRenderer->materials.size(), 2u);
+      EXPECT_TRUE(deco.spriteParent && deco.spriteItem);
+      EXPECT_FALSE(deco.spriteItem->gameObject().activeSelf());
+    }
+    engine::DestroyImmediate(box);
+  }
+}
+
+TEST_F(ModelKitTest, PlayGroupsEachBoxAsTheCheckerDoes) {
+  DataMgr::modetype = modeType::clickmode;
+  for (const BoxModel& model : BoxModels()) {
+    GameObject* box = Make("Prefabs/Model/Box/" + model.name);
+    auto& grid = *box->GetComponent<CheckPointManager>();
+    grid.InitPointData();
+    std::vector<GridCell> cells;
+    for (int c = 0; c < model.cols(); ++c)
+      for (int r = 0; r < model.rows(); ++r)
+        cells.push_back({r, c, baffle::OpenDirections(model.WallsAt(r, c))});
+    GridGroups groups = GroupGridCells(cells);
+    EXPECT_EQ(grid.dic_midPoint_Hor.size(), groups.hor.size()) << model.name;
+    EXPECT_EQ(grid.dic_midPoint_Ver.size(), groups.ver.size()) << model.name;
+    EXPECT_EQ(grid.dic_bigPoint.size(), groups.big.size()) << model.name;
+    engine::DestroyImmediate(box);
+  }
+}
+
+TEST_F(ModelKitTest, ARayFromAboveFindsTheCellUnderIt) {
+  GameObject* box = Make("Prefabs/Model/Box/LB3_Box_Body");
+  auto& cells = box->GetComponent<CheckPointManager>()->list_allSmallPoint;
+  CheckPoint& target = *cells[5];
+  engine::Vector3 above = target.transform().position() + engine::Vector3(0, 5, 0);
+  auto hits = engine::Physics::RaycastAll({above, {0, -1, 0}});
+  CheckPoint* found = nullptr;
+  for (auto& hit : hits)
+    if (hit.collider->gameObject().layer() == engine::LayerMask::NameToLayer("CheckPoint"))
+      found = hit.collider->gameObject().GetComponent<CheckPoint>();
+  EXPECT_EQ(found, &target);
+}
+
+TEST_F(ModelKitTest, EveryFoodCarriesItsIdAndFitsItsFootprint) {
+  for (const Class_FoodConfig& row : FoodConfig::list) {
+    SCOPED_TRACE(row.PrefabsName);
+    GameObject* food = Make("Prefabs/Model/Food/" + row.PrefabsName);
+    ASSERT_TRUE(food);
+    auto* item = food->GetComponent<ObjItems>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->data.index, row.ID);
+    EXPECT_EQ(item->kind(), itemType::food);
+    ASSERT_TRUE(item->collider && item->meshRenderer);
+    const FoodModel* model = FindFoodModel(static_cast<int>(row.ID));
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(FootprintFits(model->footprint, item->data.putInType, 0));
+    // The food fits the cells it is made for (one cell is 1 x 1).
+    engine::Vector3 size = item->collider->bounds().size();
+    const float wide =
+        model->footprint == Footprint::Long || model->footprint == Footprint::Square ? 2.0f : 1.0f;
+    const float deep = model->footprint == Footprint::Square ? 2.0f : 1.0f;
+    EXPECT_LE(size.x, wide);
+    EXPECT_LE(size.z, deep);
+    engine::DestroyImmediate(food);
+  }
+}
+
+TEST_F(ModelKitTest, EveryDishAndTheSmallModelsExist) {
+  for (const Class_DishConfig& row : DishConfig::list) {
+    GameObject* dish = Make("Prefabs/Model/Dish/" + row.PrefabsName);
+    ASSERT_TRUE(dish);
+    EXPECT_EQ(dish->layer(), engine::LayerMask::NameToLayer("Dish"));
+    EXPECT_TRUE(dish->GetComponent<DishItems>());
+    EXPECT_EQ(dish->GetComponent<ObjItems>()->data.index, row.ID);
+    EXPECT_EQ(dish->GetComponent<ObjItems>()->kind(), itemType::dish);
+  }
+  GameObject* sphere = Make(CheckPointManager::kGreenTipsPath);
+  ASSERT_TRUE(sphere->GetComponent<engine::Animator>());
+  EXPECT_TRUE(sphere->GetComponent<engine::Animator>()->runtimeAnimatorController);
+  EXPECT_TRUE(Make(model_kit::kGrabMarkerPath));
+}
+
+TEST_F(ModelKitTest, MaterialsStickersAndUnlockSpritesLoad) {
+  for (const char* name : {"LB1", "LB2", "LB3", "LB3_1", "LB4", "LB4_1", "LB5", "LB8", "LB8_1", "LB9", "LB10",
+                           "LB11", "LB12", "greenTips"})
+    EXPECT_TRUE(engine::Resources::Load<engine::Material>(std::string(model_kit::kMaterialPath) + name))
+        << name;
+  auto pulse = engine::Resources::Load<engine::AnimatorController>(ObjItems::kGreenTipsAnimator);
+  ASSERT_TRUE(pulse);
+  ASSERT_FALSE(pulse->states.empty());
+  EXPECT_GT(pulse->states[0].emissionPulse.a, 0);
+  for (int i = 1; i <= 12; ++i)
+    EXPECT_TRUE(engine::Resources::Load<engine::Sprite>("Image/DiyTop/" + std::to_string(i))) << i;
+  for (const Class_NextUnlockConfig& row : NextUnlockConfig::list) {
+    if (row.isactive == 1) {
+      EXPECT_TRUE(engine::Resources::Load<engine::Sprite>("Image/UnlockSprite/" + row.spritename))
+          << row.spritename;
+    }
+  }
+}
+
+}  // namespace
