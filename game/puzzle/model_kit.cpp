@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "game/puzzle/layers.h"
 #include "game/puzzle/model_kit_box.h"
 #include "game/tables/box_config.h"
 #include "game/tables/dish_config.h"
@@ -10,6 +11,7 @@
 void RegisterModelKit() {
   using engine::Prefab;
   using engine::Resources;
+  DefineGameLayers();
   for (const Class_BoxConfig& row : BoxConfig::list) {
     const BoxModel* model = FindBoxModel(row.PrefabsName);
     if (!model) continue;

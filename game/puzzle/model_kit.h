@@ -1,7 +1,8 @@
 #pragma once
 // The model kit: every box, food and dish model of the tables, the hint sphere and the grab
 // marker, built from the compact descriptions of the model catalogue and registered under
-// their resource paths ("Prefabs/Model/Box/" + name and so on). Call once at start-up, after
+// their resource paths ("Prefabs/Model/Box/" + name and so on); the game's layers too. Call
+// once at start-up, after
 // the engine exists and before the first level is read (tests that clear the resources call
 // it again).
 #include <string>
