@@ -18,8 +18,10 @@ GRIDS = {1: (2, 3), 2: (2, 4), 3: (2, 4), 4: (3, 3), 5: (1, 3), 9: (3, 4), 10: (
 SHAPES = {'a': 0, 's': 1, 'h': 2, 'v': 3, 'b': 4}
 ON_DISH_SCALE = {'a': 0.8, 's': 0.55, 'h': 0.45, 'v': 0.45, 'b': 0.5}
 FLOOR_TOP = 0.1
-STACK_STEP = 0.9
-DISH_STEP = 3.0
+BOX_SCALE = 1.5
+DISH_SCALE = 1.3
+STACK_STEP = 0.9 * BOX_SCALE
+DISH_STEP = 3.0 * DISH_SCALE
 
 
 def dish(dish_id, food, count, shape='s', height=4):
@@ -105,15 +107,21 @@ def record(mode, kind, index, scale=(1, 1, 1), pos=(0, 0, 0), angle=(0, 0, 0), s
     return ",".join(str(f) for f in fields)
 
 
-def spots(count):
+# Spacing of foods on a dish along x and z, and how many stand in a row, by slot shape.
+SPACING = {'a': (0.45, 0.45, 3), 's': (0.6, 0.55, 3), 'h': (0.0, 0.5, 1), 'v': (0.55, 0.95, 3),
+           'b': (1.0, 1.0, 2)}
+
+
+def spots(count, shape='s'):
     """Local positions of `count` foods arranged on a dish."""
-    per_row = min(count, 3)
+    dx, dz, most = SPACING[shape]
+    per_row = min(count, most)
     rows = math.ceil(count / per_row)
     out = []
     for i in range(count):
         r, c = divmod(i, per_row)
         in_row = min(per_row, count - r * per_row)
-        out.append(((c - (in_row - 1) / 2) * 0.6, 0.12, ((rows - 1) / 2 - r) * 0.55))
+        out.append(((c - (in_row - 1) / 2) * dx, 0.12, ((rows - 1) / 2 - r) * dz))
     return out
 
 
@@ -126,7 +134,7 @@ def box_records(mode, design):
     out = []
     for k, box in enumerate(design['boxes']):
         buckle = design.get('buckles', [0] * len(design['boxes']))[k]
-        out.append(record(mode, 0, box, pos=(0, STACK_STEP * k, 0), height=design.get('height', 4), buckle=buckle))
+        out.append(record(mode, 0, box, scale=(BOX_SCALE,) * 3, pos=(0, STACK_STEP * k, 0), height=design.get('height', 4), buckle=buckle))
     return out
 
 
@@ -135,11 +143,11 @@ def click_level(design):
     recs = box_records(mode, design)
     dishes = design['dishes']
     for i, d in enumerate(dishes):
-        recs.append(record(mode, 2, d['dish'], pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
+        recs.append(record(mode, 2, d['dish'], scale=(DISH_SCALE,) * 3, pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
     for i, d in enumerate(dishes):
         yaw = 90 if d['shape'] == 'v' else 0
         s = ON_DISH_SCALE[d['shape']]
-        for p in spots(d['count']):
+        for p in spots(d['count'], d['shape']):
             recs.append(record(mode, 1, d['food'], scale=(s, s, s), pos=p, angle=(0, yaw, 0),
                                shape=SHAPES[d['shape']], height=d['height'], putin_angle=(0, yaw, 0),
                                parent=i, dish_index=d['dish']))
@@ -152,7 +160,7 @@ def drag_level(design):
     box = design['boxes'][0]
     dishes = design['dishes']
     for i, (dish_id, _, _) in enumerate(dishes):
-        recs.append(record(mode, 2, dish_id, pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
+        recs.append(record(mode, 2, dish_id, scale=(DISH_SCALE,) * 3, pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
     for t in design['targets']:
         food, step, row, col = t[:4]
         yaw = t[4] if len(t) > 4 else 0
