@@ -49,7 +49,7 @@ std::optional<Stamp> ParseStamp(const std::string& s) {
 std::optional<Stamp> ReadStampOrLog(const std::string& date) {
   if (date.empty()) return std::nullopt;
   auto stamp = ParseStamp(date);
-  if (!stamp) engine::Log::Error("Tool: date stamp \"" + date + "\" is not yyyy-MM-dd-HH:mm:ss");
+  if (!stamp) engine::Log::Warning("Tool: date stamp \"" + date + "\" is not yyyy-MM-dd-HH:mm:ss");
   return stamp;
 }
 

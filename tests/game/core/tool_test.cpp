@@ -32,7 +32,7 @@ TEST_F(ToolTest, IsTodayOfAStampNotInTheExactFormatIsFalseAndLogged) {
   SetNoonish();
   int errors = 0;
   int hook = engine::Log::AddHook([&](engine::LogType type, const std::string&, const std::string&) {
-    errors += type == engine::LogType::Error;
+    errors += type == engine::LogType::Warning;
   });
   for (const char* bad : {"2024-03-15 10:00:00", "2024-3-15-10:00:00", "2024-03-15-10:00",
                           "2024-02-30-10:00:00", "2024-03-15-24:00:00", "garbage", "2024-03-15-10:00:00x"})
