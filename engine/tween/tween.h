@@ -147,6 +147,7 @@ struct Tweens {
   static TweenSequence CreateSequence();
 
   // Kills every tween of a target (its own target, not its children's); returns how many.
+  // A transform tween's target is the Transform (kill a camera's moves through its transform).
   static int Kill(const Object& target, bool complete = false);
   static int KillById(const std::string& id, bool complete = false);
   static void KillAll(bool complete = false);
