@@ -119,8 +119,11 @@ void DesktopApp::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::ApplicationEvents::PostFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::ApplicationEvents::PostFocus(false);
+        // While an advertisement shows, the SDK owns the application's focus (as on a phone).
+        if (!AdCard::Current().showing) {
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::ApplicationEvents::PostFocus(true);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::ApplicationEvents::PostFocus(false);
+        }
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
         break;
       default:

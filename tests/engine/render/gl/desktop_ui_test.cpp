@@ -92,6 +92,19 @@ TEST_F(DesktopUITest, ImagesTextsMasksAndGroupAlphaDrawInPlace) {
   faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
   faded->AddComponent<Image>()->color = Color::White();
 
+  // A rectangle clip of 200 x 200 over a blue child twice as high.
+  auto* clip = Place("clip", {100, 1000}, {200, 200});
+  clip->AddComponent<RectMask2D>();
+  Place("tall", {0, 0}, {200, 400}, &clip->transform())->AddComponent<Image>()->color = Color(0, 0, 1, 1);
+
+  // Half of a horizontally filled bar, from the left.
+  auto* bar = Place("bar", {600, 200}, {400, 100})->AddComponent<Image>();
+  bar->sprite = Resources::Load<Sprite>("Image/UI/white");
+  bar->type = Image::Type::Filled;
+  bar->fillMethod = Image::FillMethod::Horizontal;
+  bar->fillAmount = 0.5f;
+  bar->color = Color(1, 0.5f, 0, 1);
+
   auto* label = Place("label", {100, 600}, {900, 200})->AddComponent<Text>();
   label->text = "Lunch Box 饭盒 ภาษาไทย";
   label->fontSize = 64;
@@ -104,6 +117,10 @@ TEST_F(DesktopUITest, ImagesTextsMasksAndGroupAlphaDrawInPlace) {
   EXPECT_GT(green.g, green.r + 0.2f) << "the sliced button's middle is green";
   EXPECT_TRUE(Near(PixelAt(px, 100, 800), Color(1, 0, 0, 1))) << "the child shows inside the mask";
   EXPECT_TRUE(Near(PixelAt(px, 180, 800), Color(0.2f, 0.2f, 0.2f, 1))) << "and not outside it";
+  EXPECT_TRUE(Near(PixelAt(px, 100, 550), Color(0, 0, 1, 1))) << "inside the rectangle clip";
+  EXPECT_TRUE(Near(PixelAt(px, 100, 650), Color(0.2f, 0.2f, 0.2f, 1))) << "above it, clipped away";
+  EXPECT_TRUE(Near(PixelAt(px, 340, 125), Color(1, 0.5f, 0, 1))) << "the filled half";
+  EXPECT_TRUE(Near(PixelAt(px, 460, 125), Color(0.2f, 0.2f, 0.2f, 1))) << "the empty half";
   Color half = PixelAt(px, 350, 550);
   EXPECT_NEAR(half.r, 0.6f, 0.03f) << "white at half alpha over the dark background";
   int ink = 0;
