@@ -76,6 +76,10 @@ void CheckPoint::SetBaffleType(::checkPointBaffleType type) {
   list_CanThroughPath = baffle::OpenDirections(type);
 }
 
+void CheckPoint::Awake() {
+  if (list_CanThroughPath.empty()) list_CanThroughPath = baffle::OpenDirections(checkPointBaffleType);
+}
+
 bool CheckPoint::IsOpen(int direction) const {
   return std::find(list_CanThroughPath.begin(), list_CanThroughPath.end(), direction) !=
          list_CanThroughPath.end();

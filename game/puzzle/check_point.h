@@ -63,6 +63,8 @@ class CheckPoint : public engine::Component {
   // Sets the walls and the open directions that follow from them.
   void SetBaffleType(::checkPointBaffleType type);
   bool IsOpen(int direction) const;
+  // A cell made from a template without its direction list derives it from its walls.
+  void Awake() override;
 
   bool WantsFrameUpdates() const override { return false; }
 };

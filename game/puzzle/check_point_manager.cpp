@@ -42,6 +42,10 @@ void CheckPointManager::AuthorGrid(bool renumber) {
   }
 }
 
+void CheckPointManager::OnValidate() {
+  if (isOnValidate) AuthorGrid(isChangeCheckPointRowCol);
+}
+
 void CheckPointManager::InitPointData() {
   if (DataMgr::modetype == modeType::clickmode) GetPoint();
 }

@@ -48,6 +48,9 @@ class CheckPointManager : public engine::Component {
   // Authoring, when the box model is made or edited: the cell lists from the children of
   // pointParent, each cell reset; with renumber, child k gets row k mod `row`, column k div `row`.
   void AuthorGrid(bool renumber);
+  // The editor's validation step: rebuilds the cell lists when isOnValidate is set,
+  // renumbering rows and columns when isChangeCheckPointRowCol is set.
+  void OnValidate();
 
   // Builds the grid when the current level is in click mode; nothing in drag mode.
   void InitPointData();

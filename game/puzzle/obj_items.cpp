@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "engine/core/text.h"
 #include "engine/math/euler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
@@ -46,6 +47,14 @@ void ObjItems::MakeGreenTarget() {
   if (!animator) animator = owner.AddComponent<engine::Animator>();
   animator->runtimeAnimatorController =
       engine::Resources::Load<engine::AnimatorController>(kGreenTipsAnimator);
+}
+
+void ObjItems::OnValidate() {
+  if (!isChangeDataIndex) return;
+  std::string digits;
+  for (char c : gameObject().name())
+    if (c >= '0' && c <= '9') digits += c;
+  if (auto number = engine::ParseInt(digits)) data.index = *number;
 }
 
 void ObjItems::InitData() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
 #include "game/puzzle/items_data.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class CheckPointManager;
 class BoxItemAni;
 class BoxChangeColor;
 
-class ObjItems : public engine::Component {
+class ObjItems : public engine::Component, public engine::IPointerDownHandler {
  public:
   bool isChangeDataIndex = false;  // authoring: take data.index from the digits of the name
   ItemsData data;
@@ -37,6 +38,13 @@ class ObjItems : public engine::Component {
                 boxChangeColor, putInParent, isPutIn, list_curPutInCheck, isInitPointData)
 
   itemType kind() const { return KindOf(data.type); }
+
+  // Level objects take pointer presses (so that a press on one is not passed on) and ignore them.
+  void OnPointerDown(engine::PointerEventData&) override {}
+
+  // Authoring, when the model is edited: with isChangeDataIndex, data.index becomes the
+  // number formed by the decimal digits of the object's name ("Food_012" gives 12).
+  void OnValidate();
 
   // Puts the object into its record's pose and activates it; the first time, builds the
   // box's slot grid. isSelectEditor is the level editor's state (0 editing, 1 play).

@@ -88,4 +88,13 @@ TEST_F(ObjItemsTest, InitDataPutsAFoodBack) {
   EXPECT_EQ(food->transform().localPosition(), engine::Vector3(0.5f, 0, 0));
 }
 
+TEST_F(ObjItemsTest, AuthoringTakesTheIdFromTheName) {
+  auto* item = engine::GameObject::Create("Food_012 copy")->AddComponent<ObjItems>();
+  item->OnValidate();
+  EXPECT_EQ(item->data.index, 0);  // only when asked
+  item->isChangeDataIndex = true;
+  item->OnValidate();
+  EXPECT_EQ(item->data.index, 12);
+}
+
 }  // namespace
