@@ -4,11 +4,13 @@
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
 #include "game/core/tool.h"
+#include "game/core/ui_tips_manager.h"
 #include "game/online/sdk_custom_event_name.h"
 
 void PuzzleToast(const std::string& text, float seconds) {
-  // The toast screen shows it; until one is registered the message goes to the log.
+  // The message goes to the log too, so that a missing level is on record without a screen.
   engine::Log::Warning("toast (" + engine::ToText(seconds) + " s): " + text);
+  if (UITipsManager::Instance) UITipsManager::Instance->ShowTips(text, seconds);
 }
 
 std::string LevelTag(double level, double realLevel) {
