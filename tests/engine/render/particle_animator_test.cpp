@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/animation.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -155,6 +156,34 @@ TEST_F(AnimatorTest, PulseBrightensItsOwnMaterialAndRestoresIt) {
   animator->SetBool("glowing", false);
   animator->Play("Idle");
   EXPECT_EQ(renderer->sharedMaterial()->emissionColor, Color::Black());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationTest, PlaysClipsByNameForTheirLength) {
+  engine::Engine engine;
+  auto* go = engine::GameObject::Create("panel");
+  go->SetActive(false);
+  auto* animation = go->AddComponent<engine::Animation>();
+  animation->clips = {{"Show", 0.5f, false}, {"Idle", 1, true}};
+  animation->clip = "Idle";
+  go->SetActive(true);
+  EXPECT_TRUE(animation->IsPlaying("Idle")) << "plays its default clip when shown";
+  EXPECT_TRUE(animation->Play("Show"));
+  EXPECT_FALSE(animation->IsPlaying("Idle"));
+  engine.Tick(0.3f);
+  EXPECT_TRUE(animation->IsPlaying("Show"));
+  engine.Tick(0.3f);
+  EXPECT_FALSE(animation->isPlaying()) << "a clip that does not loop ends";
+  EXPECT_FALSE(animation->Play("Missing"));
+  animation->Play("Idle");
+  engine.Tick(1.25f);
+  EXPECT_TRUE(animation->IsPlaying("Idle"));
+  EXPECT_NEAR(animation->time(), 0.25f, 1e-4f);
+  go->SetActive(false);
+  EXPECT_FALSE(animation->isPlaying());
 }
 
 }  // namespace
