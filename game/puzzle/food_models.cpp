@@ -9,8 +9,8 @@ namespace {
 
 using engine::Color;
 using engine::Vector3;
-using Parts = std::vector<FoodPart>;
-using S = FoodPart::Shape;
+using Parts = std::vector<ModelPart>;
+using S = ModelPart::Shape;
 
 namespace colour {
 constexpr Color banana{1.0f, 0.86f, 0.3f}, cream{0.98f, 0.94f, 0.8f}, white{0.97f, 0.97f, 0.95f};
@@ -22,7 +22,7 @@ constexpr Color salmon{1.0f, 0.5f, 0.35f}, blue{0.2f, 0.3f, 0.75f}, ham{0.95f, 0
 constexpr Color sky{0.55f, 0.8f, 1.0f}, tan{0.82f, 0.7f, 0.5f}, grey{0.7f, 0.7f, 0.72f};
 }  // namespace colour
 
-FoodPart P(S shape, Color c, Vector3 pos, Vector3 size, Vector3 rot = {0, 0, 0}) {
+ModelPart P(S shape, Color c, Vector3 pos, Vector3 size, Vector3 rot = {0, 0, 0}) {
   return {shape, c, pos, size, rot};
 }
 

@@ -6,8 +6,3 @@ engine::Transform* LevelAnchors::GreenTips() {
   UIGame* game = UIGame::Current();
   return game ? game->greenTips.get() : nullptr;
 }
-
-engine::Transform* LevelAnchors::GameArea() {
-  UIGame* game = UIGame::Current();
-  return game ? game->gameArea.get() : nullptr;
-}

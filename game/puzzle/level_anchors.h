@@ -1,6 +1,6 @@
 #pragma once
-// Where the level's shared objects live: the parent of the hint spheres and of the loose
-// objects. The level editor brings its own while it exists; otherwise the level controller's.
+// Where the level's shared objects live: the parent of the hint spheres is the level
+// controller's (the level editor brings its own while it exists).
 namespace engine {
 class Transform;
 }
@@ -8,5 +8,4 @@ class Transform;
 struct LevelAnchors {
   // The parent of the hint spheres, or nullptr when no level controller exists.
   static engine::Transform* GreenTips();
-  static engine::Transform* GameArea();
 };

@@ -29,8 +29,8 @@ struct BoxModel {
 // vertical pair when turned a quarter about y.
 enum class Footprint { Loose, Single, Long, Square };
 
-// One part of a food's look: a primitive, its colour, its place and size inside the food.
-struct FoodPart {
+// One part of a model's look: a primitive, its colour, its place and size inside the model.
+struct ModelPart {
   enum Shape { Box, RoundedBox, Cylinder, Sphere, Capsule, Prism3, Prism5, Prism6 } shape = Box;
   engine::Color color;
   engine::Vector3 position{0, 0, 0};
@@ -42,7 +42,7 @@ struct FoodModel {
   int id = 0;
   std::string name;
   Footprint footprint = Footprint::Single;
-  std::vector<FoodPart> parts;
+  std::vector<ModelPart> parts;
 };
 
 struct DishModel {

@@ -38,24 +38,24 @@ engine::MeshRenderer* BuildBody(const BoxModel& m, const Frame& f, GameObject& r
   MeshBuilder mesh;
   auto outer = NamedMaterial(m.material);
   const float w = f.width + 2 * kWall, d = f.depth + 2 * kWall;
-  mesh.Add(FoodPart::RoundedBox, {w, kFloor, d}, {0, kFloor / 2, 0}, outer);
-  mesh.AddToLast(FoodPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, (d - kWall) / 2});
-  mesh.AddToLast(FoodPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, -(d - kWall) / 2});
-  mesh.AddToLast(FoodPart::Box, {kWall, kHeight, d}, {(w - kWall) / 2, kHeight / 2, 0});
-  mesh.AddToLast(FoodPart::Box, {kWall, kHeight, d}, {-(w - kWall) / 2, kHeight / 2, 0});
+  mesh.Add(ModelPart::RoundedBox, {w, kFloor, d}, {0, kFloor / 2, 0}, outer);
+  mesh.AddToLast(ModelPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, (d - kWall) / 2});
+  mesh.AddToLast(ModelPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, -(d - kWall) / 2});
+  mesh.AddToLast(ModelPart::Box, {kWall, kHeight, d}, {(w - kWall) / 2, kHeight / 2, 0});
+  mesh.AddToLast(ModelPart::Box, {kWall, kHeight, d}, {-(w - kWall) / 2, kHeight / 2, 0});
   // The inside: a pale floor and the dividers between compartments (second material slot).
   auto inside = NamedMaterial("LB8_1");
-  mesh.Add(FoodPart::Box, {f.width, 0.01f, f.depth}, {0, kFloor + 0.005f, 0},
+  mesh.Add(ModelPart::Box, {f.width, 0.01f, f.depth}, {0, kFloor + 0.005f, 0},
            inside ? inside : ColourMaterial(kInside));
   const float dividerHeight = kHeight * 0.75f;
   for (int r = 0; r < m.rows(); ++r)
     for (int c = 0; c < m.cols(); ++c) {
       Vector3 at = f.CellCentre(r, c, m.rows(), m.cols());
       if (c + 1 < m.cols() && m.compartments[r][c] != m.compartments[r][c + 1])
-        mesh.AddToLast(FoodPart::Box, {kDivider, dividerHeight, kCell},
+        mesh.AddToLast(ModelPart::Box, {kDivider, dividerHeight, kCell},
                        {at.x + kCell / 2, kFloor + dividerHeight / 2, at.z});
       if (r + 1 < m.rows() && m.compartments[r][c] != m.compartments[r + 1][c])
-        mesh.AddToLast(FoodPart::Box, {kCell, dividerHeight, kDivider},
+        mesh.AddToLast(ModelPart::Box, {kCell, dividerHeight, kDivider},
                        {at.x, kFloor + dividerHeight / 2, at.z - kCell / 2});
     }
   return mesh.Attach(*body);
@@ -95,7 +95,7 @@ GameObject* BuildCells(const BoxModel& m, const Frame& f, GameObject& root) {
       point->col = c;
       point->SetBaffleType(m.WallsAt(r, c));
       MeshBuilder mesh;
-      mesh.Add(FoodPart::Box, {kCell * 0.84f, 0.01f, kCell * 0.84f}, {0, 0.012f, 0}, pad);
+      mesh.Add(ModelPart::Box, {kCell * 0.84f, 0.01f, kCell * 0.84f}, {0, 0.012f, 0}, pad);
       mesh.Attach(*cell);
     }
   return parent;
@@ -108,7 +108,7 @@ void AddClasp(GameObject& group, const Vector3& at, const Vector3& facing, const
   buckle->InitAngle = facing;
   buckle->OpenAngle = facing + open;
   MeshBuilder mesh;
-  mesh.Add(FoodPart::RoundedBox, {0.35f, 0.3f, 0.06f}, {0, -0.12f, 0.03f}, NamedMaterial("LB8_1"));
+  mesh.Add(ModelPart::RoundedBox, {0.35f, 0.3f, 0.06f}, {0, -0.12f, 0.03f}, NamedMaterial("LB8_1"));
   mesh.Attach(*clasp);
 }
 
@@ -130,9 +130,9 @@ Lid BuildLid(const BoxModel& m, const Frame& f, GameObject& root) {
   lid.part = Child("Lid", *lid.top, {0, kHeight, flip ? d / 2 : 0}, {0, 180, 0});
   const float along = flip ? d / 2 : 0;  // the lid's centre along its own z
   MeshBuilder mesh;
-  mesh.Add(FoodPart::RoundedBox, {w + 0.04f, kLid, d + 0.04f}, {0, kLid / 2, along},
+  mesh.Add(ModelPart::RoundedBox, {w + 0.04f, kLid, d + 0.04f}, {0, kLid / 2, along},
            NamedMaterial(m.material));
-  mesh.Add(FoodPart::RoundedBox, {w * 0.5f, 0.03f, 0.12f}, {0, kLid + 0.015f, along + d * 0.3f},
+  mesh.Add(ModelPart::RoundedBox, {w * 0.5f, 0.03f, 0.12f}, {0, kLid + 0.015f, along + d * 0.3f},
            NamedMaterial("LB8_1"));
   lid.renderer = mesh.Attach(*lid.part);
 
@@ -167,7 +167,7 @@ GameObject* BuildOther(const Frame& f, GameObject& root) {
   auto* band = Child("Band", *other);
   MeshBuilder mesh;
   const float w = f.width + 2 * kWall;
-  mesh.Add(FoodPart::Box, {0.16f, kHeight + kLid + 0.04f, f.depth + 2 * kWall + 0.04f},
+  mesh.Add(ModelPart::Box, {0.16f, kHeight + kLid + 0.04f, f.depth + 2 * kWall + 0.04f},
            {w * 0.3f, (kHeight + kLid) / 2, 0}, ColourMaterial({0.95f, 0.95f, 0.98f, 1}));
   mesh.Attach(*band);
   return other;
@@ -178,10 +178,10 @@ GameObject* BuildGuideTips(const Frame& f, GameObject& root) {
   MeshBuilder mesh;
   const float w = f.width + 2 * kWall + 0.3f, d = f.depth + 2 * kWall + 0.3f, t = 0.08f;
   auto glow = ColourMaterial({1.0f, 0.85f, 0.2f, 1}, {0.8f, 0.6f, 0.1f, 1});
-  mesh.Add(FoodPart::Box, {w, 0.04f, t}, {0, 0.02f, d / 2}, glow);
-  mesh.AddToLast(FoodPart::Box, {w, 0.04f, t}, {0, 0.02f, -d / 2});
-  mesh.AddToLast(FoodPart::Box, {t, 0.04f, d}, {w / 2, 0.02f, 0});
-  mesh.AddToLast(FoodPart::Box, {t, 0.04f, d}, {-w / 2, 0.02f, 0});
+  mesh.Add(ModelPart::Box, {w, 0.04f, t}, {0, 0.02f, d / 2}, glow);
+  mesh.AddToLast(ModelPart::Box, {w, 0.04f, t}, {0, 0.02f, -d / 2});
+  mesh.AddToLast(ModelPart::Box, {t, 0.04f, d}, {w / 2, 0.02f, 0});
+  mesh.AddToLast(ModelPart::Box, {t, 0.04f, d}, {-w / 2, 0.02f, 0});
   mesh.Attach(*tips);
   return tips;
 }

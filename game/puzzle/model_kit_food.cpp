@@ -43,7 +43,7 @@ GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
   auto* root = GameObject::Create(model.name, parent);
   root->SetLayer(engine::LayerMask::NameToLayer("Default"));
   MeshBuilder mesh;
-  for (const FoodPart& part : model.parts)
+  for (const ModelPart& part : model.parts)
     mesh.Add(part.shape, part.size, part.position, ColourMaterial(part.color), part.rotation);
   engine::MeshRenderer* renderer = mesh.Attach(*root);
   auto* item = root->AddComponent<ObjItems>();
@@ -65,25 +65,25 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
   auto shade = ColourMaterial({model.color.r * 0.85f, model.color.g * 0.85f, model.color.b * 0.85f, 1});
   switch (model.kind) {
     case DishModel::Plate:
-      mesh.Add(FoodPart::Cylinder, {w * 0.75f, 0.06f, d * 0.75f}, {0, 0.03f, 0}, shade);
-      mesh.Add(FoodPart::Cylinder, {w, 0.06f, d}, {0, 0.07f, 0}, main);
+      mesh.Add(ModelPart::Cylinder, {w * 0.75f, 0.06f, d * 0.75f}, {0, 0.03f, 0}, shade);
+      mesh.Add(ModelPart::Cylinder, {w, 0.06f, d}, {0, 0.07f, 0}, main);
       break;
     case DishModel::Bag:
-      mesh.Add(FoodPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);
-      mesh.AddToLast(FoodPart::RoundedBox, {w, 0.9f, 0.12f}, {0, 0.45f, d / 2});
-      mesh.Add(FoodPart::Box, {w * 0.6f, 0.3f, 0.02f}, {0, 0.55f, d / 2 - 0.07f},
+      mesh.Add(ModelPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);
+      mesh.AddToLast(ModelPart::RoundedBox, {w, 0.9f, 0.12f}, {0, 0.45f, d / 2});
+      mesh.Add(ModelPart::Box, {w * 0.6f, 0.3f, 0.02f}, {0, 0.55f, d / 2 - 0.07f},
                ColourMaterial({1, 0.9f, 0.3f, 1}));
       break;
     case DishModel::Tray:
-      mesh.Add(FoodPart::Box, {w, 0.06f, d}, {0, 0.03f, 0}, main);
-      mesh.AddToLast(FoodPart::Box, {w, 0.2f, 0.05f}, {0, 0.1f, d / 2});
-      mesh.AddToLast(FoodPart::Box, {w, 0.2f, 0.05f}, {0, 0.1f, -d / 2});
-      mesh.Add(FoodPart::Box, {w * 0.9f, 0.005f, 0.1f}, {0, 0.065f, 0},
+      mesh.Add(ModelPart::Box, {w, 0.06f, d}, {0, 0.03f, 0}, main);
+      mesh.AddToLast(ModelPart::Box, {w, 0.2f, 0.05f}, {0, 0.1f, d / 2});
+      mesh.AddToLast(ModelPart::Box, {w, 0.2f, 0.05f}, {0, 0.1f, -d / 2});
+      mesh.Add(ModelPart::Box, {w * 0.9f, 0.005f, 0.1f}, {0, 0.065f, 0},
                ColourMaterial({0.9f, 0.2f, 0.2f, 1}));
       break;
     case DishModel::Sponge:
-      mesh.Add(FoodPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);
-      mesh.Add(FoodPart::RoundedBox, {w * 0.95f, 0.02f, d * 0.95f}, {0, 0.11f, 0},
+      mesh.Add(ModelPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);
+      mesh.Add(ModelPart::RoundedBox, {w * 0.95f, 0.02f, d * 0.95f}, {0, 0.11f, 0},
                ColourMaterial({0.3f, 0.65f, 0.3f, 1}));
       break;
   }
@@ -104,7 +104,7 @@ GameObject* BuildHintSphere(engine::Transform* parent) {
   auto* root = GameObject::Create("greenTipsSphere", parent);
   MeshBuilder mesh;
   auto green = NamedMaterial("greenTips");
-  mesh.Add(FoodPart::Sphere, {5, 5, 5}, {0, 0, 0}, green ? green : ColourMaterial({0.2f, 1, 0.3f, 0.7f}));
+  mesh.Add(ModelPart::Sphere, {5, 5, 5}, {0, 0, 0}, green ? green : ColourMaterial({0.2f, 1, 0.3f, 0.7f}));
   mesh.Attach(*root);
   root->AddComponent<engine::Animator>()->runtimeAnimatorController =
       engine::Resources::Load<engine::AnimatorController>(ObjItems::kGreenTipsAnimator);
@@ -116,8 +116,8 @@ GameObject* BuildGrabMarker(engine::Transform* parent) {
   auto* root = GameObject::Create("Tishi", parent);
   MeshBuilder mesh;
   auto yellow = ColourMaterial({1, 0.85f, 0.15f, 0.85f}, {0.4f, 0.3f, 0});
-  mesh.Add(FoodPart::Cylinder, {0.3f, 0.005f, 0.3f}, {0, 0.005f, 0}, yellow);
-  mesh.Add(FoodPart::Prism3, {0.08f, 0.1f, 0.08f}, {0, 0.3f, 0}, yellow, {0, 0, 180});
+  mesh.Add(ModelPart::Cylinder, {0.3f, 0.005f, 0.3f}, {0, 0.005f, 0}, yellow);
+  mesh.Add(ModelPart::Prism3, {0.08f, 0.1f, 0.08f}, {0, 0.3f, 0}, yellow, {0, 0, 180});
   mesh.Attach(*root);
   return root;
 }

@@ -74,35 +74,35 @@ std::shared_ptr<Mesh> Scaled(const Mesh& unit, const Vector3& size) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> PartMesh(FoodPart::Shape shape, const Vector3& size) {
+std::shared_ptr<Mesh> PartMesh(ModelPart::Shape shape, const Vector3& size) {
   switch (shape) {
-    case FoodPart::Box:
+    case ModelPart::Box:
       return Mesh::Box(size);
-    case FoodPart::RoundedBox:
+    case ModelPart::RoundedBox:
       return Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.3f, 3);
-    case FoodPart::Cylinder:
+    case ModelPart::Cylinder:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 20), size);
-    case FoodPart::Prism3:
+    case ModelPart::Prism3:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 3), size);
-    case FoodPart::Prism5:
+    case ModelPart::Prism5:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 5), size);
-    case FoodPart::Prism6:
+    case ModelPart::Prism6:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 6), size);
-    case FoodPart::Sphere:
+    case ModelPart::Sphere:
       return Scaled(*Mesh::Sphere(0.5f, 16, 10), size);
-    case FoodPart::Capsule:
+    case ModelPart::Capsule:
       return FittedCapsule(size);
   }
   return Mesh::Box(size);
 }
 
-void MeshBuilder::Add(FoodPart::Shape shape, const Vector3& size, const Vector3& position,
+void MeshBuilder::Add(ModelPart::Shape shape, const Vector3& size, const Vector3& position,
                       std::shared_ptr<engine::Material> material, const Vector3& rotation) {
   mesh_->Append(*PartMesh(shape, size), PartMatrix(position, rotation), true);
   materials_.push_back(std::move(material));
 }
 
-void MeshBuilder::AddToLast(FoodPart::Shape shape, const Vector3& size, const Vector3& position,
+void MeshBuilder::AddToLast(ModelPart::Shape shape, const Vector3& size, const Vector3& position,
                             const Vector3& rotation) {
   mesh_->Append(*PartMesh(shape, size), PartMatrix(position, rotation), false);
 }

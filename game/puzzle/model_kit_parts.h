@@ -19,16 +19,16 @@ std::shared_ptr<engine::Material> ColourMaterial(const engine::Color& colour,
 std::shared_ptr<engine::Material> NamedMaterial(const std::string& name);
 
 // One part's primitive, fitted to `size`, turned by `rotation` (Euler degrees), at `position`.
-std::shared_ptr<engine::Mesh> PartMesh(FoodPart::Shape shape, const engine::Vector3& size);
+std::shared_ptr<engine::Mesh> PartMesh(ModelPart::Shape shape, const engine::Vector3& size);
 engine::Matrix4 PartMatrix(const engine::Vector3& position, const engine::Vector3& rotation);
 
 // Collects parts into one mesh, one sub-mesh (material slot) per part.
 class MeshBuilder {
  public:
-  void Add(FoodPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
+  void Add(ModelPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
            std::shared_ptr<engine::Material> material, const engine::Vector3& rotation = {0, 0, 0});
   // Parts of one slot share the slot: adds into the last sub-mesh.
-  void AddToLast(FoodPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
+  void AddToLast(ModelPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
                  const engine::Vector3& rotation = {0, 0, 0});
   bool empty() const { return materials_.empty(); }
   // Puts the mesh on `object` with a MeshFilter and a MeshRenderer.

@@ -53,7 +53,7 @@ LEVELS = {
     10: dict(boxes=[19], dishes=[dish(11, 52, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 1, 2, 'v'),
                                  dish(4, 77, 4)]),
     28: dict(boxes=[2, 23], dishes=[dish(3, 36, 5, 'h'), dish(10, 31, 3, 'h'), dish(4, 71, 4)]),
-    18: dict(boxes=[24], dishes=[dish(8, 76, 1, 'b'), dish(10, 74, 2, 'h')]),
+    18: dict(boxes=[24, 10], dishes=[dish(8, 76, 1, 'b'), dish(10, 74, 2, 'h'), dish(5, 2, 2, 'v')]),
     16: dict(boxes=[25], dishes=[dish(11, 52, 1, 'b'), dish(6, 69, 10, 's', 2)]),
     # A face in three steps; the eyes are interchangeable.
     30: dict(mode='drag', boxes=[27],
@@ -73,7 +73,8 @@ LEVELS = {
              targets=[(53, 0, 0, 0), (54, 0, 0, 2), (20, 1, 2, 0, 90), (20, 1, 2, 1, 90),
                       (90, 2, 2, 2), (90, 2, 2, 3), (68, 3, 3, 2), (68, 3, 3, 3)],
              dishes=[(8, 53, 1), (7, 54, 1), (10, 20, 2), (6, 90, 2)], loose=[68, 68]),
-    17: dict(boxes=[24], dishes=[dish(8, 76, 1, 'b'), dish(10, 74, 1, 'h'), dish(4, 71, 2)]),
+    17: dict(boxes=[24, 33, 22], dishes=[dish(8, 76, 2, 'b'), dish(7, 54, 1, 'b'), dish(6, 27, 4),
+                                         dish(4, 69, 4, 's', 2)]),
     19: dict(boxes=[23, 2], dishes=[dish(10, 85, 8, 'h', 2), dish(3, 29, 2, 'h'), dish(4, 68, 8, 's', 2)]),
     20: dict(boxes=[14, 3], dishes=[dish(8, 76, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 20, 1, 'v'),
                                     dish(4, 72, 8)]),
