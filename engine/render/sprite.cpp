@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +13,17 @@
 #include <stb/stb_image.h>
 
 namespace engine {
+
+void Texture::MarkRowsChanged(int begin, int end) {
+  if (dirtyBegin == dirtyEnd) {
+    dirtyBegin = begin;
+    dirtyEnd = end;
+  } else {
+    dirtyBegin = std::min(dirtyBegin, begin);
+    dirtyEnd = std::max(dirtyEnd, end);
+  }
+  ++revision;
+}
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, const std::string& name) {
   auto s = std::make_shared<Sprite>();

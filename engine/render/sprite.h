@@ -16,6 +16,13 @@ struct Texture {
   std::vector<uint8_t> rgba;  // width * height * 4, top row first
   std::string name;
   uint64_t revision = 0;  // bumped when pixels change, so a renderer re-uploads
+  // Rows (top first, [dirtyBegin, dirtyEnd)) changed since a renderer last took them; an
+  // empty range means all of them. Set by code that changes a few pixels of a big image.
+  int dirtyBegin = 0;
+  int dirtyEnd = 0;
+  bool mipmaps = true;  // smooth when drawn smaller; off for images that change often
+
+  void MarkRowsChanged(int begin, int end);
 };
 
 class Sprite {

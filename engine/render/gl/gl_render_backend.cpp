@@ -383,28 +383,58 @@ const GLRenderBackend::GpuMesh& GLRenderBackend::MeshFor(const Mesh& mesh) {
 GLuint GLRenderBackend::TextureFor(const std::shared_ptr<Texture>& texture) {
   GpuTexture& gpu = textures_[texture.get()];
   gpu.lastUsed = frame_;
-  bool stale = gpu.id == 0 || gpu.source.lock() != texture || gpu.revision != texture->revision;
-  if (!stale) return gpu.id;
-  if (gpu.id == 0) glGenTextures(1, &gpu.id);
-  gpu.source = texture;
-  gpu.revision = texture->revision;
-  glBindTexture(GL_TEXTURE_2D, gpu.id);
-  // Our images keep their top row first; GL's first row is the bottom one, where v = 0.
-  const int w = std::max(texture->width, 1), h = std::max(texture->height, 1);
-  std::vector<uint8_t> flipped(static_cast<size_t>(w) * h * 4, 255);
-  if (texture->rgba.size() >= static_cast<size_t>(texture->width) * texture->height * 4 && texture->width > 0)
-    for (int y = 0; y < h; ++y)
-      std::copy_n(&texture->rgba[static_cast<size_t>(h - 1 - y) * w * 4], w * 4,
-                  &flipped[static_cast<size_t>(y) * w * 4]);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  // Mipmaps keep sprites and glyphs smooth when the UI draws them smaller than their pixels.
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  bool same = gpu.id != 0 && gpu.source.lock() == texture;
+  if (same && gpu.revision == texture->revision) return gpu.id;
+  if (!same) {
+    if (gpu.id == 0) glGenTextures(1, &gpu.id);
+    gpu.source = texture;
+    gpu.width = gpu.height = 0;  // a new image: upload all of it
+  }
+  Upload(*texture, gpu);
   return gpu.id;
+}
+
+// Our images keep their top row first; GL's first row is the bottom one, where v = 0.
+void GLRenderBackend::UploadRows(const Texture& texture, int begin, int end) {
+  const int w = texture.width, h = texture.height;
+  std::vector<uint8_t> flipped(static_cast<size_t>(w) * (end - begin) * 4);
+  for (int row = begin; row < end; ++row)
+    std::copy_n(&texture.rgba[static_cast<size_t>(row) * w * 4], w * 4,
+                &flipped[static_cast<size_t>(end - 1 - row) * w * 4]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - end, w, end - begin, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+}
+
+void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool valid = texture.width > 0 && texture.height > 0 &&
+                     texture.rgba.size() >= static_cast<size_t>(texture.width) * texture.height * 4;
+  const int w = valid ? texture.width : 1, h = valid ? texture.height : 1;
+  const bool resized = gpu.width != w || gpu.height != h;
+  if (resized) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gpu.width = w;
+    gpu.height = h;
+  }
+  if (!valid) {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  } else {
+    // Only the rows that changed, unless the whole image is new.
+    bool partial = !resized && texture.dirtyBegin < texture.dirtyEnd;
+    int begin = partial ? std::clamp(texture.dirtyBegin, 0, h) : 0;
+    int end = partial ? std::clamp(texture.dirtyEnd, begin, h) : h;
+    UploadRows(texture, begin, end);
+  }
+  texture.dirtyBegin = texture.dirtyEnd = 0;
+  gpu.revision = texture.revision;
+  // Mipmaps keep sprites smooth when the UI draws them smaller than their pixels.
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void GLRenderBackend::Evict() {

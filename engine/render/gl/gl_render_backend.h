@@ -74,11 +74,14 @@ class GLRenderBackend : public RenderBackend {
   struct GpuTexture {
     std::weak_ptr<Texture> source;
     uint64_t revision = 0;
+    int width = 0, height = 0;
     GLuint id = 0;
     long lastUsed = 0;
   };
   const GpuMesh& MeshFor(const Mesh& mesh);
   GLuint TextureFor(const std::shared_ptr<Texture>& texture);
+  void Upload(Texture& texture, GpuTexture& gpu);
+  void UploadRows(const Texture& texture, int begin, int end);
   void Evict();
   void DrawMesh(const DrawItem& item, const CameraView& view);
   void DrawSprite(const DrawItem& item, const CameraView& view);

@@ -13,6 +13,7 @@ GlyphAtlas::GlyphAtlas(const FontSet& fonts, int size)
     : fonts_(fonts), texture_(std::make_shared<Texture>()) {
   texture_->width = texture_->height = size;
   texture_->name = "glyphs";
+  texture_->mipmaps = false;  // grows a glyph at a time; glyphs are drawn near their own size
   texture_->rgba.assign(static_cast<size_t>(size) * size * 4, 0);
   // White everywhere, coverage in alpha: glyphs take the vertex colour.
   for (size_t i = 0; i < texture_->rgba.size(); i += 4)
@@ -48,7 +49,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t c, int pixelSize, int style) {
       for (int col = 0; col < bitmap.width; ++col)
         texture_->rgba[(static_cast<size_t>(y + row) * size + x + col) * 4 + 3] =
             bitmap.alpha[static_cast<size_t>(row) * bitmap.width + col];
-    ++texture_->revision;
+    texture_->MarkRowsChanged(y, y + bitmap.height);
     e.min = {bitmap.left, bitmap.top - static_cast<float>(bitmap.height)};
     e.max = {bitmap.left + static_cast<float>(bitmap.width), bitmap.top};
     const float s = static_cast<float>(size);

@@ -1,6 +1,7 @@
 // Renders real frames in a window; needs a display (under CI: Xvfb with Mesa's llvmpipe).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -105,6 +106,25 @@ TEST_F(DesktopRenderTest, DriverScreenshotCommandWritesThePicture) {
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
   std::istringstream bad("screenshot\n");
   EXPECT_EQ(d.RunScript(bad), 1);
+}
+
+TEST_F(DesktopRenderTest, ChangedRowsOfATextureReachTheScreen) {
+  auto texture = std::make_shared<Texture>();
+  texture->width = texture->height = 4;
+  texture->mipmaps = false;
+  for (int i = 0; i < 16; ++i) texture->rgba.insert(texture->rgba.end(), {255, 0, 0, 255});
+  app_->renderer().AddOverlay([&](GLRenderBackend& r) {
+    r.DrawScreenRect({100, 100, 200, 200}, Color::White(), texture);
+  });
+  Pixels first = Grab("desktop_texture_rows_1");
+  EXPECT_TRUE(Near(first.At(200, 280), Color(1, 0, 0, 1)));
+  EXPECT_TRUE(Near(first.At(200, 120), Color(1, 0, 0, 1)));
+  for (int i = 8; i < 16; ++i)
+    std::copy_n(std::array<uint8_t, 4>{0, 0, 255, 255}.data(), 4, &texture->rgba[i * 4]);
+  texture->MarkRowsChanged(2, 4);  // the lower half of the image (rows count from the top)
+  Pixels second = Grab("desktop_texture_rows_2");
+  EXPECT_TRUE(Near(second.At(200, 280), Color(1, 0, 0, 1))) << "the top half is unchanged";
+  EXPECT_TRUE(Near(second.At(200, 120), Color(0, 0, 1, 1))) << "the bottom half took the new rows";
 }
 
 TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
