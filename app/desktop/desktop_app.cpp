@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/application_events.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl/png_file.h"
@@ -68,6 +69,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   renderer_->AddOverlay([this](engine::GLRenderBackend& r) { adCard_.Draw(r, *text_); });
   UpdateScreenSize();
   SDL_StartTextInput();
+  ConnectPlatform();
   if (options.sound)
     if (auto audio = engine::SdlMixerBackend::Open()) {
       engine::Audio::SetBackend(std::move(audio));
@@ -78,6 +80,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
 
 DesktopApp::~DesktopApp() {
   PresentAfterEveryTick(false);
+  DisconnectPlatform();
   if (ownsAudio_) engine::Audio::SetBackend(nullptr);
   engine::GlyphMetrics::Set(nullptr);
   glyphs_.reset();
@@ -90,6 +93,32 @@ DesktopApp::~DesktopApp() {
 
 DesktopApp* DesktopApp::Current() {
   return g_current;
+}
+
+// The platform requests the game makes: quitting ends the loop, URLs open in the system's
+// handler, the clipboard is the desktop's; the device reports its graphics renderer.
+void DesktopApp::ConnectPlatform() {
+  quitListener_ = engine::Application::AddQuitListener([this] { quit_ = true; });
+  engine::Application::SetUrlOpener(
+      [](const std::string& url) { engine::Application::OpenWithSystemHandler(url); });
+  engine::Application::SetClipboardBackend(
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+      },
+      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+  engine::DeviceInfo device = engine::Application::device();
+  if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+    device.graphicsDeviceName = renderer;
+  engine::Application::SetDevice(device);
+}
+
+void DesktopApp::DisconnectPlatform() {
+  engine::Application::RemoveQuitListener(quitListener_);
+  engine::Application::SetUrlOpener({});
+  engine::Application::SetClipboardBackend({}, {});
 }
 
 void DesktopApp::UpdateScreenSize() {
@@ -121,8 +150,8 @@ void DesktopApp::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         // While an advertisement shows, the SDK owns the application's focus (as on a phone).
         if (!AdCard::Current().showing) {
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::ApplicationEvents::PostFocus(true);
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::ApplicationEvents::PostFocus(false);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Application::PostFocus(true);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::PostFocus(false);
         }
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
         break;
@@ -167,7 +196,7 @@ int DesktopApp::Run(const std::function<void()>& perFrame) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double owed = 0;  // game time not yet simulated
-  while (!quit_) {
+  while (!quit_ && !engine::Application::quitRequested()) {
     PumpEvents();
     if (quit_) break;
     if (perFrame) perFrame();

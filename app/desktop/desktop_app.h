@@ -67,6 +67,8 @@ class DesktopApp {
  private:
   struct Platform;
   void UpdateScreenSize();
+  void ConnectPlatform();
+  void DisconnectPlatform();
   engine::Vector2 WindowToScreen(int x, int y) const;
   void RenderFrame();
 
@@ -82,6 +84,7 @@ class DesktopApp {
   int tickHook_ = 0;
   bool quit_ = false;
   bool ownsAudio_ = false;
+  int quitListener_ = 0;
 };
 
 // Runs the game in a window until it closes; `perFrameScript` runs once each frame before

@@ -1,7 +1,7 @@
 #pragma once
 // A small scene for looking at the renderer: a lit box on a floor with a ball, a roll, a
-// line, a sprite and a particle fountain, under a camera, and one line of text in each of the twelve interface languages drawn over
-// it. Screenshot tests and the render benchmark use it.
+// line, a sprite and a particle fountain, under a camera, and one line of text in each of the twelve
+// interface languages drawn over it. Screenshot tests and the render benchmark use it.
 #include <string>
 #include <vector>
 

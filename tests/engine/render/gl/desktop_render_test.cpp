@@ -11,6 +11,7 @@
 #include "app/desktop/test_scene.h"
 #include "app/driver/driver.h"
 #include "engine/core/engine.h"
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sdl/font_set.h"
@@ -125,6 +126,20 @@ TEST_F(DesktopRenderTest, ChangedRowsOfATextureReachTheScreen) {
   Pixels second = Grab("desktop_texture_rows_2");
   EXPECT_TRUE(Near(second.At(200, 280), Color(1, 0, 0, 1))) << "the top half is unchanged";
   EXPECT_TRUE(Near(second.At(200, 120), Color(0, 0, 1, 1))) << "the bottom half took the new rows";
+}
+
+TEST_F(DesktopRenderTest, PlatformRequestsReachTheDesktop) {
+  Application::SetClipboard("饭盒 lunch");
+  EXPECT_EQ(Application::clipboard(), "饭盒 lunch");
+  EXPECT_FALSE(Application::device().graphicsDeviceName.empty());
+  // Quitting ends the frame loop after the frame that asked.
+  int frames = 0;
+  int status = app_->Run([&] {
+    if (++frames == 3) Application::Quit();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(frames, 3);
+  Application::Reset();
 }
 
 TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
