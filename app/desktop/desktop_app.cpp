@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
+#include "app/driver/driver.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
 #include "engine/core/engine.h"
@@ -223,6 +225,23 @@ int RunDesktop(const DesktopOptions& options, std::function<void()> perFrameScri
     engine::Log::Error(std::string("desktop: ") + e.what());
     return 1;
   }
+}
+
+int RunDesktopScript(const DesktopOptions& options, driver::Driver& runner, std::istream& script) {
+  std::unique_ptr<DesktopApp> app;
+  try {
+    app = std::make_unique<DesktopApp>(options);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("desktop: ") + e.what());
+    return 1;
+  }
+  auto previous = std::exchange(runner.afterFrame, [&app] {
+    app->PumpEvents();
+    app->Present();
+  });
+  int status = runner.RunScript(script);
+  runner.afterFrame = std::move(previous);
+  return status;
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 // Pinch on a desktop: hold Ctrl while pressing and dragging the mouse; the mouse is one
 // finger and a second finger mirrors it around the window's centre.
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@
 #include "engine/render/gl/screen_text.h"
 #include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/font_set.h"
+
+namespace driver {
+class Driver;
+}
 
 namespace desktop {
 
@@ -90,5 +95,11 @@ class DesktopApp {
 // Runs the game in a window until it closes; `perFrameScript` runs once each frame before
 // the game's steps (the lead's script driver hooks in here). Returns the exit status.
 int RunDesktop(const DesktopOptions& options, std::function<void()> perFrameScript);
+
+// Runs a driver script in the window: the script advances the game ("frames", "wait"), and
+// after each of its frames the window handles its events and shows the picture; the
+// window closes when the script ends. Returns the script's status (1 when the window could
+// not open).
+int RunDesktopScript(const DesktopOptions& options, driver::Driver& runner, std::istream& script);
 
 }  // namespace desktop

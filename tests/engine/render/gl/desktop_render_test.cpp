@@ -142,6 +142,25 @@ TEST_F(DesktopRenderTest, PlatformRequestsReachTheDesktop) {
   Application::Reset();
 }
 
+TEST(DesktopScriptTest, AScriptRunsInItsOwnWindowAndTakesAScreenshot) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display";
+  Engine engine;
+  desktop::BuildTestScene();
+  std::ostringstream out;
+  driver::Driver runner(out);
+  auto path = std::filesystem::path(LUNCHBOX_BINARY_DIR) / "desktop_script_shot.png";
+  std::filesystem::remove(path);
+  std::istringstream script("wait 0.1\nscreenshot " + path.string() + "\n");
+  desktop::DesktopOptions options;
+  options.vsync = false;
+  options.sound = false;
+  EXPECT_EQ(desktop::RunDesktopScript(options, runner, script), 0) << out.str();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(desktop::DesktopApp::Current(), nullptr) << "the window closed with the script";
+  Screen::Set(1080, 1920, 0);
+}
+
 TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
   desktop::BuildTestScene();
   desktop::AddLanguageGlyphOverlay(*app_, 1.0f);
