@@ -20,9 +20,15 @@ Camera* Camera::main() {
   return first;
 }
 
+// The camera's part of the screen in pixels: x, y from the bottom left, width, height.
+static Vector4 PixelRect(const Vector4& rect) {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return {rect.x * w, rect.y * h, rect.z * w, rect.w * h};
+}
+
 float Camera::aspect() const {
-  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
-                              : 1.0f;
+  Vector4 r = PixelRect(rect);
+  return r.w > 0 && r.z > 0 ? r.z / r.w : 1.0f;
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {
@@ -49,7 +55,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   Vector3 v = WorldToViewportPoint(world);
-  return {v.x * Screen::width(), v.y * Screen::height(), v.z};
+  Vector4 r = PixelRect(rect);
+  return {r.x + v.x * r.z, r.y + v.y * r.w, v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& p) const {
@@ -61,8 +68,9 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& p) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
-  float nx = Screen::width() > 0 ? screen.x / Screen::width() * 2 - 1 : 0;
-  float ny = Screen::height() > 0 ? screen.y / Screen::height() * 2 - 1 : 0;
+  Vector4 r = PixelRect(rect);
+  float nx = r.z > 0 ? (screen.x - r.x) / r.z * 2 - 1 : 0;
+  float ny = r.w > 0 ? (screen.y - r.y) / r.w * 2 - 1 : 0;
   Matrix4 inv = glm::inverse(projectionMatrix() * worldToCameraMatrix());
   Vector4 nearP = inv * Vector4(nx, ny, -1, 1);
   Vector4 farP = inv * Vector4(nx, ny, 1, 1);

@@ -103,3 +103,23 @@ TEST_F(NullRendererTest, HookStopsWithItsLifetime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera that draws into part of the screen projects and casts rays within that part.
+TEST(CameraRectTest, ScreenPointsAndRaysFollowTheCameraRect) {
+  Engine engine;
+  auto* go = GameObject::Create("cam");
+  go->transform().SetPosition({0, 0, -10});
+  auto* camera = go->AddComponent<Camera>();
+  camera->rect = {0.5f, 0, 0.5f, 0.5f};  // the lower right quarter of 1080 x 1920
+  EXPECT_NEAR(camera->aspect(), 540.0f / 960.0f, 1e-5f);
+  Vector3 centre = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 810, 1e-2f);
+  EXPECT_NEAR(centre.y, 480, 1e-2f);
+  Ray ray = camera->ScreenPointToRay({810, 480});
+  EXPECT_NEAR(ray.direction.z, 1, 1e-5f);
+  EXPECT_NEAR(ray.direction.x, 0, 1e-5f);
+}
+
+}  // namespace
