@@ -80,6 +80,7 @@ void CheckPointManager::GetPoint() {
 }
 
 Vector3 CheckPointManager::GetPoint(const Cells& cells) const {
+  if (cells.empty()) return Vector3(0);
   if (cells.size() == 2) return (cells[0]->transform().position() + cells[1]->transform().position()) * 0.5f;
   if (cells.size() == 4) return (cells[0]->transform().position() + cells[3]->transform().position()) * 0.5f;
   return cells.front()->transform().position();

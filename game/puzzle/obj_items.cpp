@@ -49,6 +49,19 @@ void ObjItems::MakeGreenTarget() {
       engine::Resources::Load<engine::AnimatorController>(kGreenTipsAnimator);
 }
 
+void ObjItems::Awake() {
+  engine::GameObject& self = gameObject();
+  if (!collider) collider = self.GetComponent<engine::Collider>();
+  if (!checkPointManager) checkPointManager = self.GetComponent<CheckPointManager>();
+  if (!boxItemAni) boxItemAni = self.GetComponent<BoxItemAni>();
+  if (!boxChangeColor) boxChangeColor = self.GetComponent<BoxChangeColor>();
+  if (!meshRenderer) meshRenderer = self.GetComponent<engine::MeshRenderer>();
+  if (!meshRenderer && transform().childCount() > 0)
+    meshRenderer = transform().GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
+  if (!putInParent)
+    if (engine::Transform* child = transform().Find("putInParent")) putInParent = &child->gameObject();
+}
+
 void ObjItems::OnValidate() {
   if (!isChangeDataIndex) return;
   std::string digits;

@@ -42,6 +42,10 @@ class ObjItems : public engine::Component, public engine::IPointerDownHandler {
   // Level objects take pointer presses (so that a press on one is not passed on) and ignore them.
   void OnPointerDown(engine::PointerEventData&) override {}
 
+  // Binds the references a model left empty from the object itself (the mesh renderer also
+  // from its first child, putInParent from the child of that name).
+  void Awake() override;
+
   // Authoring, when the model is edited: with isChangeDataIndex, data.index becomes the
   // number formed by the decimal digits of the object's name ("Food_012" gives 12).
   void OnValidate();

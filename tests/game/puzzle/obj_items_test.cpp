@@ -88,6 +88,19 @@ TEST_F(ObjItemsTest, InitDataPutsAFoodBack) {
   EXPECT_EQ(food->transform().localPosition(), engine::Vector3(0.5f, 0, 0));
 }
 
+TEST_F(ObjItemsTest, AModelWithoutBindingsTakesThemFromItself) {
+  auto* box = engine::GameObject::Create("box");
+  auto* first = engine::GameObject::Create("Body", &box->transform());
+  auto* renderer = first->AddComponent<engine::MeshRenderer>();
+  auto* putIn = engine::GameObject::Create("putInParent", &box->transform());
+  auto* grid = box->AddComponent<CheckPointManager>();
+  auto* item = box->AddComponent<ObjItems>();
+  EXPECT_EQ(item->meshRenderer.get(), renderer);
+  EXPECT_EQ(item->putInParent.get(), putIn);
+  EXPECT_EQ(item->checkPointManager.get(), grid);
+  EXPECT_FALSE(item->collider);
+}
+
 TEST_F(ObjItemsTest, AuthoringTakesTheIdFromTheName) {
   auto* item = engine::GameObject::Create("Food_012 copy")->AddComponent<ObjItems>();
   item->OnValidate();
