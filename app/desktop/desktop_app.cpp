@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/desktop/debug_overlay.h"
 #include "app/driver/driver.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
@@ -66,8 +67,10 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
       [this](int x, int y) { return WindowToScreen(x, y); },
       [this] { return engine::Vector2(drawableWidth_ / 2.0f, drawableHeight_ / 2.0f); });
   input_->intercept = [this](const engine::Vector2& p) { return adCard_.Press(p); };
-  // The canvases draw over the cameras, the advertisement card over everything.
+  // The canvases draw over the cameras, debug labels over them, the advertisement card over
+  // everything.
   renderer_->AddOverlay([](engine::GLRenderBackend& r) { engine::PaintCanvases(r); });
+  renderer_->AddOverlay([this](engine::GLRenderBackend& r) { DrawDebugOverlay(r, *text_); });
   renderer_->AddOverlay([this](engine::GLRenderBackend& r) { adCard_.Draw(r, *text_); });
   UpdateScreenSize();
   SDL_StartTextInput();

@@ -14,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_text.h"
 #include "engine/render/sdl/font_set.h"
 
 using namespace engine;
@@ -159,6 +160,28 @@ TEST(DesktopScriptTest, AScriptRunsInItsOwnWindowAndTakesAScreenshot) {
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(desktop::DesktopApp::Current(), nullptr) << "the window closed with the script";
   Screen::Set(1080, 1920, 0);
+}
+
+TEST_F(DesktopRenderTest, DebugLabelsAndPicturesDrawFromTheTopLeft) {
+  GameObject::Create("cam")->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0.3f, 1);
+  auto white = std::make_shared<Texture>();
+  white->width = white->height = 1;
+  white->rgba = {255, 255, 255, 255};
+  engine_->Tick(1 / 60.0f);  // draws belong to the frame they were made in
+  DebugTextStyle style;
+  style.fontSize = 30;
+  style.color = Color(1, 0, 0, 1);
+  DebugText::Label({10, 10, 300, 40}, "FPS 60", style);
+  DebugText::Picture({400, 20, 40, 40}, Sprite::FromTexture(white, "white"));
+  ASSERT_TRUE(
+      app_->SaveScreenshot((std::filesystem::path(LUNCHBOX_BINARY_DIR) / "desktop_debug.png").string()));
+  Pixels px{app_->renderer().width(), app_->renderer().height(), app_->renderer().ReadPixels()};
+  int red = 0;
+  for (int y = px.height - 50; y < px.height - 10; ++y)
+    for (int x = 10; x < 200; ++x) red += Near(px.At(x, y), Color(1, 0, 0, 1), 0.1f);
+  EXPECT_GT(red, 50) << "the label near the top left";
+  EXPECT_TRUE(Near(px.At(420, px.height - 40), Color(1, 1, 1, 1))) << "the picture 20 pixels below the top";
+  EXPECT_TRUE(Near(px.At(420, px.height - 70), Color(0, 0, 0.3f, 1)));
 }
 
 TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
