@@ -1,16 +1,19 @@
 // Lays out one level's boxes, dishes and foods from the model kit in a desktop window and
 // writes a screenshot: a quick look at how the models and a level design read on screen.
-//   levelview --level 1 --out level1.png      (real level number; --show keeps the window)
+//   levelview --level 1 --out level1.png   (the level text's number; --show keeps the window)
+//   levelview --gallery --out foods.png    (every food model)
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <map>
 
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/math/euler.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/dish_items.h"
+#include "game/puzzle/model_catalog.h"
 #include "game/puzzle/model_kit.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/ui_game.h"
@@ -72,6 +75,19 @@ void LayOut(UIGame& game) {
   }
 }
 
+// Every food model, 13 to a row, in table order.
+void ShowFoods() {
+  int k = 0;
+  for (const FoodModel& food : FoodModels()) {
+    auto prefab = engine::Resources::LoadPrefab("Prefabs/Model/Food/" + food.name);
+    if (!prefab) continue;
+    auto* object = prefab->Instantiate();
+    object->transform().SetPosition({-12.4f + (k % 13) * 0.8f, 0, 15.5f - (k / 13) * 0.75f});
+    object->transform().SetLocalScale(Vector3(0.45f));
+    ++k;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,9 +95,11 @@ int main(int argc, char** argv) {
   int realLevel = 1;
   std::string out = "level.png";
   bool show = false;
+  bool gallery = false;
   app.add_option("--level", realLevel, "the level text's number (Data/Level<N>)");
   app.add_option("--out", out, "the screenshot file");
   app.add_flag("--show", show, "keep the window open");
+  app.add_flag("--gallery", gallery, "show every food model in a grid instead of a level");
   CLI11_PARSE(app, argc, argv);
 #ifndef LUNCHBOX_DESKTOP
   std::cerr << "levelview needs the desktop build\n";
@@ -114,8 +132,12 @@ int main(int argc, char** argv) {
   }
   DataMgr::playerData.EnterHightestLevel = 1e9;  // a look, not a visit: no entry analytics
   DataMgr::gameState = GameState::GamePlaying;
-  game->Read(DataMgr::curLevel);
-  LayOut(*game);
+  if (gallery) {
+    ShowFoods();
+  } else {
+    game->Read(DataMgr::curLevel);
+    LayOut(*game);
+  }
   for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60);
   if (!window.SaveScreenshot(out)) return 1;
   std::cout << "wrote " << out << "\n";
