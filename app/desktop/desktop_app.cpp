@@ -216,8 +216,27 @@ int DesktopApp::Run(const std::function<void()>& perFrame) {
     }
     if (steps == options_.maxStepsPerFrame) owed = 0;  // too slow to catch up: drop the backlog
     Present();
+    if (options_.vsync) WaitForFrameRate(now);
   }
   return 0;
+}
+
+// A display that does not wait for its refresh (a virtual display, a driver that ignores the
+// swap interval) would let the loop spin: keep to the game's target rate, else the display's.
+void DesktopApp::WaitForFrameRate(std::chrono::steady_clock::time_point frameStart) {
+  int rate = engine::Application::targetFrameRate();
+  if (rate <= 0) {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(platform_->window);
+    rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+               ? mode.refresh_rate
+               : 60;
+  }
+  auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(1.0 / rate));
+  auto left = due - std::chrono::steady_clock::now();
+  if (left > std::chrono::milliseconds(1))
+    SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
 }
 
 int RunDesktop(const DesktopOptions& options, std::function<void()> perFrameScript) {

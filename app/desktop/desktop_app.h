@@ -5,6 +5,7 @@
 //
 // Pinch on a desktop: hold Ctrl while pressing and dragging the mouse; the mouse is one
 // finger and a second finger mirrors it around the window's centre.
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -76,6 +77,7 @@ class DesktopApp {
   void DisconnectPlatform();
   engine::Vector2 WindowToScreen(int x, int y) const;
   void RenderFrame();
+  void WaitForFrameRate(std::chrono::steady_clock::time_point frameStart);
 
   DesktopOptions options_;
   std::unique_ptr<Platform> platform_;
