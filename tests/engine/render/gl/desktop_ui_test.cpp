@@ -4,13 +4,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <SDL2/SDL.h>
 #include "app/desktop/desktop_app.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -127,6 +131,33 @@ TEST_F(DesktopUITest, ImagesTextsMasksAndGroupAlphaDrawInPlace) {
   for (int y = 300; y < 400; ++y)
     for (int x = 50; x < 500; ++x) ink += Near(PixelAt(px, x, y), Color(1, 1, 0, 1), 0.1f);
   EXPECT_GT(ink, 300) << "the text is drawn in its colour";
+}
+
+TEST_F(DesktopUITest, AMouseClickInTheWindowClicksAButton) {
+  EventSystem::EnsureInstalled();
+  auto* go = Place("button", {100, 100}, {400, 200});
+  go->AddComponent<Image>()->color = Color(0, 0.6f, 0, 1);
+  int clicks = 0;
+  go->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  engine_->Tick(1 / 60.0f);
+  // The button covers screen pixels (50, 50) to (250, 150): window points (150, 860) are in it.
+  // The pointer rests there first, so that no motion of the real pointer turns the press into
+  // a drag.
+  SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 150, 860);
+  app_->PumpEvents();
+  engine_->Tick(1 / 60.0f);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 150;
+    e.button.y = 860;
+    SDL_PushEvent(&e);
+    app_->PumpEvents();
+    engine_->Tick(1 / 60.0f);
+  }
+  engine_->Tick(1 / 60.0f);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
