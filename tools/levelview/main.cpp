@@ -21,7 +21,6 @@
 
 #ifdef LUNCHBOX_DESKTOP
 #include "app/desktop/desktop_app.h"
-#endif
 
 namespace {
 
@@ -89,6 +88,7 @@ void ShowFoods() {
 }
 
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
   CLI::App app{"Shows one level laid out from the model kit and writes a screenshot"};
