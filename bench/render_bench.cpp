@@ -61,6 +61,7 @@ void MeasureAgainstClearAndSwap(benchmark::State& state, desktop::DesktopApp& ap
   state.counters["clear_swap_ms"] = baseline * 1e3;
   state.counters["scene_ms"] = scene * 1e3;
   state.counters["ratio"] = baseline > 0 ? scene / baseline : 0;
+  state.counters["draw_calls"] = app.renderer().drawCalls();
 }
 
 void BM_RenderTestSceneVsClearAndSwap(benchmark::State& state) {

@@ -84,7 +84,6 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
 }
 
 DesktopApp::~DesktopApp() {
-  PresentAfterEveryTick(false);
   DisconnectPlatform();
   if (ownsAudio_) engine::Audio::SetBackend(nullptr);
   engine::GlyphMetrics::Set(nullptr);
@@ -185,16 +184,6 @@ bool DesktopApp::SaveScreenshot(const std::string& path) {
   bool ok = engine::WritePng(path, renderer_->width(), renderer_->height(), renderer_->ReadPixels());
   if (!ok) engine::Log::Error("screenshot: cannot write " + path);
   return ok;
-}
-
-void DesktopApp::PresentAfterEveryTick(bool on) {
-  if (tickHook_ && engine::Engine::Exists()) engine::Engine::Current().RemoveFrameHook(tickHook_);
-  tickHook_ = 0;
-  if (on)
-    tickHook_ = engine::Engine::Current().AddFrameHook(engine::FramePhase::EndOfFrame, [this] {
-      PumpEvents();
-      Present();
-    });
 }
 
 int DesktopApp::Run(const std::function<void()>& perFrame) {

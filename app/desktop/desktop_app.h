@@ -59,9 +59,6 @@ class DesktopApp {
   void Present();
   // Draws the current frame and writes it as a PNG file; false when that failed.
   bool SaveScreenshot(const std::string& path);
-  // For drivers that tick the engine themselves: after each engine tick, handle the window's
-  // events and show the frame.
-  void PresentAfterEveryTick(bool on);
 
   engine::GLRenderBackend& renderer() { return *renderer_; }
   engine::FontSet& fonts() { return *fonts_; }
@@ -88,7 +85,6 @@ class DesktopApp {
   std::unique_ptr<DesktopInput> input_;
   AdCard adCard_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
-  int tickHook_ = 0;
   bool quit_ = false;
   bool ownsAudio_ = false;
   int quitListener_ = 0;

@@ -58,6 +58,8 @@ TEST_F(NullRendererTest, CountsWhatEachCameraSees) {
   EXPECT_EQ(backend.lastFrame.meshDraws, 3);  // box, and the lid's two slots
   EXPECT_EQ(backend.lastFrame.lineDraws, 1);
   EXPECT_EQ(backend.lastFrame.spriteDraws, 1);
+  EXPECT_EQ(backend.drawnObjects, (std::vector<std::string>{"box", "lid", "lid", "line", "sticker"}))
+      << "opaque first, then blended (equal order and depth: scene order)";
   EXPECT_EQ(backend.width, 1080);
   EXPECT_EQ(backend.height, 1920);
 
