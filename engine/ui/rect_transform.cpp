@@ -40,15 +40,11 @@ void RectTransform::SyncWithParent() {
   Vector2 reference = AnchorReference();
   Vector3 local = localPosition();
   Vector2 xy(local.x, local.y);
-  if (!synced_) {
-    // A position given before the first layout (by code, or "position" in a prefab) counts.
-    if (xy != Vector2(0, 0)) anchoredPosition = xy - reference;
-  } else if (parent() != lastParent_) {
-    // Re-parented: when the local position changed the world position was kept.
-    if (xy != lastLocal_) anchoredPosition = xy - reference;
-  } else if (xy != lastLocal_) {
-    anchoredPosition = xy - lastReference_;
-  }
+  // A local position set by other code (a tween, SetParent keeping the world position, a
+  // position given before the first layout) is where the object stays: it becomes the
+  // anchored position against the anchors as they are now.
+  bool moved = synced_ ? xy != lastLocal_ : xy != Vector2(0, 0);
+  if (moved) anchoredPosition = xy - reference;
   Place(reference);
 }
 
@@ -58,8 +54,6 @@ void RectTransform::Place(const Vector2& reference) {
   if (placed != Vector2(local.x, local.y)) SetLocalPosition({placed.x, placed.y, local.z});
   synced_ = true;
   lastLocal_ = placed;
-  lastReference_ = reference;
-  lastParent_ = parent();
 }
 
 void RectTransform::SyncUpward() {

@@ -72,8 +72,6 @@ class RectTransform : public Transform {
 
   bool synced_ = false;
   Vector2 lastLocal_{0, 0};
-  Vector2 lastReference_{0, 0};
-  const Transform* lastParent_ = nullptr;
 };
 
 // Makes a UI object (one with a RectTransform) under `parent`.
