@@ -1,4 +1,5 @@
 // Renders real frames in a window; needs a display (under CI: Xvfb with Mesa's llvmpipe).
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -182,6 +183,20 @@ TEST_F(DesktopRenderTest, DebugLabelsAndPicturesDrawFromTheTopLeft) {
   EXPECT_GT(red, 50) << "the label near the top left";
   EXPECT_TRUE(Near(px.At(420, px.height - 40), Color(1, 1, 1, 1))) << "the picture 20 pixels below the top";
   EXPECT_TRUE(Near(px.At(420, px.height - 70), Color(0, 0, 0.3f, 1)));
+}
+
+TEST_F(DesktopRenderTest, AResizedWindowResizesTheScreen) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 600, 800);
+  for (int i = 0; i < 20 && Screen::width() != 600; ++i) {
+    SDL_Delay(10);
+    app_->PumpEvents();
+  }
+  EXPECT_EQ(Screen::width(), 600);
+  EXPECT_EQ(Screen::height(), 800);
+  desktop::BuildTestScene();
+  Pixels px = Grab("desktop_resized");
+  EXPECT_EQ(px.width, 600);
+  EXPECT_EQ(px.height, 800);
 }
 
 TEST_F(DesktopRenderTest, GlyphAtlasTextInkLandsOnEveryLine) {
