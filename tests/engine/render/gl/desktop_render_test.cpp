@@ -76,6 +76,7 @@ TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {
   for (int i = 0; i < 30; ++i) engine_->Tick(1 / 60.0f);  // the particles get going
   Pixels px = Grab("desktop_test_scene");
   ASSERT_GT(px.width, 0);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the frame drew without GL errors";
 
   std::set<uint32_t> colours;
   for (size_t i = 0; i < px.rgba.size(); i += 4 * 7)

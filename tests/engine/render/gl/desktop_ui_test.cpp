@@ -115,6 +115,7 @@ TEST_F(DesktopUITest, ImagesTextsMasksAndGroupAlphaDrawInPlace) {
   label->color = Color(1, 1, 0, 1);
 
   auto px = Frame("desktop_ui");
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the frame drew without GL errors";
   EXPECT_TRUE(Near(PixelAt(px, 350, 800), plum));
   EXPECT_FALSE(Near(PixelAt(px, 420, 800), plum)) << "nothing beyond its right edge";
   Color green = PixelAt(px, 150, 100);
