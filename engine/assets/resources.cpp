@@ -61,6 +61,10 @@ void Resources::RegisterPrefab(const std::string& path, std::shared_ptr<const Pr
   S().prefabs[path] = std::move(prefab);
 }
 
+void Resources::UnregisterPrefab(const std::string& path) {
+  S().prefabs.erase(path);
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   auto& texts = S().texts;
   if (auto it = texts.find(path); it != texts.end()) return it->second;

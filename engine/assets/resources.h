@@ -25,6 +25,8 @@ class Resources {
   // nullptr when there is no such prefab; AssetError when the file is malformed.
   static std::shared_ptr<const Prefab> LoadPrefab(const std::string& path);
   static void RegisterPrefab(const std::string& path, std::shared_ptr<const Prefab> prefab);
+  // Forgets a registered or cached prefab (tests that register their own).
+  static void UnregisterPrefab(const std::string& path);
 
   // The text of "<path>.txt" (or a registered text), nullopt when absent.
   static std::optional<std::string> LoadText(const std::string& path);

@@ -1,0 +1,122 @@
+// The step animator: start states, tweens back to the saved pose, completion timing.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/ui_animator.h"
+
+namespace {
+
+using engine::Vector3;
+
+class UIAnimatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    panel = engine::CreateUIObject("Panel", &canvas->transform());
+    rect = static_cast<engine::RectTransform*>(&panel->transform());
+    rect->sizeDelta = {400, 300};
+    image = panel->AddComponent<engine::Image>();
+    holder = engine::CreateUIObject("Animated", &canvas->transform());
+    holder->SetActive(false);
+    animator = holder->AddComponent<UIAnimator>();
+    engine.Tick(kFrame);
+  }
+  UIEffect& Step(UIAnimatorType action, float dur, float completeTime) {
+    UIEffect e;
+    e.target = &panel->transform();
+    e.action = action;
+    e.dur = dur;
+    e.completeTime = completeTime;
+    animator->effects.push_back(e);
+    return animator->effects.back();
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine.Tick(kFrame);
+  }
+  static constexpr float kFrame = 1.0f / 60;
+  engine::Engine engine;
+  engine::GameObject *canvas, *panel, *holder;
+  engine::RectTransform* rect;
+  engine::Image* image;
+  UIAnimator* animator;
+};
+
+TEST_F(UIAnimatorTest, FadeInFromLeftStartsInvisibleOffScreenAndSlidesBack) {
+  Vector3 home = rect->localPosition();
+  Step(UIAnimatorType::FadeInFromLeft, 0.5f, 0.5f);
+  Step(UIAnimatorType::Shrink, 0.25f, 0);
+  animator->isAutoPlay = true;
+  holder->SetActive(true);
+  EXPECT_FLOAT_EQ(image->color.a, 0);
+  // One panel width beyond the screen's left edge, in the panel's parent space.
+  Vector3 leftEdge = panel->transform().parent()->InverseTransformPoint({0, 0, 0});
+  EXPECT_NEAR(rect->localPosition().x, leftEdge.x - 400, 1e-3);
+  Run(0.5f);
+  EXPECT_NEAR(rect->localPosition().x, home.x, 1e-3);
+  EXPECT_NEAR(image->color.a, 1, 1e-4);
+  // The shrink step started when the first completed and ends at (0, 0, 1).
+  Run(0.3f);
+  EXPECT_EQ(rect->localScale(), Vector3(0, 0, 1));
+}
+
+TEST_F(UIAnimatorTest, SecondShowStartsFromTheSavedPoses) {
+  Step(UIAnimatorType::Grow, 0.2f, 0.5f);
+  Step(UIAnimatorType::Shrink, 0.2f, 0.2f);
+  animator->isAutoPlay = true;
+  holder->SetActive(true);
+  Run(0.9f);
+  EXPECT_EQ(rect->localScale(), Vector3(0, 0, 1));
+  holder->SetActive(false);
+  holder->SetActive(true);
+  EXPECT_EQ(rect->localScale(), Vector3(0, 0, 0));
+  Run(0.3f);
+  EXPECT_NEAR(rect->localScale().x, 1, 1e-4);  // grew back to the pose saved the first time
+}
+
+TEST_F(UIAnimatorTest, ZeroCompleteTimeHidesTheTargetInTheSameFrame) {
+  auto* target = engine::CreateUIObject("ToHide", &canvas->transform());
+  animator->showHideTarget = &target->transform();
+  UIEffect& e = Step(UIAnimatorType::FadeOut, 1, 0);
+  e.onComplete = UIAnimatorCallbackType::HideTarget;
+  holder->SetActive(true);
+  animator->StartEffect(nullptr);
+  EXPECT_FALSE(target->activeSelf());
+}
+
+TEST_F(UIAnimatorTest, CallbackCompletionRunsTheStartEffectCallbackOnly) {
+  UIEffect& e = Step(UIAnimatorType::None, 0, 0);
+  e.onComplete = UIAnimatorCallbackType::Callback;
+  int calls = 0;
+  holder->SetActive(true);
+  animator->StartEffect([&](engine::Transform* t) {
+    EXPECT_EQ(t, nullptr);
+    ++calls;
+  });
+  EXPECT_EQ(calls, 1);
+  animator->isAutoPlay = true;
+  holder->SetActive(false);
+  holder->SetActive(true);  // auto-play has no callback
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(UIAnimatorTest, HidingTheAnimatorStopsThePendingCompletion) {
+  auto* target = engine::CreateUIObject("ToShow", &canvas->transform());
+  target->SetActive(false);
+  animator->showHideTarget = &target->transform();
+  UIEffect& e = Step(UIAnimatorType::FadeIn, 0.2f, 0.5f);
+  e.onComplete = UIAnimatorCallbackType::ShowTarget;
+  holder->SetActive(true);
+  animator->StartEffect(nullptr);
+  Run(0.2f);
+  holder->SetActive(false);
+  Run(0.5f);
+  EXPECT_FALSE(target->activeSelf());
+}
+
+}  // namespace
