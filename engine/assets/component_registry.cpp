@@ -1,6 +1,7 @@
 #include "engine/assets/component_registry.h"
 
 #include <map>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace engine {
@@ -19,6 +20,9 @@ Tables& T() {
 }  // namespace
 
 void ComponentRegistry::Add(Entry entry) {
+  // Two classes under one name would make prefabs build the wrong one, silently.
+  if (auto it = T().byName.find(entry.name); it != T().byName.end() && it->second.type != entry.type)
+    throw std::logic_error("two component classes are registered as \"" + entry.name + "\"");
   T().nameByType[entry.type] = entry.name;
   T().byName[entry.name] = std::move(entry);
 }

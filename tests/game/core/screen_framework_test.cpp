@@ -17,7 +17,7 @@
 // Hide hooks by screen name, counted past the screen's own life.
 std::map<std::string, int> g_hides;
 
-class ProbeScreen : public UIBase {
+class FrameworkProbeScreen : public UIBase {
  public:
   int awakes = 0, enables = 0, hides = 0, heard = 0;
   void OnAwake() override { ++awakes; }
@@ -29,10 +29,10 @@ class ProbeScreen : public UIBase {
   void Hear() { ++heard; }
 
  protected:
-  void AddEventHandlers() override { EventManager::AddEvent("ProbeEvent", this, &ProbeScreen::Hear); }
-  void RemoveEventHandlers() override { EventManager::RemoveEvent("ProbeEvent", this, &ProbeScreen::Hear); }
+  void AddEventHandlers() override { EventManager::AddEvent("ProbeEvent", this, &FrameworkProbeScreen::Hear); }
+  void RemoveEventHandlers() override { EventManager::RemoveEvent("ProbeEvent", this, &FrameworkProbeScreen::Hear); }
 };
-ENGINE_REGISTER_COMPONENT(ProbeScreen);
+ENGINE_REGISTER_COMPONENT(FrameworkProbeScreen);
 
 namespace {
 
@@ -42,7 +42,7 @@ void RegisterScreen(const std::string& name, const std::string& extraComponents 
   engine::Resources::RegisterPrefab(
       "Prefabs/UI/" + name,
       engine::Prefab::FromJson(engine::Json::parse(R"({"name":"x","rect":{"size":[200,100]},"components":[)"
-                                                   R"({"type":"ProbeScreen"})" +
+                                                   R"({"type":"FrameworkProbeScreen"})" +
                                                    extraComponents + "]}"),
                                name));
 }
@@ -60,12 +60,12 @@ class ScreenFrameworkTest : public ::testing::Test {
     engine::Screen::Set(1080, 1920, 0);
   }
   UIManager& ui() { return *UIManager::Instance(); }
-  ProbeScreen* Probe(const std::string& name) { return dynamic_cast<ProbeScreen*>(ui().OpenUI(name, false)); }
+  FrameworkProbeScreen* Probe(const std::string& name) { return dynamic_cast<FrameworkProbeScreen*>(ui().OpenUI(name, false)); }
   Harness h;
 };
 
 TEST_F(ScreenFrameworkTest, ReopeningAHiddenScreenShowsItAgainInFront) {
-  ProbeScreen* a = Probe("ProbeA");
+  FrameworkProbeScreen* a = Probe("ProbeA");
   Probe("ProbeB");
   a->gameObject().SetActive(false);
   EXPECT_EQ(a->hides, 1);
@@ -88,20 +88,20 @@ TEST_F(ScreenFrameworkTest, CloseAllThenHomeLeavesOnlyHomeShownAndKeepsRegistrat
 }
 
 TEST_F(ScreenFrameworkTest, DestroyingAShownScreenHidesTwiceAndTheNextOpenMakesANewOne) {
-  engine::Ref<ProbeScreen> a(Probe("ProbeA"));
+  engine::Ref<FrameworkProbeScreen> a(Probe("ProbeA"));
   g_hides.clear();
   ui().DestroyUI("ProbeA");
   EXPECT_FALSE(ui().GetUIIsOpened("ProbeA"));
   h.Run("frames 1");
   EXPECT_FALSE(a);
   EXPECT_EQ(g_hides["ProbeA"], 2);
-  ProbeScreen* again = Probe("ProbeA");
+  FrameworkProbeScreen* again = Probe("ProbeA");
   EXPECT_EQ(again->awakes, 1);
   EXPECT_EQ(again->enables, 1);
 }
 
 TEST_F(ScreenFrameworkTest, AScreenHearsItsEventsEachTimeItIsShown) {
-  ProbeScreen* a = Probe("ProbeA");
+  FrameworkProbeScreen* a = Probe("ProbeA");
   EventManager::DispatchEvent("ProbeEvent");
   a->gameObject().SetActive(false);
   EventManager::DispatchEvent("ProbeEvent");
@@ -122,7 +122,7 @@ TEST_F(ScreenFrameworkTest, CallbackGoesToTheScreensCallbackButton) {
   engine::Resources::RegisterPrefab(
       "Prefabs/UI/ProbeC",
       engine::Prefab::FromJson(engine::Json::parse(R"({"name":"x","rect":{"size":[300,200]},
-        "components":[{"type":"ProbeScreen"},{"type":"Image"},{"type":"Button"},
+        "components":[{"type":"FrameworkProbeScreen"},{"type":"Image"},{"type":"Button"},
                       {"type":"UICallBack","btnCallback":"."}]})"),
                                "ProbeC"));
   int ran = 0;
