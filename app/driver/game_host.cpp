@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
+#include "game/puzzle/model_kit.h"
 #include "sdk/settings.h"
 
 namespace driver {
@@ -13,6 +14,7 @@ GameHost::GameHost(const HostOptions& options) : engine_(std::make_unique<engine
   sdk_ = std::make_unique<sdk_sim::SimulatedSdk>(
       options.sdkConfig.empty() ? sdk_sim::Settings{} : sdk_sim::LoadSettings(options.sdkConfig));
   sdk_->FollowEngine(*engine_);
+  RegisterModelKit();
   if (engine::Resources::LoadPrefab(options.scene)) {
     engine_->LoadScene(options.scene);
   } else {

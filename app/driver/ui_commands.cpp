@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_manager.h"
@@ -58,6 +59,7 @@ const bool registered = [] {
     return it != uis.end() && it->second ? &it->second->gameObject() : nullptr;
   });
   RegisterDescriber([](engine::GameObject& o) -> std::optional<std::string> {
+    if (auto* field = o.GetComponent<engine::InputField>()) return field->text();
     if (auto* text = o.GetComponent<engine::Text>()) return text->text;
     return std::nullopt;
   });
@@ -86,6 +88,13 @@ const bool registered = [] {
       d.Frames(1);
     }
     engine::Input::SimulatePointerUp(to);
+    d.Frames(1);
+  });
+  RegisterCommand("type", [](Driver& d, const std::vector<std::string>& a) {
+    if (a.size() < 2) throw CommandError("usage: type PATH TEXT");
+    auto* field = FindObject(a[0]).GetComponent<engine::InputField>();
+    if (!field) throw CommandError(a[0] + " is not an input field");
+    field->EnterText(Joined(a, 1));
     d.Frames(1);
   });
   RegisterCommand("online", [](Driver& d, const std::vector<std::string>& a) {

@@ -1,10 +1,13 @@
-// The game. Headless with --headless (for scripts and tests); the desktop window otherwise.
+// The game: a desktop window by default; with --headless no window (scripts and tests).
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 
 #include "app/driver/driver.h"
 #include "app/driver/game_host.h"
+#ifdef LUNCHBOX_DESKTOP
+#include "app/desktop/desktop_app.h"
+#endif
 
 int main(int argc, char** argv) {
   CLI::App app{"Lunch Box: pack the food into the boxes"};
@@ -13,23 +16,38 @@ int main(int argc, char** argv) {
   std::string script;
   int frames = 0;
   app.add_flag("--headless", headless, "run without a window");
-  app.add_option("--data-dir", options.dataDir, "folder for the save file (default: XDG data folder)");
+  app.add_option("--data-dir", options.dataDir, "folder for the save file (default: the XDG data folder)");
   app.add_option("--script", script, "run the driver commands in FILE, then quit");
-  app.add_option("--sdk-config", options.sdkConfig, "settings of the simulated phone SDK");
+  app.add_option("--sdk-config", options.sdkConfig, "settings file of the simulated phone SDK");
   app.add_option("--frames", frames, "headless without a script: run N frames, then quit");
   CLI11_PARSE(app, argc, argv);
+#ifndef LUNCHBOX_DESKTOP
+  headless = true;  // this build has no window
+#endif
   options.headless = headless;
 
-  driver::GameHost host(options);
-  driver::Driver runner(std::cout);
+  std::ifstream in;
   if (!script.empty()) {
-    std::ifstream in(script);
+    in.open(script);
     if (!in) {
       std::cerr << "error: cannot read script " << script << "\n";
       return 1;
     }
-    return runner.RunScript(in);
   }
-  runner.Frames(frames > 0 ? frames : 600);
-  return 0;
+  try {
+    driver::GameHost host(options);
+    driver::Driver runner(std::cout);
+#ifdef LUNCHBOX_DESKTOP
+    if (!headless) {
+      desktop::DesktopOptions window;
+      return script.empty() ? desktop::RunDesktop(window, {}) : desktop::RunDesktopScript(window, runner, in);
+    }
+#endif
+    if (!script.empty()) return runner.RunScript(in);
+    runner.Frames(frames > 0 ? frames : 600);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -5,8 +5,8 @@
 // bus's main-thread queues; when the application regains focus it checks the connection.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/puzzle/ui_game.h"
 
-class UIGame;
 class UIMain;
 
 class GameManager : public engine::Component {
@@ -17,6 +17,7 @@ class GameManager : public engine::Component {
   engine::Ref<UIMain> uiMain;  // the in-level bar while it exists
   double StarTime = 0;
   float timeCD = 0;
+  ENGINE_FIELDS(GameManager, uiGame)
 
   void Awake() override;
   void Start() override;

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "support/harness.h"
 
 using testing_support::Harness;
@@ -33,4 +35,25 @@ TEST(DriverGameTest, SdkCommandsScriptTheSimulatedSdk) {
   h.Run("frames 2\nsdk organic false");
   EXPECT_THROW(h.Run("sdk close-ad"), driver::CommandError);  // no advertisement is showing
   EXPECT_THROW(h.Run("sdk no-such-setting 1"), driver::CommandError);
+}
+
+TEST(DriverGameTest, PrintStateTellsLevelStateModeAndFoods) {
+  Harness h;
+  EXPECT_EQ(h.Output("frames 2\nprint-state"), "level 0 state Start mode click foods 0/0\n");
+}
+
+TEST(DriverGameTest, TypeEntersTextIntoAnInputFieldAsAUserWould) {
+  Harness h;
+  h.Run("frames 2");
+  auto* root = engine::CreateUIObject("Form");
+  auto* fieldObject = engine::CreateUIObject("Name", &root->transform());
+  auto* label = engine::CreateUIObject("Text", &fieldObject->transform());
+  auto* field = fieldObject->AddComponent<engine::InputField>();
+  field->textComponent = label->AddComponent<engine::Text>();
+  std::string ended;
+  field->onEndEdit.AddListener([&](const std::string& text) { ended = text; });
+  h.Run("type Form/Name Lunch Lover");
+  EXPECT_EQ(ended, "Lunch Lover");
+  EXPECT_EQ(h.Output("print Form/Name"), "Form/Name: Lunch Lover\n");
+  EXPECT_THROW(h.Run("type Form Nope"), driver::CommandError);
 }

@@ -1,0 +1,42 @@
+// print-state: the level being played, the game state, the mode and the placed foods.
+#include "app/driver/driver.h"
+#include "engine/core/text.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/obj_items.h"
+
+namespace driver {
+namespace {
+
+const char* StateName(GameState s) {
+  switch (s) {
+    case GameState::Start:
+      return "Start";
+    case GameState::SelectLevel:
+      return "SelectLevel";
+    case GameState::GamePlaying:
+      return "GamePlaying";
+    case GameState::GamePause:
+      return "GamePause";
+    case GameState::GameOver:
+      return "GameOver";
+  }
+  return "?";
+}
+
+const bool registered = [] {
+  RegisterCommand("print-state", [](Driver& d, const std::vector<std::string>&) {
+    int placed = 0, total = 0;
+    for (auto& food : DataMgr::list_create_Foods) {
+      if (!food) continue;
+      ++total;
+      placed += food->isPutIn ? 1 : 0;
+    }
+    d.out() << "level " << engine::ToText(DataMgr::curLevel) << " state " << StateName(DataMgr::gameState)
+            << " mode " << (DataMgr::modetype == modeType::Dragmode ? "drag" : "click") << " foods " << placed
+            << "/" << total << "\n";
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace driver
