@@ -1,5 +1,7 @@
 #include "engine/render/sdl/font_set.h"
 
+#include "engine/ui/text_layout.h"
+
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -244,25 +246,7 @@ std::vector<char32_t> FontSet::Decode(const std::string& s) {
 }
 
 std::string FontSet::Encode(const std::vector<char32_t>& codepoints) {
-  std::string out;
-  for (char32_t c : codepoints) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+  return EncodeUtf8(std::u32string(codepoints.begin(), codepoints.end()));
 }
 
 }  // namespace engine
