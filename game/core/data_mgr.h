@@ -41,6 +41,8 @@ class DataMgr {
 
   inline static Network* network = nullptr;  // the backend client; nothing reads it
   inline static PlayerData playerData;
+  // Whether LoadPlayerData found a save (main file or backup); false for a fresh record.
+  inline static bool playerDataFromSave = false;
   inline static std::atomic<bool> isFinshCallBack{false};  // the SDK's start-up answer arrived
   inline static int64_t DaysTotalSecond = 86400;
   inline static int64_t WeeksTotalSecond = 604800;

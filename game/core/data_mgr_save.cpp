@@ -31,6 +31,7 @@ void DataMgr::LoadPlayerData() {
   } catch (const std::exception& e) {  // the data folder itself is out of reach
     Log::Error(std::string("the save cannot be read; starting with a fresh record: ") + e.what());
   }
+  playerDataFromSave = saved.has_value();
   playerData = saved ? std::move(*saved) : PlayerData{};
 }
 

@@ -61,10 +61,9 @@ std::string DeviceLocaleTag() {
   }
 }
 
-// A record that LoadPlayerData made because there was no readable save: it holds the defaults.
-// A record read back from a save has at least the start-up's first changes in it.
-bool IsFreshRecord(const PlayerData& record) {
-  return record == PlayerData{};
+// A record that LoadPlayerData made because there was no readable save.
+bool IsFreshRecord() {
+  return !DataMgr::playerDataFromSave;
 }
 
 // Analytics are fire-and-forget: an SDK that cannot take the event costs the event, not the
@@ -97,7 +96,7 @@ std::size_t LanguageManager::LocaleTagCount() {
 
 void LanguageManager::ReadLanguage() {
   PlayerData& record = DataMgr::playerData;
-  if (IsFreshRecord(record)) {
+  if (IsFreshRecord()) {
     record.curLanguage = static_cast<int>(LanguageOfLocaleTag(DeviceLocaleTag()));
   }
   EventManager::DispatchEvent(EventName::OnLanguageChange);

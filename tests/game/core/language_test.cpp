@@ -68,6 +68,7 @@ class LanguageTest : public ::testing::Test {
     java::UnregisterClass(java::kPlayerClass);
     EventManager::RemoveAllEvents();
     DataMgr::playerData = PlayerData{};
+    DataMgr::playerDataFromSave = false;
     g_languageChanges = 0;
   }
 
@@ -113,10 +114,19 @@ TEST_F(LanguageTest, UnlistedTagsFallBackToChineseOrEnglish) {
 TEST_F(LanguageTest, SavedLanguageSurvivesADifferentDevice) {
   RegisterDevice("de-AT");
   DataMgr::playerData.curLanguage = 3;
-  DataMgr::playerData.isFirstLoading = false;  // a record read back from the save
+  DataMgr::playerData.isFirstLoading = false;
+  DataMgr::playerDataFromSave = true;  // a record read back from the save
   PlayerData loaded = DataMgr::playerData;
   LanguageManager::ReadLanguage();
   EXPECT_EQ(DataMgr::playerData, loaded);
+}
+
+TEST_F(LanguageTest, SavedRecordThatStillHoldsTheDefaultsKeepsItsLanguage) {
+  RegisterDevice("de-AT");
+  DataMgr::playerData = PlayerData{};
+  DataMgr::playerDataFromSave = true;
+  LanguageManager::ReadLanguage();
+  EXPECT_EQ(DataMgr::playerData.curLanguage, 1);
 }
 
 TEST_F(LanguageTest, FailingLocaleQueryMeansEnglish) {
@@ -154,7 +164,7 @@ TEST_F(LanguageTest, ReadLanguageAnnouncesTheLanguage) {
   // A later start announces the saved language.
   g_events.clear();
   DataMgr::playerData.curLanguage = 12;
-  DataMgr::playerData.isFirstLoading = false;
+  DataMgr::playerDataFromSave = true;
   LanguageManager::ReadLanguage();
   EXPECT_EQ(g_languageChanges, 2);
   EXPECT_EQ(g_events, std::vector<std::string>{"AutoLanguage=12"});
