@@ -85,6 +85,7 @@ TEST_F(PhysicsRaycasterTest, CastAnswersTheNearestObjectOrNothing) {
   EXPECT_FALSE(PhysicsRaycaster::Cast({10, 10}));
 
   // Layers the camera does not draw, and "Ignore Raycast", take no pointer events.
+  const std::string before8 = LayerMask::LayerToName(8);
   LayerMask::Define(8, "Hidden");
   auto* cube = hit->gameObject;
   cube->SetLayer(8);
@@ -94,7 +95,7 @@ TEST_F(PhysicsRaycasterTest, CastAnswersTheNearestObjectOrNothing) {
   EXPECT_TRUE(PhysicsRaycaster::Cast(kCentre));
   cube->SetLayer(Physics::IgnoreRaycastLayer);
   EXPECT_FALSE(PhysicsRaycaster::Cast(kCentre));
-  LayerMask::Define(8, "");
+  LayerMask::Define(8, before8);
 
   camera->SetEnabled(false);  // no camera: no world hits
   cube->SetLayer(0);

@@ -77,6 +77,8 @@ TEST_F(PhysicsRaycastTest, MaxDistanceAndMisses) {
 }
 
 TEST_F(PhysicsRaycastTest, LayerMasksSelectColliders) {
+  // The game names these layers too; give them back as they were.
+  const std::string before8 = LayerMask::LayerToName(8), before9 = LayerMask::LayerToName(9);
   LayerMask::Define(8, "Dish");
   LayerMask::Define(9, "CheckPoint");
   Box("default", {0, 0, 0});
@@ -97,8 +99,8 @@ TEST_F(PhysicsRaycastTest, LayerMasksSelectColliders) {
   };
   for (auto& c : cases)
     EXPECT_EQ(Names(Physics::RaycastAll(Down(0, 0), Physics::Infinity, c.mask)), c.expected);
-  LayerMask::Define(8, "");
-  LayerMask::Define(9, "");
+  LayerMask::Define(8, before8);
+  LayerMask::Define(9, before9);
 }
 
 TEST_F(PhysicsRaycastTest, InactiveObjectsAndDisabledCollidersTakeNoHits) {
