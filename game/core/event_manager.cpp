@@ -49,7 +49,7 @@ class LockedQueue {
   std::deque<T> items_;
 };
 
-LockedQueue<std::string>& CallList() {
+LockedQueue<std::string>& calllist() {
   static LockedQueue<std::string> queue;
   return queue;
 }
@@ -124,7 +124,7 @@ void EventManager::DispatchPacked(const std::string& eventName, EventHandler::Ar
 }
 
 void EventManager::MainThreadDispatchEvent(const std::string& eventName) {
-  CallList().Push(eventName);
+  calllist().Push(eventName);
 }
 
 void EventManager::Dispatch(Callback callback) {
@@ -134,7 +134,7 @@ void EventManager::Dispatch(Callback callback) {
 void EventManager::MainThreadCall() {
   try {
     for (int i = 0; i < kNamesPerFrame; ++i) {
-      std::optional<std::string> name = CallList().Pop();
+      std::optional<std::string> name = calllist().Pop();
       if (!name) break;
       engine::Log::Info("执行主线程事件：" + *name);
       DispatchEvent(*name);
@@ -156,13 +156,13 @@ size_t EventManager::HandlerCount(const std::string& eventName) {
 }
 
 size_t EventManager::QueuedNameCount() {
-  return CallList().Size();
+  return calllist().Size();
 }
 size_t EventManager::QueuedCallbackCount() {
   return MainThreadCallList().Size();
 }
 
 void EventManager::ClearQueues() {
-  CallList().Clear();
+  calllist().Clear();
   MainThreadCallList().Clear();
 }
