@@ -15,6 +15,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
@@ -24,55 +25,96 @@ namespace {
 
 // Lays the canvases out again after LateUpdate, so that what a frame moved is in place
 // when the frame is drawn and when code reads positions between frames.
-struct LateLayout {
+// It also keeps the enabled canvases, so the passes need not search the scenes for them.
+struct CanvasState {
+  std::vector<Ref<Canvas>> canvases;
   void Tick() { Canvas::ForceUpdateCanvases(); }
 };
 
+CanvasState& State() {
+  return EngineLocal<CanvasState>(FramePhase::AfterLateUpdate);
+}
+
+// Where an object stands in the hierarchy: its root's place, then the sibling indices.
+std::vector<int> HierarchyKey(const GameObject& o, const std::vector<GameObject*>& roots) {
+  std::vector<int> key;
+  const GameObject* top = &o;
+  for (const GameObject* p = &o; p; p = p->parentObject()) {
+    key.push_back(p->transform().GetSiblingIndex());
+    top = p;
+  }
+  key.back() = static_cast<int>(std::find(roots.begin(), roots.end(), top) - roots.begin());
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+// The enabled canvases on active objects, in hierarchy order.
+std::vector<Canvas*> ActiveCanvases() {
+  auto& list = State().canvases;
+  std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
+  std::vector<Canvas*> out;
+  for (auto& ref : list)
+    if (ref->isActiveAndEnabled()) out.push_back(ref.get());
+  if (out.size() > 1) {
+    auto roots = Engine::Current().AllRoots();
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : out) keyed.emplace_back(HierarchyKey(c->gameObject(), roots), c);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+  }
+  return out;
+}
+
+Canvas* CanvasOn(const GameObject& o) {
+  for (auto& c : o.components())
+    if (UIRolesOf(*c) & kRoleCanvas) return static_cast<Canvas*>(c.get());
+  return nullptr;
+}
+
 bool IsSortingCanvasObject(const GameObject& o, const Canvas* except) {
-  Canvas* c = o.GetComponent<Canvas>();
+  Canvas* c = CanvasOn(o);
   return c && c != except && c->enabled() && c->isSortingCanvas();
 }
 
-template <class I, class F>
-void ForEachEnabled(GameObject& o, F&& f) {
-  for (auto& c : o.components())
-    if (auto* i = dynamic_cast<I*>(c.get()); i && c->enabled()) f(*i);
-}
-
-void LayoutSubtree(RectTransform& rt) {
+// Lays out one object and its subtree; canvas elements met on the way are collected to be
+// told when the whole pass is done.
+void LayoutSubtree(RectTransform& rt, std::vector<Ref<Component>>& elements) {
   rt.SyncWithParent();
   GameObject& o = rt.gameObject();
-  ForEachEnabled<ILayoutSelfController>(o, [](ILayoutSelfController& c) { c.SetLayoutHorizontal(); });
-  ForEachEnabled<ILayoutSelfController>(o, [](ILayoutSelfController& c) { c.SetLayoutVertical(); });
-  auto isGroup = [](ILayoutController& c) { return dynamic_cast<ILayoutSelfController*>(&c) == nullptr; };
-  ForEachEnabled<ILayoutController>(o, [&](ILayoutController& c) {
-    if (isGroup(c)) c.SetLayoutHorizontal();
-  });
-  ForEachEnabled<ILayoutController>(o, [&](ILayoutController& c) {
-    if (isGroup(c)) c.SetLayoutVertical();
-  });
-  for (auto& child : o.childObjects()) {
-    if (!child->activeInHierarchy()) continue;
-    if (auto* crt = dynamic_cast<RectTransform*>(&child->transform())) LayoutSubtree(*crt);
+  ILayoutController* self[4];
+  ILayoutController* groups[4];
+  int selfCount = 0, groupCount = 0;
+  for (auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    Component* comp = c.get();
+    uint32_t roles = UIRolesOf(*comp);
+    if (roles & kRoleLayoutController) {
+      auto* ctl = dynamic_cast<ILayoutController*>(comp);
+      if (roles & kRoleLayoutSelfController) {
+        if (selfCount < 4) self[selfCount++] = ctl;
+      } else if (groupCount < 4) {
+        groups[groupCount++] = ctl;
+      }
+    }
+    if (roles & kRoleCanvasElement) elements.emplace_back(comp);
   }
-}
-
-void NotifyLayoutComplete(GameObject& o) {
-  if (!o.activeInHierarchy()) return;
-  ForEachEnabled<ICanvasElement>(
-      o, [&](ICanvasElement& e) { Guard("LayoutComplete", [&] { e.LayoutComplete(); }); });
-  // Copy: a handler may create objects.
-  std::vector<GameObject*> kids;
-  for (auto& child : o.childObjects()) kids.push_back(child.get());
-  for (GameObject* k : kids) NotifyLayoutComplete(*k);
+  for (int i = 0; i < selfCount; ++i) self[i]->SetLayoutHorizontal();
+  for (int i = 0; i < selfCount; ++i) self[i]->SetLayoutVertical();
+  for (int i = 0; i < groupCount; ++i) groups[i]->SetLayoutHorizontal();
+  for (int i = 0; i < groupCount; ++i) groups[i]->SetLayoutVertical();
+  for (auto& child : o.childObjects()) {
+    if (!child->activeSelf()) continue;
+    if (auto* crt = dynamic_cast<RectTransform*>(&child->transform())) LayoutSubtree(*crt, elements);
+  }
 }
 
 // Graphics of `o`'s subtree that belong to `sorting`, in draw order.
 void CollectGraphics(GameObject& o, Canvas* sorting, std::vector<Canvas::OrderedGraphic>& out) {
   if (!o.activeInHierarchy()) return;
   if (&o != &sorting->gameObject() && IsSortingCanvasObject(o, sorting)) return;
-  for (Graphic* g : o.GetComponents<Graphic>())
-    if (g->enabled()) out.push_back({g, sorting});
+  for (auto& c : o.components())
+    if ((UIRolesOf(*c) & kRoleGraphic) && c->enabled())
+      out.push_back({static_cast<Graphic*>(c.get()), sorting});
   for (auto& child : o.childObjects()) CollectGraphics(*child, sorting, out);
 }
 
@@ -80,14 +122,13 @@ Color Scaled(const Color& c, const Color& by, float alpha) {
   return {c.r * by.r, c.g * by.g, c.b * by.b, c.a * by.a * alpha};
 }
 
-UIDrawBatch MakeBatch(Graphic& g) {
+UIDrawBatch MakeBatch(Graphic& g, float alpha) {
   UIDrawBatch b;
   b.graphic = &g;
   b.texture = g.mainTexture();
   const UIMesh& mesh = g.mesh();
   Matrix4 m = g.transform().localToWorldMatrix();
   Color tint = g.renderTint();
-  float alpha = CanvasGroup::EffectiveAlpha(g.gameObject());
   b.vertices.reserve(mesh.vertices.size());
   for (const UIVertex& v : mesh.vertices) {
     UIVertex w = v;
@@ -100,6 +141,7 @@ UIDrawBatch MakeBatch(Graphic& g) {
 }
 
 struct DrawContext {
+  float alpha = 1;  // of the input groups above
   bool clipped = false;
   Rect clip;
   int stencilRef = 0;
@@ -112,19 +154,37 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void DrawSubtree(GameObject& o, Canvas* sorting, DrawContext ctx, UIDrawList& list) {
-  if (!o.activeInHierarchy()) return;
+  if (!o.activeSelf()) return;
   if (&o != &sorting->gameObject() && IsSortingCanvasObject(o, sorting)) return;
   auto stamp = [&](UIDrawBatch& b, const DrawContext& c) {
     b.clipped = c.clipped;
     b.clipRect = c.clip;
     b.stencilRef = c.stencilRef;
   };
-  Mask* mask = o.GetComponent<Mask>();
+  // One look at the components: graphics, input groups, masks.
+  Mask* mask = nullptr;
+  RectMask2D* rectMask = nullptr;
+  Graphic* graphics[4];
+  int graphicCount = 0;
+  for (auto& c : o.components()) {
+    Component* comp = c.get();
+    uint32_t roles = UIRolesOf(*comp);
+    if (roles & kRoleGraphic) {
+      if (comp->enabled() && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(comp);
+    } else if (roles & kRoleCanvasGroup) {
+      auto* group = static_cast<CanvasGroup*>(comp);
+      if (group->enabled()) ctx.alpha = (group->ignoreParentGroups ? 1 : ctx.alpha) * group->alpha;
+    } else if (roles & kRoleMask) {
+      if (!mask) mask = dynamic_cast<Mask*>(comp);
+    } else if (roles & kRoleRectMask) {
+      if (!rectMask) rectMask = dynamic_cast<RectMask2D*>(comp);
+    }
+  }
   bool masking = mask && mask->MaskEnabled();
   Graphic* maskGraphic = nullptr;
-  for (Graphic* g : o.GetComponents<Graphic>()) {
-    if (!g->enabled()) continue;
-    UIDrawBatch b = MakeBatch(*g);
+  for (int i = 0; i < graphicCount; ++i) {
+    Graphic* g = graphics[i];
+    UIDrawBatch b = MakeBatch(*g, ctx.alpha);
     stamp(b, ctx);
     if (masking && !maskGraphic) {
       maskGraphic = g;
@@ -135,14 +195,14 @@ void DrawSubtree(GameObject& o, Canvas* sorting, DrawContext ctx, UIDrawList& li
   }
   DrawContext inner = ctx;
   if (maskGraphic) ++inner.stencilRef;
-  if (auto* rm = o.GetComponent<RectMask2D>(); rm && rm->IsActive()) {
-    Rect r = rm->screenRect();
+  if (rectMask && rectMask->IsActive()) {
+    Rect r = rectMask->screenRect();
     inner.clip = inner.clipped ? Intersect(inner.clip, r) : r;
     inner.clipped = true;
   }
   for (auto& child : o.childObjects()) DrawSubtree(*child, sorting, inner, list);
   if (maskGraphic) {
-    UIDrawBatch pop = MakeBatch(*maskGraphic);
+    UIDrawBatch pop = MakeBatch(*maskGraphic, ctx.alpha);
     stamp(pop, ctx);
     pop.stencil = UIDrawBatch::Stencil::PopMask;
     pop.stencilRef = inner.stencilRef;
@@ -198,13 +258,18 @@ void Canvas::FitToScreen() {
 
 void Canvas::OnEnable() {
   EventSystem::EnsureInstalled();
-  EngineLocal<LateLayout>(FramePhase::AfterLateUpdate);
+  auto& list = State().canvases;
+  if (std::find(list.begin(), list.end(), Ref<Canvas>(this)) == list.end()) list.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+  std::erase(State().canvases, Ref<Canvas>(this));
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
   std::vector<Canvas*> all;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isSortingCanvas()) all.push_back(c);
+  for (Canvas* c : ActiveCanvases())
+    if (c->isSortingCanvas()) all.push_back(c);
   std::stable_sort(all.begin(), all.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return all;
@@ -212,14 +277,18 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
 
 void Canvas::ForceUpdateCanvases() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+  for (Canvas* c : ActiveCanvases())
+    if (c->isRootCanvas()) roots.push_back(c);
+  std::vector<Ref<Component>> elements;
   for (Canvas* c : roots) {
     c->FitToScreen();
-    if (RectTransform* rt = c->rectTransform()) LayoutSubtree(*rt);
+    if (RectTransform* rt = c->rectTransform()) LayoutSubtree(*rt, elements);
   }
-  for (Canvas* c : roots)
-    if (c->IsAlive()) NotifyLayoutComplete(c->gameObject());
+  for (auto& ref : elements) {
+    Component* c = ref.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Guard("LayoutComplete", [&] { dynamic_cast<ICanvasElement*>(c)->LayoutComplete(); });
+  }
 }
 
 std::vector<Canvas::OrderedGraphic> Canvas::OrderedGraphics() {
@@ -231,7 +300,9 @@ std::vector<Canvas::OrderedGraphic> Canvas::OrderedGraphics() {
 void Canvas::CollectInto(UIDrawList& list) {
   list.canvas = this;
   list.sortingOrder = sortingOrder;
-  DrawSubtree(gameObject(), this, DrawContext{}, list);
+  DrawContext start;
+  if (GameObject* above = gameObject().parentObject()) start.alpha = CanvasGroup::EffectiveAlpha(*above);
+  DrawSubtree(gameObject(), this, start, list);
 }
 
 UIDrawList Canvas::CollectDrawList() {

@@ -37,6 +37,7 @@ class Canvas : public UIBehaviour {
   void FitToScreen();
 
   void OnEnable() override;
+  void OnDisable() override;
 
   // Lays out every active canvas now (anchors, content size fitters, layout groups).
   static void ForceUpdateCanvases();

@@ -46,15 +46,21 @@ const WorldRaycaster& EventSystem::worldRaycaster() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {
+  Canvas::ForceUpdateCanvases();
+  return RaycastLaidOut(screenPoint);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastLaidOut(const Vector2& screenPoint, bool firstOnly) const {
   std::vector<RaycastResult> hits;
   auto ordered = Canvas::OrderedGraphics();
   for (int i = static_cast<int>(ordered.size()) - 1; i >= 0; --i) {
     Graphic* g = ordered[i].graphic;
+    // The cheap geometric test first; the raycaster lookup walks up the hierarchy.
+    if (!g->raycastTarget || !g->Raycast(screenPoint, nullptr)) continue;
     GraphicRaycaster* raycaster = GraphicRaycaster::For(*g);
     if (!raycaster || !raycaster->IsActive()) continue;
     if (raycaster->ignoreReversedGraphics && glm::dot(g->transform().forward(), Vector3(0, 0, 1)) < 0)
       continue;
-    if (!g->Raycast(screenPoint, nullptr)) continue;
     RaycastResult r;
     r.gameObject = &g->gameObject();
     r.graphic = g;
@@ -68,7 +74,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
                           : Vector3(screenPoint, 0);
     r.worldNormal = g->transform().rotation() * Vector3(0, 0, -1);
     hits.push_back(r);
+    if (firstOnly) return hits;
   }
+  if (firstOnly && !hits.empty()) return hits;
   if (auto& world = worldRaycaster()) {
     std::optional<WorldHit> hit;
     Guard("world raycaster", [&] { hit = world(screenPoint); });
@@ -86,7 +94,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
 }
 
 RaycastResult EventSystem::RaycastFirst(const Vector2& screenPoint) const {
-  auto all = RaycastAll(screenPoint);
+  Canvas::ForceUpdateCanvases();
+  return FirstLaidOut(screenPoint);
+}
+
+RaycastResult EventSystem::FirstLaidOut(const Vector2& screenPoint) const {
+  auto all = RaycastLaidOut(screenPoint, true);
   if (all.empty()) {
     RaycastResult none;
     none.screenPosition = screenPoint;
@@ -149,7 +162,7 @@ void EventSystem::ProcessTouch(int fingerId, int phase, const Vector2& position,
   PointerEventData& data = it->second;
   data.position = position;
   data.delta = ph == TouchPhase::Began ? Vector2(0, 0) : delta;
-  data.pointerCurrentRaycast = RaycastFirst(position);
+  data.pointerCurrentRaycast = FirstLaidOut(position);
   if (ph == TouchPhase::Began) {
     Press(data);
     return;
@@ -236,7 +249,7 @@ void EventSystem::ProcessHover() {
   Vector2 pos = Input::mousePosition();
   data.delta = pos - data.position;
   data.position = pos;
-  data.pointerCurrentRaycast = RaycastFirst(pos);
+  data.pointerCurrentRaycast = FirstLaidOut(pos);
   HandleEnterExit(data, data.pointerCurrentRaycast.gameObject);
   Vector2 scroll = Input::mouseScrollDelta();
   if (scroll != Vector2(0, 0)) {

@@ -56,7 +56,8 @@ class EventSystem {
   // Screen pixels the pointer must move from the press before a drag begins.
   float pixelDragThreshold = 10;
 
-  // Every hit under a screen point, front to back (graphics first, then the world hit).
+  // Every hit under a screen point, front to back (graphics first, then the world hit),
+  // after laying the canvases out.
   std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
   RaycastResult RaycastFirst(const Vector2& screenPoint) const;
 
@@ -73,6 +74,8 @@ class EventSystem {
   void Tick();
 
  private:
+  std::vector<RaycastResult> RaycastLaidOut(const Vector2& screenPoint, bool firstOnly = false) const;
+  RaycastResult FirstLaidOut(const Vector2& screenPoint) const;
   void ProcessTouch(int fingerId, int phase, const Vector2& position, const Vector2& delta);
   void Press(PointerEventData& data);
   void MoveAndDrag(PointerEventData& data);

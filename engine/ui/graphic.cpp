@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
@@ -52,20 +53,24 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 bool Graphic::Raycast(const Vector2& screenPoint, Camera* eventCamera) {
   if (!IsActive() || !raycastTarget) return false;
   RectTransform* rt = rectTransform();
-  if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera)) return false;
+  if (!rt || !RectTransformUtility::RectangleContainsScreenPointAsLaidOut(rt, screenPoint, eventCamera))
+    return false;
   bool checkGroups = true;
   for (GameObject* o = &gameObject(); o; o = o->parentObject()) {
     bool stopGroups = false;
     bool lastLevel = false;
     for (auto& c : o->components()) {
-      if (!c->enabled() || !c->IsAlive()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting) lastLevel = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && checkGroups) {
+      if (!c->enabled()) continue;
+      uint32_t roles = UIRolesOf(*c);
+      if ((roles & kRoleCanvas) && static_cast<Canvas*>(c.get())->overrideSorting) lastLevel = true;
+      if ((roles & kRoleCanvasGroup) && checkGroups) {
+        auto* group = static_cast<CanvasGroup*>(c.get());
         if (!group->blocksRaycasts) return false;
         stopGroups |= group->ignoreParentGroups;
       }
-      if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get()))
-        if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+      if (roles & kRoleRaycastFilter)
+        if (!dynamic_cast<ICanvasRaycastFilter*>(c.get())->IsRaycastLocationValid(screenPoint, eventCamera))
+          return false;
     }
     if (stopGroups) checkGroups = false;
     if (lastLevel) break;

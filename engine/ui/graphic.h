@@ -36,8 +36,8 @@ class Graphic : public UIBehaviour {
   void SetAllDirty() { dirty_.value = true; }
 
   // Whether the pointer at `screenPoint` hits this graphic: it is active, a raycast target,
-  // the point lies in its rectangle, and no input group or hit filter at or above it
-  // turns the hit away.
+  // the point lies in its rectangle (as of the last layout pass), and no input group or hit filter at or
+  // above it turns the hit away.
   virtual bool Raycast(const Vector2& screenPoint, Camera* eventCamera);
 
   // A tint that transitions and toggles apply on top of `color` (instantly).
@@ -63,5 +63,9 @@ class Graphic : public UIBehaviour {
   Transient<Color> lastColor_{};
   Transient<bool> built_{};
 };
+
+// Every graphic can be masked (by Mask and RectMask2D); graphics that say they derive from a
+// maskable graphic derive from Graphic.
+using MaskableGraphic = Graphic;
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
@@ -11,7 +12,9 @@ ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
 
 GraphicRaycaster* GraphicRaycaster::For(const Graphic& graphic) {
   for (const GameObject* o = &graphic.gameObject(); o; o = o->parentObject()) {
-    if (!o->GetComponent<Canvas>()) continue;
+    bool isCanvas = false;
+    for (auto& c : o->components()) isCanvas |= (UIRolesOf(*c) & kRoleCanvas) != 0;
+    if (!isCanvas) continue;
     if (auto* r = o->GetComponent<GraphicRaycaster>()) return r;
   }
   return nullptr;

@@ -73,10 +73,10 @@ LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransfo
   return s;
 }
 
-LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Total(int axis) const {
+LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::TotalOf(int axis,
+                                                            const std::vector<RectTransform*>& kids) const {
   bool along = (axis == 1) == vertical_;
   Sizes total;
-  auto kids = rectChildren();
   for (RectTransform* child : kids) {
     Sizes s = ChildSizes(*child, axis);
     if (along) {
@@ -119,7 +119,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
     return;
   }
-  Sizes total = Total(axis);
+  Sizes total = TotalOf(axis, kids);
   float pos = PaddingStart(padding, axis);
   float flexibleShare = 0;
   float surplus = available - total.preferred;

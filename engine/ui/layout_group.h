@@ -56,7 +56,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-  Sizes Total(int axis) const override;
+  Sizes Total(int axis) const override { return TotalOf(axis, rectChildren()); }
+  Sizes TotalOf(int axis, const std::vector<RectTransform*>& kids) const;
   void SetChildrenAlongAxis(int axis);
 
  private:

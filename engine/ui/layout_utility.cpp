@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_interfaces.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 namespace {
@@ -15,8 +16,8 @@ float Query(const RectTransform& rect, float fallback,
   float value = fallback;
   int best = -1000000;
   for (auto& c : rect.gameObject().components()) {
+    if (!(UIRolesOf(*c) & kRoleLayoutElement) || !c->enabled()) continue;
     auto* e = dynamic_cast<ILayoutElement*>(c.get());
-    if (!e || !c->enabled()) continue;
     float v = get(*e);
     if (v < 0) continue;
     int p = e->layoutPriority();
@@ -50,8 +51,10 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-  for (LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>())
-    if (e->enabled() && e->ignoreLayout) return true;
+  for (auto& c : rect.gameObject().components())
+    if ((UIRolesOf(*c) & kRoleLayoutElementOverride) && c->enabled() &&
+        static_cast<LayoutElement*>(c.get())->ignoreLayout)
+      return true;
   return false;
 }
 

@@ -15,7 +15,13 @@ GameObject* CreateUIObject(const std::string& name, Transform* parent) {
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-  return dynamic_cast<RectTransform*>(parent());
+  Transform* p = parent();
+  ParentCache& c = parentCache_;
+  if (p && p == c.parent && c.life && c.life->alive) return c.rect;
+  c.parent = p;
+  c.life = p ? p->lifetime() : nullptr;
+  c.rect = dynamic_cast<RectTransform*>(p);
+  return c.rect;
 }
 
 Rect RectTransform::parentRect() const {

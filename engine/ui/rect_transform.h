@@ -10,6 +10,8 @@
 // into the anchored position at the next layout sync, so both ways of moving a UI object work.
 // Syncs happen in every canvas layout pass (each frame, before input and before drawing) and
 // whenever the world corners are asked for.
+#include <memory>
+
 #include "engine/core/transform.h"
 #include "engine/ui/rect.h"
 
@@ -72,6 +74,13 @@ class RectTransform : public Transform {
 
   bool synced_ = false;
   Vector2 lastLocal_{0, 0};
+  // The parent as a RectTransform, remembered for the parent it was looked up for.
+  struct ParentCache {
+    const Transform* parent = nullptr;
+    std::shared_ptr<Lifetime> life;
+    RectTransform* rect = nullptr;
+  };
+  mutable ParentCache parentCache_;
 };
 
 // Makes a UI object (one with a RectTransform) under `parent`.

@@ -13,12 +13,8 @@ Ray ScreenRay(Camera* camera, const Vector2& screenPoint) {
   return Ray{Vector3(screenPoint, -1000), Vector3(0, 0, 1)};
 }
 
-}  // namespace
-
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, const Vector2& screenPoint,
-                                                              Camera* camera, Vector3& worldPoint) {
-  if (!rect) return false;
-  rect->SyncUpward();
+// Where the screen point's ray meets the rectangle's plane, with the rectangle as it stands.
+bool WorldPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* camera, Vector3& worldPoint) {
   Ray ray = ScreenRay(camera, screenPoint);
   Vector3 normal = rect->rotation() * Vector3(0, 0, -1);
   Vector3 origin = rect->position();
@@ -27,6 +23,21 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rec
   float t = glm::dot(origin - ray.origin, normal) / denom;
   worldPoint = ray.origin + ray.direction * t;
   return true;
+}
+
+bool Contains(RectTransform* rect, const Vector2& screenPoint, Camera* camera) {
+  Vector3 world;
+  if (!WorldPointOnPlane(rect, screenPoint, camera, world)) return false;
+  return rect->rect().Contains(Vector2(rect->InverseTransformPoint(world)));
+}
+
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, const Vector2& screenPoint,
+                                                              Camera* camera, Vector3& worldPoint) {
+  if (!rect) return false;
+  rect->SyncUpward();
+  return WorldPointOnPlane(rect, screenPoint, camera, worldPoint);
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, const Vector2& screenPoint,
@@ -40,9 +51,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
 
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, const Vector2& screenPoint,
                                                         Camera* camera) {
-  Vector2 local;
-  if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
-  return rect->rect().Contains(local);
+  if (!rect) return false;
+  rect->SyncUpward();
+  return Contains(rect, screenPoint, camera);
+}
+
+bool RectTransformUtility::RectangleContainsScreenPointAsLaidOut(RectTransform* rect,
+                                                                 const Vector2& screenPoint, Camera* camera) {
+  return rect && Contains(rect, screenPoint, camera);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, const Vector3& worldPoint) {

@@ -78,13 +78,21 @@ void Slider::UpdateDrag(const PointerEventData& e) {
   int a = axis();
   float size = r.size()[a];
   if (size <= 0) return;
-  float t = std::clamp((local[a] - r.min()[a]) / size, 0.0f, 1.0f);
+  float t = std::clamp((local[a] - grabOffset_.value[a] - r.min()[a]) / size, 0.0f, 1.0f);
   SetNormalizedValue(reversed() ? 1 - t : t);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
   Selectable::OnPointerDown(e);
   if (!IsActive() || !IsInteractable() || e.button != PointerEventData::InputButton::Left) return;
+  grabOffset_.value = {0, 0};
+  RectTransform* handle = handleRect.get();
+  Vector2 onHandle;
+  if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, nullptr) &&
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, nullptr, onHandle)) {
+    grabOffset_.value = onHandle - handle->rect().center();
+    return;
+  }
   UpdateDrag(e);
 }
 

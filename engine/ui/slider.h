@@ -1,9 +1,11 @@
 #pragma once
 // A slider: a value between minValue and maxValue (whole numbers optional), shown by a fill
 // rectangle (anchored from the start to the value) and a handle (anchored at the value).
-// Pressing on it or dragging moves the value to the pointer; each change runs
+// Pressing on it moves the value to the pointer (a press on the handle grabs it where it is),
+// dragging follows the pointer; each change runs
 // onValueChanged with the new value.
 #include "engine/ui/selectable.h"
+#include "engine/ui/transient.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
@@ -53,6 +55,8 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   }
   bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
   float value_ = 0;
+  // Where on the handle the press landed, so that grabbing the handle does not make it jump.
+  Transient<Vector2> grabOffset_;
 };
 
 }  // namespace engine

@@ -158,3 +158,30 @@ TEST_F(ControlsTest, DropdownListChoosesAnOption) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(ControlsTest, GrabbingTheHandleDoesNotMoveTheValue) {
+  RectTransform* bar = Box("slider", {0, 0}, {400, 40});
+  bar->gameObject().AddComponent<Image>();
+  RectTransform* area = Box("handle area", {0, 0}, {0, 0}, bar);
+  area->anchorMin = {0, 0};
+  area->anchorMax = {1, 1};
+  RectTransform* handle = Box("handle", {0, 0}, {40, 40}, area);
+  handle->gameObject().AddComponent<Image>()->raycastTarget = false;
+  auto* slider = bar->gameObject().AddComponent<Slider>();
+  slider->handleRect = handle;
+  slider->SetValue(0.5f);  // handle at the centre
+  std::vector<float> values;
+  slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  Input::SimulatePointerDown(Screen({10, 0}));  // on the handle, right of its centre
+  Frame();
+  EXPECT_TRUE(values.empty());
+  Input::SimulatePointerMove(Screen({110, 0}));
+  Frame();
+  EXPECT_EQ(values, (std::vector<float>{0.75f}));
+}
+
+}  // namespace
+}  // namespace ui_test
