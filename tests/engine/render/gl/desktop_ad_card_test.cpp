@@ -9,26 +9,18 @@
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/desktop_window_fixture.h"
 #include "sdk/simulated_sdk.h"
 
 using namespace engine;
 
 namespace {
 
-class DesktopAdCardTest : public ::testing::Test {
+class DesktopAdCardTest : public DesktopWindowTest {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display";
-    engine_ = std::make_unique<Engine>();
-    desktop::DesktopOptions options;
-    options.vsync = false;
-    options.sound = false;
-    try {
-      app_ = std::make_unique<desktop::DesktopApp>(options);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no window: " << e.what();
-    }
+    DesktopWindowTest::SetUp();
+    if (IsSkipped()) return;
     sdk_sim::Settings settings;
     settings.adDuration = -1;  // stays until closed
     sdk_ = std::make_unique<sdk_sim::SimulatedSdk>(settings);
@@ -38,17 +30,9 @@ class DesktopAdCardTest : public ::testing::Test {
     sdk_.reset();
     app_.reset();
     if (engine_) engine_->Tick(1 / 60.0f);  // deliver the focus events left in the queue
-    engine_.reset();
-    Screen::Set(1080, 1920, 0);
+    DesktopWindowTest::TearDown();
   }
-  Color Pixel(int x, int y) {
-    auto px = app_->renderer().ReadPixels();
-    const int w = app_->renderer().width(), h = app_->renderer().height();
-    const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-  }
-  std::unique_ptr<Engine> engine_;
-  std::unique_ptr<desktop::DesktopApp> app_;
+  Color Pixel(int x, int y) { return PixelAt(app_->renderer().ReadPixels(), x, y); }
   std::unique_ptr<sdk_sim::SimulatedSdk> sdk_;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_text.h"
+#include "engine/render/gl/desktop_window_fixture.h"
 #include "engine/render/sdl/font_set.h"
 
 using namespace engine;
@@ -37,34 +38,14 @@ bool Near(const Color& a, const Color& b, float tolerance = 3 / 255.0f) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
-class DesktopRenderTest : public ::testing::Test {
+class DesktopRenderTest : public DesktopWindowTest {
  protected:
-  void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display";
-    engine_ = std::make_unique<Engine>();
-    desktop::DesktopOptions options;
-    options.vsync = false;
-    options.sound = false;
-    try {
-      app_ = std::make_unique<desktop::DesktopApp>(options);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no window: " << e.what();
-    }
-  }
-  void TearDown() override {
-    app_.reset();
-    engine_.reset();
-    Screen::Set(1080, 1920, 0);
-  }
   Pixels Grab(const std::string& name) {
     auto path = std::filesystem::path(LUNCHBOX_BINARY_DIR) / (name + ".png");
     EXPECT_TRUE(app_->SaveScreenshot(path.string()));
     EXPECT_TRUE(std::filesystem::exists(path));
     return {app_->renderer().width(), app_->renderer().height(), app_->renderer().ReadPixels()};
   }
-  std::unique_ptr<Engine> engine_;
-  std::unique_ptr<desktop::DesktopApp> app_;
 };
 
 TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/desktop_window_fixture.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -24,27 +25,13 @@ using namespace engine;
 
 namespace {
 
-class DesktopUITest : public ::testing::Test {
+class DesktopUITest : public DesktopWindowTest {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display";
-    engine_ = std::make_unique<Engine>();
-    desktop::DesktopOptions options;
-    options.vsync = false;
-    options.sound = false;
-    try {
-      app_ = std::make_unique<desktop::DesktopApp>(options);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no window: " << e.what();
-    }
+    DesktopWindowTest::SetUp();
+    if (IsSkipped()) return;
     GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color(0.2f, 0.2f, 0.2f, 1);
     canvas_ = CreateCanvasObject("Canvas");
-  }
-  void TearDown() override {
-    app_.reset();
-    engine_.reset();
-    Screen::Set(1080, 1920, 0);
   }
   // An object on the canvas, anchored at the bottom left, in reference units (1080 x 1920).
   GameObject* Place(const std::string& name, Vector2 at, Vector2 size, Transform* parent = nullptr) {
@@ -55,11 +42,6 @@ class DesktopUITest : public ::testing::Test {
     rt.sizeDelta = size;
     return go;
   }
-  Color PixelAt(const std::vector<uint8_t>& rgba, int x, int y) const {
-    int w = app_->renderer().width(), h = app_->renderer().height();
-    const uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-  }
   std::vector<uint8_t> Frame(const std::string& name) {
     engine_->Tick(1 / 60.0f);
     auto path = std::filesystem::path(LUNCHBOX_BINARY_DIR) / (name + ".png");
@@ -69,8 +51,6 @@ class DesktopUITest : public ::testing::Test {
   static bool Near(const Color& a, const Color& b, float tol = 4 / 255.0f) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
   }
-  std::unique_ptr<Engine> engine_;
-  std::unique_ptr<desktop::DesktopApp> app_;
   GameObject* canvas_ = nullptr;
 };
 
