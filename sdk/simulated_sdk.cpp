@@ -116,8 +116,7 @@ SimulatedSdk::SimulatedSdk(Settings settings)
 }
 
 SimulatedSdk::~SimulatedSdk() {
-  if (engine_ && engine::Engine::Exists() && &engine::Engine::Current() == engine_)
-    engine_->RemoveFrameHook(engineHook_);
+  engineHook_.Restore();
   engine::java::UnregisterClass(kBridgeClass);
   engine::java::UnregisterClass(engine::java::kPlayerClass);
   g_current = nullptr;
@@ -128,10 +127,7 @@ SimulatedSdk* SimulatedSdk::Current() {
 }
 
 void SimulatedSdk::FollowEngine(engine::Engine& engine) {
-  if (engine_ && engine::Engine::Exists() && &engine::Engine::Current() == engine_)
-    engine_->RemoveFrameHook(engineHook_);
-  engine_ = &engine;
-  engineHook_ = engine.AddFrameHook(engine::FramePhase::PlatformEvents,
+  engineHook_ = engine.AddFrameHook(engine::FramePhase::PlatformEvents, engine::HookOrder::kSimulatedPlatform,
                                     [this, &engine] { Advance(engine.unscaledDeltaTime); });
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/platform/java_bridge.h"
 #include "sdk/sdk_thread.h"
 #include "sdk/settings.h"
@@ -123,8 +124,7 @@ class SimulatedSdk {
 
   std::unique_ptr<State> state_;
   SdkThread thread_;
-  engine::Engine* engine_ = nullptr;
-  int engineHook_ = 0;
+  engine::FrameHook engineHook_;
 };
 
 }  // namespace sdk_sim

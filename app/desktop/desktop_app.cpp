@@ -61,7 +61,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   fonts_ = std::make_unique<engine::FontSet>();
   text_ = std::make_unique<engine::ScreenText>(*fonts_);
   glyphs_ = std::make_shared<engine::AtlasGlyphMetrics>(*fonts_);
-  engine::GlyphMetrics::Set(glyphs_);
+  glyphsInstalled_ = engine::GlyphMetrics::Install(glyphs_);
   engine::Input::EnsureInstalled();
   input_ = std::make_unique<DesktopInput>(
       [this](int x, int y) { return WindowToScreen(x, y); },
@@ -76,17 +76,15 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   SDL_StartTextInput();
   ConnectPlatform();
   if (options.sound)
-    if (auto audio = engine::SdlMixerBackend::Open()) {
-      engine::Audio::SetBackend(std::move(audio));
-      ownsAudio_ = true;
-    }
+    if (auto audio = engine::SdlMixerBackend::Open())
+      soundInstalled_ = engine::Audio::Install(std::move(audio));
   g_current = this;
 }
 
 DesktopApp::~DesktopApp() {
   DisconnectPlatform();
-  if (ownsAudio_) engine::Audio::SetBackend(nullptr);
-  engine::GlyphMetrics::Set(nullptr);
+  soundInstalled_.Restore();
+  glyphsInstalled_.Restore();
   glyphs_.reset();
   text_.reset();
   fonts_.reset();
@@ -168,7 +166,7 @@ void DesktopApp::PumpEvents() {
 void DesktopApp::RenderFrame() {
   if (glyphs_->full()) {  // a fresh atlas; every text lays out again with it
     glyphs_ = std::make_shared<engine::AtlasGlyphMetrics>(*fonts_);
-    engine::GlyphMetrics::Set(glyphs_);
+    glyphsInstalled_ = engine::GlyphMetrics::Install(glyphs_);
   }
   renderer_->RenderFrame();
   text_->EndFrame();

@@ -86,12 +86,13 @@ class DesktopApp {
   AdCard adCard_;
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool quit_ = false;
-  bool ownsAudio_ = false;
+  engine::Installation glyphsInstalled_;
+  engine::Installation soundInstalled_;
   int quitListener_ = 0;
 };
 
 // Runs the game in a window until it closes; `perFrameScript` runs once each frame before
-// the game's steps (the lead's script driver hooks in here). Returns the exit status.
+// the game's steps (the script driver runs there). Returns the exit status.
 int RunDesktop(const DesktopOptions& options, std::function<void()> perFrameScript);
 
 // Runs a driver script in the window: the script advances the game ("frames", "wait"), and

@@ -4,6 +4,8 @@
 // a source starts, stops or changes volume. Without a backend nothing is heard.
 #include <memory>
 
+#include "engine/core/installation.h"
+
 namespace engine {
 
 class AudioClip;
@@ -18,8 +20,9 @@ class AudioBackend {
 };
 
 struct Audio {
-  // Installs the device (nullptr: none, the headless default). Main thread, between frames.
-  static void SetBackend(std::unique_ptr<AudioBackend> backend);
+  // Plays through `backend` while the returned handle lives (none installed: silence, the
+  // headless default). Main thread, between frames.
+  static Installation Install(std::shared_ptr<AudioBackend> backend);
   static AudioBackend* backend();
 };
 

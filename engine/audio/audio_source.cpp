@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/assets/component_registry.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_service.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<AudioBackend>& Backend() {
-  static std::unique_ptr<AudioBackend> backend;
-  return backend;
+BackendSlot<std::shared_ptr<AudioBackend>>& Backend() {
+  static BackendSlot<std::shared_ptr<AudioBackend>> slot;
+  return slot;
 }
 
 int NextVoice() {
@@ -24,14 +24,7 @@ int NextVoice() {
 // Advances the playing sources of one engine after LateUpdate; owned by that engine's hook.
 class AudioClock {
  public:
-  static AudioClock& Get() {
-    static std::weak_ptr<AudioClock> current;
-    if (auto clock = current.lock()) return *clock;
-    auto clock = std::make_shared<AudioClock>();
-    Engine::Current().AddFrameHook(FramePhase::AfterLateUpdate, [clock] { clock->Tick(); });
-    current = clock;
-    return *clock;
-  }
+  static AudioClock& Get() { return EngineService<AudioClock>(); }
   void Add(AudioSource& source) { playing_.emplace_back(&source); }
 
  private:
@@ -47,15 +40,17 @@ class AudioClock {
     }
   }
   std::vector<Ref<AudioSource>> playing_;
+  FrameHook hook_ =
+      Engine::Current().AddFrameHook(FramePhase::AfterLateUpdate, HookOrder::kAudio, [this] { Tick(); });
 };
 
 }  // namespace
 
-void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
-  Backend() = std::move(backend);
+Installation Audio::Install(std::shared_ptr<AudioBackend> backend) {
+  return Backend().Install(std::move(backend));
 }
 AudioBackend* Audio::backend() {
-  return Backend().get();
+  return Backend().current().get();
 }
 
 AudioSource::AudioSource() : voice_(NextVoice()) {}

@@ -37,6 +37,12 @@ Engine::~Engine() {
     while (!scene->roots_.empty()) DestroyObjectNow(*scene->roots_.back());
   }
   FlushGraveyard();
+  while (!services_.empty()) {
+    auto last = std::move(services_.back());  // ending a service may reach the list
+    services_.pop_back();
+    last.reset();
+  }
+  FlushGraveyard();
   g_current = nullptr;
 }
 
@@ -49,14 +55,14 @@ bool Engine::Exists() {
   return g_current != nullptr;
 }
 
-int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-  int id = nextHookId_++;
-  hooks_.push_back({id, phase, std::move(hook)});
-  return id;
-}
-
-void Engine::RemoveFrameHook(int id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+FrameHook Engine::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
+  auto& hooks = hooks_->hooks;
+  int id = hooks_->nextId++;
+  auto at = std::find_if(hooks.begin(), hooks.end(), [order](const Hook& h) { return h.order > order; });
+  hooks.insert(at, Hook{id, phase, order, std::move(hook)});
+  return FrameHook([table = std::weak_ptr<HookTable>(hooks_), id] {
+    if (auto alive = table.lock()) std::erase_if(alive->hooks, [id](const Hook& h) { return h.id == id; });
+  });
 }
 
 void Engine::RegisterAfterFirstSceneLoad(std::function<void()> hook) {
@@ -66,10 +72,11 @@ void Engine::RegisterAfterFirstSceneLoad(std::function<void()> hook) {
 void Engine::RunHooks(FramePhase phase) {
   // Copy: a hook may add or remove hooks.
   std::vector<Hook> snapshot;
-  for (auto& h : hooks_)
+  for (auto& h : hooks_->hooks)
     if (h.phase == phase) snapshot.push_back(h);
   for (auto& h : snapshot) {
-    if (std::none_of(hooks_.begin(), hooks_.end(), [&](const Hook& x) { return x.id == h.id; })) continue;
+    auto& now = hooks_->hooks;
+    if (std::none_of(now.begin(), now.end(), [&](const Hook& x) { return x.id == h.id; })) continue;
     Guard("frame hook", h.fn);
   }
 }

@@ -3,14 +3,15 @@
 //
 // One Engine::Tick(dt) runs, in order: platform events, pointer events, Start of new
 // components, FixedUpdate steps (0.02 s, accumulated), Update, timed sequences, tweens,
-// LateUpdate, deferred destruction, render. Later modules (input, sequences, tweens,
-// rendering) plug into the loop through AddFrameHook.
+// LateUpdate, deferred destruction, render. The engine's services (input, events, canvases,
+// sequences, tweens, sound, rendering) and the game plug into the loop through AddFrameHook.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/installation.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 
@@ -19,6 +20,23 @@ namespace engine {
 class Prefab;
 
 enum class FramePhase { PlatformEvents, Input, AfterUpdate, Tweens, AfterLateUpdate, Render, EndOfFrame };
+
+// Where a frame hook stands within its phase: lower orders run first, equal orders in the
+// order they were added.
+struct HookOrder {
+  static constexpr int kSimulatedPlatform = 100;  // PlatformEvents: the phone SDK's clock
+  static constexpr int kInputState = 100;         // Input: touches and keys advance,
+  static constexpr int kEventSystem = 200;        //   then the event system reads them
+  static constexpr int kSequences = 100;          // AfterUpdate and EndOfFrame
+  static constexpr int kTweens = 100;             // Tweens
+  static constexpr int kCanvasLayout = 100;       // AfterLateUpdate: canvases lay out,
+  static constexpr int kAudio = 200;              //   then the playing sounds advance
+  static constexpr int kRender = 100;             // Render
+  static constexpr int kGame = 500;               // the game's and the front ends' hooks
+};
+
+// A frame hook stays installed while its handle lives.
+using FrameHook = Installation;
 
 class Engine {
  public:
@@ -41,9 +59,11 @@ class Engine {
   void LoadScene(const std::string& prefabPath);
   void LoadScene(const Prefab& prefab, const std::string& name);
 
-  // Hooks run in registration order at their phase. Returns an id for RemoveFrameHook.
-  int AddFrameHook(FramePhase phase, std::function<void()> hook);
-  void RemoveFrameHook(int id);
+  // Runs `hook` at `phase`, placed by `order` (HookOrder), until the handle ends.
+  FrameHook AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
+  // Keeps a service (EngineService) until the engine ends; services end in reverse order,
+  // after the scenes have been torn down.
+  void AdoptService(std::shared_ptr<void> service) { services_.push_back(std::move(service)); }
 
   // Runs once after the first scene has loaded (after its Awake calls, before any Start).
   static void RegisterAfterFirstSceneLoad(std::function<void()> hook);
@@ -101,10 +121,15 @@ class Engine {
   struct Hook {
     int id;
     FramePhase phase;
+    int order;
     std::function<void()> fn;
   };
-  std::vector<Hook> hooks_;
-  int nextHookId_ = 1;
+  struct HookTable {
+    std::vector<Hook> hooks;  // by phase order, then by when they were added
+    int nextId = 1;
+  };
+  std::shared_ptr<HookTable> hooks_ = std::make_shared<HookTable>();
+  std::vector<std::shared_ptr<void>> services_;
   std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;

@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/input/engine_local.h"
+#include "engine/core/engine_service.h"
 
 namespace engine {
 namespace {
@@ -26,6 +26,10 @@ struct PointerState {
 
 class InputState {
  public:
+  InputState()
+      : hook_(Engine::Current().AddFrameHook(FramePhase::Input, HookOrder::kInputState, [this] { Tick(); })) {
+  }
+
   void Tick() {
     BeginFrame();
     std::deque<Event> pending;
@@ -163,10 +167,11 @@ class InputState {
   std::map<int, PointerState> pointers_;
   std::map<int, int> order_;
   int nextOrder_ = 0;
+  FrameHook hook_;
 };
 
 InputState& State() {
-  return EngineLocal<InputState>(FramePhase::Input);
+  return EngineService<InputState>();
 }
 
 void Queue(Event::Kind kind, int id, Vector2 pos = {0, 0}, std::string text = {}, bool keep = false) {

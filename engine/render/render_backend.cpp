@@ -1,6 +1,6 @@
 #include "engine/render/render_backend.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_service.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -13,11 +13,19 @@ void RenderBackend::RenderFrame() {
   EndFrame();
 }
 
-RenderHook::RenderHook(RenderBackend& backend)
-    : hookId_(Engine::Current().AddFrameHook(FramePhase::Render, [&backend] { backend.RenderFrame(); })) {}
+namespace {
 
-RenderHook::~RenderHook() {
-  if (Engine::Exists()) Engine::Current().RemoveFrameHook(hookId_);
+struct DrawingBackends {
+  BackendSlot<RenderBackend*> backends{nullptr};
+  FrameHook hook = Engine::Current().AddFrameHook(FramePhase::Render, HookOrder::kRender, [this] {
+    if (RenderBackend* backend = backends.current()) backend->RenderFrame();
+  });
+};
+
+}  // namespace
+
+Installation RenderBackend::Install(RenderBackend& backend) {
+  return EngineService<DrawingBackends>().backends.Install(&backend);
 }
 
 }  // namespace engine

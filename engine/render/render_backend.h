@@ -1,7 +1,8 @@
 #pragma once
 // The renderer interface. A backend draws what CollectRenderFrame gathers: the headless
 // build uses NullRenderBackend (engine/render/null/), the desktop build the OpenGL one.
-// A RenderHook runs a backend in the engine's render phase, once per frame.
+// An installed backend draws in the engine's render phase, once per frame.
+#include "engine/core/installation.h"
 #include "engine/render/render_frame.h"
 
 namespace engine {
@@ -17,17 +18,10 @@ class RenderBackend {
 
   // Gathers the scene at the screen's size and draws it.
   void RenderFrame();
-};
 
-class RenderHook {
- public:
-  explicit RenderHook(RenderBackend& backend);
-  ~RenderHook();
-  RenderHook(const RenderHook&) = delete;
-  RenderHook& operator=(const RenderHook&) = delete;
-
- private:
-  int hookId_ = 0;
+  // The running engine draws each frame through `backend` while the returned handle lives;
+  // the newest installed backend draws, and ending it puts back the one before.
+  static Installation Install(RenderBackend& backend);
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/component_registry.h"
-#include "engine/core/engine.h"
+#include "engine/core/engine_service.h"
 
 namespace engine {
 namespace {
@@ -21,26 +21,21 @@ class SequenceHost : public Component {
 };
 ENGINE_REGISTER_COMPONENT(SequenceHost);
 
-std::weak_ptr<SequenceRunner>& CurrentRunner() {
-  static std::weak_ptr<SequenceRunner> runner;
-  return runner;
-}
-
 std::string Describe(const Component& owner, const std::string& what) {
   return what + " of " + owner.TypeName() + " on " + owner.gameObject().transform().HierarchyPath();
 }
 
 }  // namespace
 
-SequenceRunner& SequenceRunner::Get() {
-  if (auto runner = CurrentRunner().lock()) return *runner;
-  // The engine's frame hooks own the runner, so it goes with its engine.
-  auto runner = std::make_shared<SequenceRunner>();
+SequenceRunner::SequenceRunner() {
   Engine& engine = Engine::Current();
-  engine.AddFrameHook(FramePhase::AfterUpdate, [runner] { runner->AfterUpdate(); });
-  engine.AddFrameHook(FramePhase::EndOfFrame, [runner] { runner->EndOfFrame(); });
-  CurrentRunner() = runner;
-  return *runner;
+  afterUpdate_ =
+      engine.AddFrameHook(FramePhase::AfterUpdate, HookOrder::kSequences, [this] { AfterUpdate(); });
+  endOfFrame_ = engine.AddFrameHook(FramePhase::EndOfFrame, HookOrder::kSequences, [this] { EndOfFrame(); });
+}
+
+SequenceRunner& SequenceRunner::Get() {
+  return EngineService<SequenceRunner>();
 }
 
 SequenceRunner::~SequenceRunner() {

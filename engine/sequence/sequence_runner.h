@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/sequence/sequence.h"
 
@@ -27,6 +28,7 @@ class SequenceRunner {
  public:
   // The runner of the current engine.
   static SequenceRunner& Get();
+  SequenceRunner();
   ~SequenceRunner();
 
   void Start(Component& owner, const std::string& name, Sequence sequence);
@@ -62,6 +64,8 @@ class SequenceRunner {
   std::vector<std::unique_ptr<SequenceRun>> runs_;
   std::vector<std::unique_ptr<DelayedCall>> calls_;
   int depth_ = 0;  // passes in progress; entries are only erased outside them
+  FrameHook afterUpdate_;
+  FrameHook endOfFrame_;
 };
 
 }  // namespace engine

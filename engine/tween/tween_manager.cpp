@@ -1,14 +1,9 @@
 #include "engine/tween/tween_manager.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_service.h"
 
 namespace engine {
 namespace {
-
-std::weak_ptr<TweenManager>& CurrentManager() {
-  static std::weak_ptr<TweenManager> manager;
-  return manager;
-}
 
 void Visit(TweenCore& core, const std::function<void(TweenCore&)>& visit) {
   visit(core);
@@ -18,12 +13,11 @@ void Visit(TweenCore& core, const std::function<void(TweenCore&)>& visit) {
 
 }  // namespace
 
+TweenManager::TweenManager()
+    : hook_(Engine::Current().AddFrameHook(FramePhase::Tweens, HookOrder::kTweens, [this] { Update(); })) {}
+
 TweenManager& TweenManager::Get() {
-  if (auto manager = CurrentManager().lock()) return *manager;
-  auto manager = std::make_shared<TweenManager>();
-  Engine::Current().AddFrameHook(FramePhase::Tweens, [manager] { manager->Update(); });
-  CurrentManager() = manager;
-  return *manager;
+  return EngineService<TweenManager>();
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {

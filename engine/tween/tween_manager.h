@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {
 
 class TweenManager {
  public:
+  TweenManager();
   static TweenManager& Get();
 
   void Add(std::shared_ptr<TweenCore> core);
@@ -20,6 +22,7 @@ class TweenManager {
  private:
   void Update();
   std::vector<std::shared_ptr<TweenCore>> tweens_;
+  FrameHook hook_;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/engine_service.h"
 #include "engine/core/game_object.h"
-#include "engine/input/engine_local.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
@@ -28,11 +28,12 @@ namespace {
 // It also keeps the enabled canvases, so the passes need not search the scenes for them.
 struct CanvasState {
   std::vector<Ref<Canvas>> canvases;
-  void Tick() { Canvas::ForceUpdateCanvases(); }
+  FrameHook hook = Engine::Current().AddFrameHook(FramePhase::AfterLateUpdate, HookOrder::kCanvasLayout,
+                                                  [] { Canvas::ForceUpdateCanvases(); });
 };
 
 CanvasState& State() {
-  return EngineLocal<CanvasState>(FramePhase::AfterLateUpdate);
+  return EngineService<CanvasState>();
 }
 
 // Where an object stands in the hierarchy: its root's place, then the sibling indices.

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/input/engine_local.h"
+#include "engine/core/engine_service.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/rect_transform_utility.h"
 
 namespace engine {
 namespace {
 
-WorldRaycaster& WorldRaycasterSlot() {
-  static WorldRaycaster slot;
+BackendSlot<WorldRaycaster>& WorldRaycasterSlot() {
+  static BackendSlot<WorldRaycaster> slot(&PhysicsRaycaster::Cast);
   return slot;
 }
 
@@ -33,16 +34,20 @@ bool Contains(const std::vector<GameObject*>& v, GameObject* o) {
 
 }  // namespace
 
-EventSystem& EventSystem::current() {
-  Input::EnsureInstalled();  // the input state must advance before the events are read
-  return EngineLocal<EventSystem>(FramePhase::Input);
+EventSystem::EventSystem()
+    : hook_(Engine::Current().AddFrameHook(FramePhase::Input, HookOrder::kEventSystem, [this] { Tick(); })) {
+  Input::EnsureInstalled();  // reading touches and keys needs the input state to advance
 }
 
-void EventSystem::SetWorldRaycaster(WorldRaycaster raycaster) {
-  WorldRaycasterSlot() = std::move(raycaster);
+EventSystem& EventSystem::current() {
+  return EngineService<EventSystem>();
+}
+
+Installation EventSystem::InstallWorldRaycaster(WorldRaycaster raycaster) {
+  return WorldRaycasterSlot().Install(std::move(raycaster));
 }
 const WorldRaycaster& EventSystem::worldRaycaster() {
-  return WorldRaycasterSlot();
+  return WorldRaycasterSlot().current();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) const {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_event_data.h"
 
@@ -42,14 +43,15 @@ using WorldRaycaster = std::function<std::optional<WorldHit>(const Vector2& scre
 
 class EventSystem {
  public:
+  EventSystem();
   // The event system of the running engine (made on first use).
   static EventSystem& current();
   static void EnsureInstalled() { current(); }
 
-  // Process-wide, so a module can plug it in once from a static initialiser; an empty
-  // function removes it. The physics module sets one that casts a ray from the main camera
-  // through the point and returns the nearest collider's object.
-  static void SetWorldRaycaster(WorldRaycaster raycaster);
+  // Answers with `raycaster` while the returned handle lives (an empty function: no 3D hits).
+  // Without one, the physics raycaster answers (PhysicsRaycaster::Cast: a ray from the main
+  // camera through the point, the nearest collider's object).
+  static Installation InstallWorldRaycaster(WorldRaycaster raycaster);
   static const WorldRaycaster& worldRaycaster();
 
   bool enabled = true;
@@ -86,6 +88,7 @@ class EventSystem {
 
   std::map<int, PointerEventData> pointers_;
   Ref<GameObject> selected_;
+  FrameHook hook_;
 };
 
 }  // namespace engine

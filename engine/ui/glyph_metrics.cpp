@@ -3,8 +3,8 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const GlyphMetrics>& Slot() {
-  static std::shared_ptr<const GlyphMetrics> slot = std::make_shared<FixedGlyphMetrics>();
+BackendSlot<std::shared_ptr<const GlyphMetrics>>& Slot() {
+  static BackendSlot<std::shared_ptr<const GlyphMetrics>> slot(std::make_shared<FixedGlyphMetrics>());
   return slot;
 }
 
@@ -20,14 +20,14 @@ GlyphInfo FixedGlyphMetrics::Glyph(char32_t, int fontSize, FontStyle) const {
 }
 
 const GlyphMetrics& GlyphMetrics::Current() {
-  return *Slot();
+  return *Slot().current();
 }
 std::shared_ptr<const GlyphMetrics> GlyphMetrics::CurrentShared() {
-  return Slot();
+  return Slot().current();
 }
 
-void GlyphMetrics::Set(std::shared_ptr<const GlyphMetrics> metrics) {
-  Slot() = metrics ? std::move(metrics) : std::make_shared<FixedGlyphMetrics>();
+Installation GlyphMetrics::Install(std::shared_ptr<const GlyphMetrics> metrics) {
+  return Slot().Install(std::move(metrics));
 }
 
 }  // namespace engine

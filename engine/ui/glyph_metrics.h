@@ -4,6 +4,7 @@
 // installs real fonts behind the same interface (with their glyph atlas as the texture).
 #include <memory>
 
+#include "engine/core/installation.h"
 #include "engine/math/types.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ class GlyphMetrics {
   // The metrics texts use (FixedGlyphMetrics until a front end installs others).
   static const GlyphMetrics& Current();
   static std::shared_ptr<const GlyphMetrics> CurrentShared();
-  // nullptr goes back to FixedGlyphMetrics.
-  static void Set(std::shared_ptr<const GlyphMetrics> metrics);
+  // Texts use `metrics` while the returned handle lives.
+  static Installation Install(std::shared_ptr<const GlyphMetrics> metrics);
 };
 
 // Every character advances fontSize * 0.5; a line is fontSize * 1.25 high with the baseline

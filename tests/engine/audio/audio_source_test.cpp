@@ -59,7 +59,6 @@ struct FakeDevice : AudioBackend {
 
 class AudioSourceTest : public ::testing::Test {
  protected:
-  void TearDown() override { Audio::SetBackend(nullptr); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Tick(kStep);
   }
@@ -169,7 +168,7 @@ TEST_F(AudioSourceTest, MutedSourceStillPlaysAndDisablingStops) {
 
 TEST_F(AudioSourceTest, PlayOnAwakeAndDeviceFollowsTheSource) {
   std::vector<std::string> log;
-  Audio::SetBackend(std::make_unique<FakeDevice>(&log));
+  Installation device = Audio::Install(std::make_shared<FakeDevice>(&log));
   auto* go = GameObject::Create("music");
   go->SetActive(false);
   auto* s = go->AddComponent<AudioSource>();

@@ -12,7 +12,7 @@ namespace {
 
 class NullRendererTest : public ::testing::Test {
  protected:
-  NullRendererTest() : hook(backend) {
+  NullRendererTest() : drawing(RenderBackend::Install(backend)) {
     auto* cam = GameObject::Create("Main Camera");
     cam->transform().SetPosition({0, 0, -10});
     camera = cam->AddComponent<Camera>();
@@ -30,7 +30,7 @@ class NullRendererTest : public ::testing::Test {
   }
   Engine engine;
   NullRenderBackend backend;
-  RenderHook hook;
+  Installation drawing;
   Camera* camera = nullptr;
   std::shared_ptr<Material> red = std::make_shared<Material>();
   std::shared_ptr<Material> glass = std::make_shared<Material>();
@@ -93,15 +93,16 @@ TEST_F(NullRendererTest, OpaqueNearFirstBlendedBySortingOrderThenFarFirst) {
   EXPECT_EQ(frame.cameras[0].viewport, Vector4(0, 0, 100, 100));
 }
 
-TEST_F(NullRendererTest, HookStopsWithItsLifetime) {
+TEST_F(NullRendererTest, NewestBackendDrawsAndEndingItPutsBackThePrevious) {
   {
     NullRenderBackend other;
-    RenderHook temporary(other);
+    Installation temporary = RenderBackend::Install(other);
     engine.Tick(1 / 60.0f);
     EXPECT_EQ(other.frames, 1);
+    EXPECT_EQ(backend.frames, 0);
   }
-  engine.Tick(1 / 60.0f);  // the destroyed backend is no longer called
-  EXPECT_EQ(backend.frames, 2);
+  engine.Tick(1 / 60.0f);  // the ended backend is no longer called
+  EXPECT_EQ(backend.frames, 1);
 }
 
 }  // namespace

@@ -180,14 +180,15 @@ TEST_F(EventSystemTest, PressWorldPositionIsTheHitOrZero) {
 TEST_F(EventSystemTest, WorldRaycasterReceivesMissesOfTheUI) {
   GameObject* cube = GameObject::Create("cube");
   auto* rec = cube->AddComponent<Recorder>();
-  EventSystem::SetWorldRaycaster([cube](const Vector2& p) -> std::optional<WorldHit> {
-    if (p.x > 800) return WorldHit{cube, {1, 2, 3}, {0, 0, -1}, 5, nullptr};
-    return std::nullopt;
-  });
+  Installation world =
+      EventSystem::InstallWorldRaycaster([cube](const Vector2& p) -> std::optional<WorldHit> {
+        if (p.x > 800) return WorldHit{cube, {1, 2, 3}, {0, 0, -1}, 5, nullptr};
+        return std::nullopt;
+      });
   ImageBox("btn", {400, 0}, {200, 200});  // covers x 840..1040 of the screen
   Tap({1000, 960});                       // on the button: the cube is behind it
   Tap({1060, 960});
-  EventSystem::SetWorldRaycaster(nullptr);
+  world.Restore();
   EXPECT_EQ(events, (V{"cube.enter", "cube.down", "cube.up", "cube.click", "cube.exit"}));
   EXPECT_EQ(rec->lastPressWorld, Vector3(1, 2, 3));
 }

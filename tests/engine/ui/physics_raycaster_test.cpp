@@ -1,5 +1,5 @@
 // Pointer events reach 3D objects with colliders through the main camera.
-#include "engine/physics/physics_raycaster.h"
+#include "engine/ui/physics_raycaster.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,6 @@ class PhysicsRaycasterTest : public ::testing::Test {
   PhysicsRaycasterTest() {
     g_events = &events;
     Screen::Set(1080, 1920, 0);
-    PhysicsRaycaster::Install();
     EventSystem::EnsureInstalled();
     auto* go = GameObject::Create("Main Camera");
     go->SetTag("MainCamera");

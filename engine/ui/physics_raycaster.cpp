@@ -1,4 +1,4 @@
-#include "engine/physics/physics_raycaster.h"
+#include "engine/ui/physics_raycaster.h"
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -6,19 +6,6 @@
 #include "engine/render/camera.h"
 
 namespace engine {
-namespace {
-
-[[maybe_unused]] const bool installed = [] {
-  PhysicsRaycaster::Install();
-  return true;
-}();
-
-}  // namespace
-
-void PhysicsRaycaster::Install() {
-  EventSystem::SetWorldRaycaster(&PhysicsRaycaster::Cast);
-}
-
 std::optional<WorldHit> PhysicsRaycaster::Cast(const Vector2& screenPoint) {
   Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
