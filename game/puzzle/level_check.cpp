@@ -103,7 +103,8 @@ class ClickSolver {
   }
 
   bool Solve() { return Search(0, kinds_.empty() ? 0 : kinds_[0].count); }
-  const std::vector<std::string>& moves() const { return moves_; }
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<LevelMove>& moves() const { return moves_; }
 
  private:
   struct Cell {
@@ -148,6 +149,15 @@ class ClickSolver {
     return key;
   }
 
+  static LevelMove ClickMove(const Kind& k, size_t box, std::vector<int> cells) {
+    LevelMove move;
+    move.kind = k.id;
+    move.box = static_cast<int>(box);
+    move.shape = k.shape;
+    move.cells = std::move(cells);
+    return move;
+  }
+
   bool Search(size_t kind, int left) {
     while (kind < kinds_.size() && left == 0) {
       ++kind;
@@ -160,8 +170,10 @@ class ClickSolver {
     if (k.shape == putInType::anyOne) {
       for (size_t b = 0; b < boxes_.size(); ++b) {
         if (boxes_[b].cells == 0) continue;
-        moves_.push_back(FoodName(k.id) + " -> box " + std::to_string(b + 1) + " (dropped loose)");
+        lines_.push_back(FoodName(k.id) + " -> box " + std::to_string(b + 1) + " (dropped loose)");
+        moves_.push_back(ClickMove(k, b, {0}));
         if (Search(kind, left - 1)) return true;
+        lines_.pop_back();
         moves_.pop_back();
         break;
       }
@@ -176,9 +188,11 @@ class ClickSolver {
             cells[i].shape = k.shape;
             cells[i].height += k.height;
           }
-          moves_.push_back(FoodName(k.id) + " -> box " + std::to_string(b + 1) + " " + EntryWord(k.shape) +
+          lines_.push_back(FoodName(k.id) + " -> box " + std::to_string(b + 1) + " " + EntryWord(k.shape) +
                            " " + std::to_string(e));
+          moves_.push_back(ClickMove(k, b, entries[e]));
           if (Search(kind, left - 1)) return true;
+          lines_.pop_back();
           moves_.pop_back();
           cells = saved;
         }
@@ -192,7 +206,8 @@ class ClickSolver {
   std::vector<Kind> kinds_;
   int height_;
   std::vector<std::vector<Cell>> state_;
-  std::vector<std::string> moves_;
+  std::vector<std::string> lines_;
+  std::vector<LevelMove> moves_;
   std::unordered_set<std::string> failed_;
 };
 
@@ -355,7 +370,8 @@ class Checker {
     for (auto& [id, k] : kinds) list.push_back(k);
     ClickSolver solver(grids_, list, boxHeight_);
     if (!solver.Solve()) return Fail("no placement of all foods exists");
-    report_.solution = solver.moves();
+    report_.solution = solver.lines();
+    report_.moves = solver.moves();
   }
 
   void SolveDrag() {
@@ -387,10 +403,16 @@ class Checker {
     }
     for (int s : steps)
       for (size_t t = 0; t < targets_.size(); ++t)
-        if (records_[targets_[t]].DragModePutInSequence == s)
+        if (records_[targets_[t]].DragModePutInSequence == s) {
           report_.solution.push_back("step " + std::to_string(s) + ": " +
                                      FoodName(records_[foods_[foodOfTarget[t]]].index) + " -> target " +
                                      FoodName(records_[targets_[t]].index));
+          LevelMove move;
+          move.kind = records_[foods_[foodOfTarget[t]]].index;
+          move.food = foodOfTarget[t];
+          move.target = static_cast<int>(t);
+          report_.moves.push_back(move);
+        }
   }
 
   const Records& records_;

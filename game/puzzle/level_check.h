@@ -8,6 +8,19 @@
 
 #include "game/puzzle/items_data.h"
 
+// One move of a solution. Click mode: a food of `kind` put into box `box` (from 0) at the cells
+// `cells` (child numbers of its grid; the first is the one to touch), or dropped loose there.
+// Drag mode: the placeable food `food` (its position among the level's placeable foods, in
+// text order) dragged onto the target `target` (its position among the targets).
+struct LevelMove {
+  int kind = 0;
+  int box = 0;
+  putInType shape = putInType::none;
+  std::vector<int> cells;
+  int food = -1;
+  int target = -1;
+};
+
 struct LevelCheckReport {
   std::vector<std::string> errors;
   modeType mode = modeType::clickmode;
@@ -15,6 +28,7 @@ struct LevelCheckReport {
   int foods = 0;                      // placeable foods (fixed foods not counted)
   int targets = 0;                    // drag-mode targets
   std::vector<std::string> solution;  // one line per move, when one was found
+  std::vector<LevelMove> moves;       // the same moves, for a player to make
   bool ok() const { return errors.empty(); }
   // "click, 1 box, 6 foods, solution 6 moves" (or the first error).
   std::string Summary() const;

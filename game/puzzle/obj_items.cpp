@@ -2,11 +2,13 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/resources.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/text.h"
 #include "engine/math/euler.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/data_mgr.h"
@@ -73,5 +75,7 @@ void ObjItems::OnValidate() {
 void ObjItems::InitData() {
   isPutIn = false;
   list_curPutInCheck.clear();
+  // A food dropped loose fell under a rigid body; back on its dish it must stay put.
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) engine::DestroyImmediate(body);
   ApplyRecordPose();
 }

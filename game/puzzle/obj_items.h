@@ -53,7 +53,7 @@ class ObjItems : public engine::Component, public engine::IPointerDownHandler {
   // Puts the object into its record's pose and activates it; the first time, builds the
   // box's slot grid. isSelectEditor is the level editor's state (0 editing, 1 play).
   void ResetInit(int isSelectEditor);
-  // Puts a food back into its record's pose, not placed.
+  // Puts a food back into its record's pose, not placed, without the rigid body of a loose drop.
   void InitData();
 
   static constexpr const char* kGreenTipsMaterial = "Prefabs/Model/Materials/greenTips";

@@ -1,7 +1,16 @@
+// The panel's state, its pointer dispatch to click and drag mode, and the lock reset.
 #include "game/puzzle/put_in_mode_drag_panel.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "game/core/data_mgr.h"
 #include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_host.h"
 
 ENGINE_REGISTER_COMPONENT(PutInModeDragPanel);
 
@@ -9,15 +18,107 @@ PutInModeDragPanel* PutInModeDragPanel::Current() {
   return current_.get();
 }
 
-void PutInModeDragPanel::Start() {
+void PutInModeDragPanel::Awake() {
   current_ = this;
 }
-void PutInModeDragPanel::OnEnable() {}
-void PutInModeDragPanel::OnPointerDown(engine::PointerEventData&) {}
-void PutInModeDragPanel::OnBeginDrag(engine::PointerEventData&) {}
-void PutInModeDragPanel::OnDrag(engine::PointerEventData&) {}
-void PutInModeDragPanel::OnEndDrag(engine::PointerEventData&) {}
-void PutInModeDragPanel::OnPointerUp(engine::PointerEventData&) {}
+
+void PutInModeDragPanel::OnDestroy() {
+  if (current_.get() == this) current_ = nullptr;
+}
+
+void PutInModeDragPanel::Start() {
+  isCanChangeFoodSliderPos = true;
+  isPlayBoxAni = false;
+  if (engine::Transform* slider = putin_host::FoodSlider()) initPos = slider->position();
+  engine::Transform* boxPoint = putin_host::BoxPoint();
+  const float groundY = boxPoint ? boxPoint->localPosition().y : 0.0f;
+  panelGround = engine::Plane({0, 1, 0}, {0, groundY, 0});
+}
+
+void PutInModeDragPanel::OnEnable() {
+  if (!isCanChangeFoodSliderPos) return;
+  if (engine::Transform* slider = putin_host::FoodSlider()) slider->SetPosition(initPos);
+}
+
+bool PutInModeDragPanel::EditorEditing() const {
+  return putin_host::EditorEditing();
+}
+
+bool PutInModeDragPanel::InputLocked() const {
+  return isPlayBoxAni || EditorEditing();
+}
+
+bool PutInModeDragPanel::InDragMode() {
+  return DataMgr::modetype == modeType::Dragmode;
+}
+
+// The panel measures pointer heights in its own rectangle: reference units with the origin at
+// the screen's centre, so the divide between box and slider holds at any window size.
+engine::Vector3 PutInModeDragPanel::PanelPoint(const engine::Vector2& screenPoint) const {
+  auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
+  if (!rect) return {screenPoint, 0};
+  engine::Vector2 local{0, 0};
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, nullptr, local))
+    return {screenPoint, 0};
+  return {local, 0};
+}
+
+bool PutInModeDragPanel::InBoxArea(const engine::Vector2& screenPoint) const {
+  return PanelPoint(screenPoint).y > operationDis;
+}
+
+engine::Ray PutInModeDragPanel::PointerRay(const engine::Vector2& screenPoint) {
+  engine::Camera* camera = engine::Camera::main();
+  return camera ? camera->ScreenPointToRay(screenPoint) : engine::Ray{};
+}
+
+void PutInModeDragPanel::ReportPlacement() {
+  putin_host::CheckGameOver();
+}
+
+void PutInModeDragPanel::OnPointerDown(engine::PointerEventData& e) {
+  if (InputLocked()) return;
+  JudgeAnyoneTypePutinIndex = 0;
+  isCanPutinAnyone = false;
+  isDragSlider = false;
+  dragModeIsPutIn = false;
+  if (InDragMode()) Grab(e.position);
+}
+
+void PutInModeDragPanel::OnBeginDrag(engine::PointerEventData& e) {
+  if (InputLocked()) return;
+  curClickPos = PanelPoint(e.position);
+}
+
+void PutInModeDragPanel::OnDrag(engine::PointerEventData& e) {
+  if (isPlayBoxAni) return;
+  if (!e.pointerCurrentRaycast.isValid()) return;  // the pointer is off the panel
+  lastPos = PanelPoint(e.position);
+  if (InDragMode()) {
+    if (!EditorEditing()) Follow(e.position);
+  } else if (lastPos.y <= operationDis) {
+    ScrollSlider();
+  } else if (!EditorEditing()) {
+    DragAcrossCells(e.position);
+  }
+  curClickPos = lastPos;
+}
+
+void PutInModeDragPanel::OnEndDrag(engine::PointerEventData&) {
+  if (InputLocked()) return;
+  GuideOnEndDrag();
+}
+
+void PutInModeDragPanel::OnPointerUp(engine::PointerEventData& e) {
+  if (InputLocked()) return;
+  if (InDragMode()) {
+    Release();
+  } else if (InBoxArea(e.position)) {
+    TapInBoxArea(e.position);
+  } else {
+    TapInSliderArea(e.position);
+  }
+}
 
 bool PutInModeDragPanel::CheckIsHadUnPutInItems(const Items& list) {
   for (const auto& item : list)
@@ -25,10 +126,27 @@ bool PutInModeDragPanel::CheckIsHadUnPutInItems(const Items& list) {
   return false;
 }
 
-void PutInModeDragPanel::BoxsSelectAni() {}
-void PutInModeDragPanel::ReycleBoxAni() {}
-void PutInModeDragPanel::ReycleBox() {}
-void PutInModeDragPanel::ResetLocks() {}
+void PutInModeDragPanel::ResetLocks() {
+  StopSequence(kLiftSequence);
+  StopSequence(kRecycleSequence);
+  // The boxes stop where the sequences left them; the level's next layout puts them back.
+  for (auto& box : list_UpItem)
+    if (box) engine::Tweens::Kill(box->transform());
+  if (ObjItems* box = DataMgr::curSeleteBox_Click.get()) engine::Tweens::Kill(box->transform());
+  isPlayBoxAni = false;
+  isReycleBoxTop = false;
+  list_UpItem.clear();
+  DataMgr::curSeleteBox_Click = nullptr;
+  DataMgr::curSeleteDish_Click = nullptr;
+  DataMgr::curSeleteDish_Item_Index = -1;
+  DataMgr::temp_curDragPutInCheckPointIndex = -1;
+  curSeleteObjItems = nullptr;
+  isPutIn_dragMode = false;
+  dragModeIsPutIn = false;
+  HideMarker();
+  // Continuations still waiting for an advertisement belong to the level that is gone.
+  ++levelToken_;
+}
 
 bool CheckIsEye(int targetIndex, int foodIndex) {
   auto eye = [](int id) { return id >= 110 && id <= 114; };

@@ -57,8 +57,10 @@ class PutInModeDragPanel : public engine::Behaviour,
   static constexpr const char* kLiftSequence = "StartBoxAni";
   static constexpr const char* kRecycleSequence = "StartReycleBoxAni";
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDestroy() override;
   bool WantsFrameUpdates() const override { return false; }
 
   void OnPointerDown(engine::PointerEventData& e) override;
@@ -83,6 +85,13 @@ class PutInModeDragPanel : public engine::Behaviour,
   // controller calls it when a level starts, is cleaned and when the player returns home.
   void ResetLocks();
 
+  // Drag mode: the lowest step that still has an unfilled target, so that a gap in the step
+  // numbers cannot lock a level; one past the last step once every target is filled. The win
+  // check moves DataMgr::DragModePutInSequenceIndex here after each placement.
+  static int LowestUnfilledDragStep();
+  // Click mode: how far the food slider may travel left, from this level's dishes alone.
+  static float SliderTravel();
+
   bool IsLiftRunning() const { return IsSequenceRunning(kLiftSequence); }
   bool IsRecycleRunning() const { return IsSequenceRunning(kRecycleSequence); }
 
@@ -93,40 +102,46 @@ class PutInModeDragPanel : public engine::Behaviour,
   // Shared.
   bool InputLocked() const;
   bool EditorEditing() const;
-  engine::Ray PointerRay(const engine::PointerEventData& e) const;
+  static bool InDragMode();
+  engine::Vector3 PanelPoint(const engine::Vector2& screenPoint) const;
+  bool InBoxArea(const engine::Vector2& screenPoint) const;
+  static engine::Ray PointerRay(const engine::Vector2& screenPoint);
   void ReportPlacement();
-  engine::Transform* FoodSlider() const;
-  engine::Transform* LevelArea() const;
 
   // Click mode.
-  void TapInBoxArea(const engine::PointerEventData& e);
-  void DragAcrossCells(const engine::PointerEventData& e);
-  void PlaceAtPointer(const engine::PointerEventData& e, bool asDrag);
+  void TapInBoxArea(const engine::Vector2& screenPoint);
+  void DragAcrossCells(const engine::Vector2& screenPoint);
+  void PlaceAtPointer(const engine::Vector2& screenPoint, bool asDrag);
   bool PlaceInCells(ObjItems& food, CheckPoint& cell, bool asDrag);
-  void DropLoose(ObjItems& food, const engine::Vector3& dropPoint, bool asDrag);
-  void TapInSliderArea(const engine::PointerEventData& e);
+  void DropLoose(const Items& foods, const engine::Vector3& dropPoint, bool asDrag);
+  void TapInSliderArea(const engine::Vector2& screenPoint);
+  void ShowHintsForSelectedKind(bool hideWhenDone);
   void ScrollSlider();
-  void TryInPlayInterstitial();
+
+  // Tutorial steps.
   void GuideOnDishTap();
   void GuideOnTapPlacement();
   void GuideOnDragPlacement();
   void GuideOnEndDrag();
   void GuideOnSliderScroll();
+  void GuideOnSnap();
+  void GuideOnBoxSelected();
 
   // Drag mode.
-  void Grab(const engine::PointerEventData& e);
-  void Follow(const engine::PointerEventData& e);
+  void Grab(const engine::Vector2& screenPoint);
+  void Follow(const engine::Vector2& screenPoint);
   void SnapTest();
   void Release();
   void ShowMarkerOn(ObjItems& food);
   void HideMarker();
 
   // Lift and recycle.
-  void SelectBoxAt(const engine::PointerEventData& e);
+  void SelectBoxAt(const engine::Vector2& screenPoint);
   engine::Sequence StartBoxAni();
   engine::Sequence StartReycleBoxAni();
-  void ShowRecycleButton(bool show);
+  void ResetLiftLock();
 
+  int levelToken_ = 0;  // advances whenever the level's locks are reset
   inline static engine::Ref<PutInModeDragPanel> current_;
 };
 

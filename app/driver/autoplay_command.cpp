@@ -1,0 +1,270 @@
+// autoplay [N]: plays the current level as a player would, through pointer presses and drags
+// at screen points, following the level checker's solution: N placements, or to the end.
+#include <cmath>
+#include <functional>
+
+#include "app/driver/driver.h"
+#include "app/driver/inspect.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/text.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/check_point.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/level_check.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
+#include "game/puzzle/ui_game.h"
+#include "game/tables/level_config.h"
+
+namespace driver {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The solution being played, kept between calls so that "autoplay 3" twice plays six moves.
+struct Plan {
+  engine::Ref<ObjItems> firstBox;  // tells the level apart from the next one
+  std::vector<LevelMove> moves;
+  size_t next = 0;
+};
+Plan plan;
+
+Vector2 ScreenOf(const Vector3& world) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) throw CommandError("autoplay: no camera");
+  Vector3 s = camera->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+bool OnScreen(const Vector2& p, float margin) {
+  return p.x >= margin && p.x <= engine::Screen::width() - margin && p.y >= margin &&
+         p.y <= engine::Screen::height() - margin;
+}
+
+// Frames until `done` holds; false after `seconds` of game time.
+bool WaitFor(Driver& d, const std::function<bool()>& done, double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / d.frameSeconds()));
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    d.Frames(1);
+  }
+  return done();
+}
+
+void Tap(Driver& d, const Vector2& at) {
+  engine::Input::SimulatePointerDown(at);
+  d.Frames(1);
+  engine::Input::SimulatePointerUp(at);
+  d.Frames(1);
+}
+
+PutInModeDragPanel& Panel() {
+  PutInModeDragPanel* panel = PutInModeDragPanel::Current();
+  if (!panel) throw CommandError("autoplay: the scene has no put-in panel");
+  return *panel;
+}
+
+bool Ready() {
+  PutInModeDragPanel* panel = PutInModeDragPanel::Current();
+  return panel && panel->gameObject().activeInHierarchy() && !panel->isPlayBoxAni &&
+         !panel->IsRecycleRunning() && !panel->isReycleBoxTop;
+}
+
+void WaitUntilReady(Driver& d) {
+  if (DataMgr::gameState != GameState::GamePlaying) throw CommandError("autoplay: no level is being played");
+  if (!WaitFor(d, Ready, 10)) throw CommandError("autoplay: the level does not take input");
+}
+
+void MakePlan() {
+  ObjItems* first = DataMgr::list_create_Box.empty() ? nullptr : DataMgr::list_create_Box.front().get();
+  if (plan.firstBox && plan.firstBox.get() == first) return;
+  plan = {};
+  plan.firstBox = first;
+  const std::string path = UIGame::LevelTextPath(DataMgr::curLevel);
+  auto text = engine::Resources::LoadText(path);
+  if (!text) throw CommandError("autoplay: no level text " + path);
+  LevelCheckReport report = CheckLevelText(*text, 0);
+  if (!report.ok()) throw CommandError("autoplay: " + report.Summary());
+  plan.moves = report.moves;
+}
+
+int PlacedFoods() {
+  int n = 0;
+  for (auto& food : DataMgr::list_create_Foods) n += food && food->isPutIn;
+  return n;
+}
+
+// A point on the front wall of a box, low on it, where no box above covers it.
+Vector2 BoxTapPoint(ObjItems& box) {
+  engine::Bounds b = box.collider ? box.collider->bounds() : engine::Bounds(box.transform().position(), {});
+  return ScreenOf({b.center.x, box.transform().position().y + 0.3f, b.center.z - b.extents.z + 0.02f});
+}
+
+// The in-level bar's recycle button, pressed where it shows.
+void TapRecycleButton(Driver& d) {
+  engine::GameObject& button = FindObject("UIMain.btnRecycleBox");
+  auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
+  if (!rect || !button.activeInHierarchy()) throw CommandError("autoplay: the recycle button is not shown");
+  engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  const Vector3 centre = (corners[0] + corners[2]) * 0.5f;  // overlay canvases: world units are pixels
+  Tap(d, {centre.x, centre.y});
+}
+
+void ChooseBox(Driver& d, int index) {
+  auto& boxes = DataMgr::list_create_Box;
+  if (index < 0 || index >= static_cast<int>(boxes.size()) || !boxes[index])
+    throw CommandError("autoplay: the solution names a box the level does not have");
+  ObjItems& box = *boxes[index];
+  if (DataMgr::curSeleteBox_Click.get() == &box) return;
+  if (DataMgr::curSeleteBox_Click) {
+    TapRecycleButton(d);
+    if (!WaitFor(
+            d, [] { return !DataMgr::curSeleteBox_Click && Ready(); }, 10))
+      throw CommandError("autoplay: the box in hand does not go back");
+  }
+  Tap(d, BoxTapPoint(box));
+  if (!WaitFor(
+          d, [&] { return DataMgr::curSeleteBox_Click.get() == &box && Ready(); }, 10))
+    throw CommandError("autoplay: box " + std::to_string(index + 1) + " does not come out of the stack");
+}
+
+// The first food child of a dish, as the dish choice reads it.
+int KindOn(ObjItems& dish) {
+  for (engine::Transform* child : dish.transform().children())
+    if (auto* item = child->gameObject().GetComponent<ObjItems>(); item && item->kind() == itemType::food)
+      return item->data.index;
+  return -1;
+}
+
+// Scrolls the food slider with a drag in its own area until the dish is well inside the screen.
+void ShowDish(Driver& d, ObjItems& dish) {
+  const float margin = engine::Screen::width() * 0.12f;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const Vector2 at = ScreenOf(dish.transform().position());
+    if (OnScreen(at, margin) || (at.x >= margin && at.x <= engine::Screen::width() - margin)) return;
+    const float centre = engine::Screen::width() * 0.5f;
+    const float want =
+        std::clamp(centre - at.x, -engine::Screen::width() * 0.4f, engine::Screen::width() * 0.4f);
+    const Vector2 from{centre - want * 0.5f, at.y};
+    engine::Input::SimulatePointerDown(from);
+    d.Frames(1);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+      engine::Input::SimulatePointerMove(from + Vector2(want * i / steps, 0));
+      d.Frames(1);
+    }
+    engine::Input::SimulatePointerUp(from + Vector2(want, 0));
+    d.Frames(1);
+  }
+  throw CommandError("autoplay: a dish cannot be scrolled into view");
+}
+
+void ChooseKind(Driver& d, int kind) {
+  if (DataMgr::curSeleteDish_Click && DataMgr::curSeleteDish_Item_Index == kind) return;
+  ObjItems* wanted = nullptr;
+  for (auto& dish : DataMgr::list_create_Dish)
+    if (dish && dish->gameObject().activeInHierarchy() && KindOn(*dish) == kind) {
+      wanted = dish.get();
+      break;
+    }
+  if (!wanted) throw CommandError("autoplay: no dish holds food " + std::to_string(kind));
+  // The chosen dish ignores a second tap; another dish first makes it take its kind again.
+  if (DataMgr::curSeleteDish_Click.get() == wanted)
+    for (auto& other : DataMgr::list_create_Dish)
+      if (other && other.get() != wanted && other->gameObject().activeInHierarchy()) {
+        ShowDish(d, *other);
+        Tap(d, ScreenOf(other->transform().position()));
+        break;
+      }
+  ShowDish(d, *wanted);
+  Tap(d, ScreenOf(wanted->transform().position()));
+  if (DataMgr::curSeleteDish_Item_Index != kind)
+    throw CommandError("autoplay: tapping the dish of food " + std::to_string(kind) + " did not choose it");
+}
+
+void PlaceClick(Driver& d, const LevelMove& move) {
+  ChooseBox(d, move.box);
+  ChooseKind(d, move.kind);
+  ObjItems& box = *DataMgr::list_create_Box[move.box];
+  auto& cells = box.checkPointManager->list_allSmallPoint;
+  const int number = move.cells.empty() ? 0 : move.cells.front();
+  if (number < 0 || number >= static_cast<int>(cells.size()) || !cells[number])
+    throw CommandError("autoplay: the solution names a cell the box does not have");
+  const int before = PlacedFoods();
+  Tap(d, ScreenOf(cells[number]->transform().position()));
+  if (PlacedFoods() != before + 1)
+    throw CommandError("autoplay: food " + std::to_string(move.kind) + " was not accepted in box " +
+                       std::to_string(move.box + 1) + " cell " + std::to_string(number));
+}
+
+// Holds the food and steers the finger until the food hovers over its target and snaps.
+void PlaceDrag(Driver& d, const LevelMove& move) {
+  auto& foods = DataMgr::list_create_Foods;
+  auto& targets = DataMgr::list_allDragModePutInTips;
+  if (move.food < 0 || move.food >= static_cast<int>(foods.size()) || move.target < 0 ||
+      move.target >= static_cast<int>(targets.size()) || !foods[move.food] || !targets[move.target])
+    throw CommandError("autoplay: the solution names an object the level does not have");
+  ObjItems& food = *foods[move.food];
+  ObjItems& target = *targets[move.target];
+  if (!WaitFor(
+          d, [&] { return target.gameObject().activeInHierarchy(); }, 2))
+    throw CommandError("autoplay: a target of the solution is not shown");
+  const Vector3 goal = target.transform().position();
+  Vector2 at = ScreenOf(food.transform().position());
+  engine::Input::SimulatePointerDown(at);
+  d.Frames(1);
+  for (int i = 0; i < 60 && !food.isPutIn; ++i) {
+    const Vector3 now = food.transform().position();
+    Vector2 step = ScreenOf({goal.x, now.y, goal.z}) - ScreenOf(now);
+    if (i < 2) step += Vector2(0, 24);  // past the drag threshold first
+    // At most a tenth of the screen a frame, as a finger moves.
+    const float most = engine::Screen::height() * 0.1f;
+    if (glm::length(step) > most) step *= most / glm::length(step);
+    at += step;
+    engine::Input::SimulatePointerMove(at);
+    d.Frames(1);
+  }
+  engine::Input::SimulatePointerUp(at);
+  d.Frames(1);
+  if (!target.isPutIn)
+    throw CommandError("autoplay: food " + std::to_string(food.data.index) + " did not snap");
+}
+
+const bool registered = [] {
+  RegisterCommand("autoplay", [](Driver& d, const std::vector<std::string>& a) {
+    if (a.size() > 1) throw CommandError("usage: autoplay [N]");
+    long count = -1;
+    if (a.size() == 1) {
+      auto n = engine::ParseInt(a[0]);
+      if (!n || *n < 0) throw CommandError("usage: autoplay [N]");
+      count = *n;
+    }
+    WaitUntilReady(d);
+    MakePlan();
+    Panel();
+    for (long done = 0; (count < 0 || done < count) && plan.next < plan.moves.size(); ++done) {
+      WaitUntilReady(d);
+      const LevelMove& move = plan.moves[plan.next];
+      if (DataMgr::modetype == modeType::Dragmode)
+        PlaceDrag(d, move);
+      else
+        PlaceClick(d, move);
+      ++plan.next;
+      d.Frames(1);
+      if (DataMgr::gameState != GameState::GamePlaying) break;
+    }
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace driver

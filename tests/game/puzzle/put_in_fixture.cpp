@@ -1,0 +1,231 @@
+#include "game/puzzle/put_in_fixture.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/puzzle/check_point.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/dish_items.h"
+#include "game/puzzle/level_text.h"
+#include "game/puzzle/model_kit.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
+#include "game/puzzle/ui_game.h"
+#include "game/tables/level_config.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace putin_test {
+
+ItemsData Box(int boxId, Vector3 locpos, int height, modeType mode) {
+  ItemsData r;
+  r.modeTpye = mode;
+  r.type = itemType::box;
+  r.index = boxId;
+  r.locpos = locpos;
+  r.Height = height;
+  return r;
+}
+
+ItemsData Dish(int dishId, Vector3 locpos, modeType mode) {
+  ItemsData r;
+  r.modeTpye = mode;
+  r.type = itemType::dish;
+  r.index = dishId;
+  r.locpos = locpos;
+  r.scale = {1.3f, 1.3f, 1.3f};
+  return r;
+}
+
+ItemsData Food(int foodId, putInType shape, int height, int dish, Vector3 locpos, modeType mode) {
+  ItemsData r;
+  r.modeTpye = mode;
+  r.type = itemType::food;
+  r.index = foodId;
+  r.putInType = shape;
+  r.Height = height;
+  r.locpos = locpos;
+  r.scale = {0.55f, 0.55f, 0.55f};
+  r.isHadDish = dish < 0 ? 1 : 0;
+  r.independentFoodParentIndex = dish;
+  return r;
+}
+
+ItemsData Target(int foodId, int step, Vector3 locpos) {
+  ItemsData r;
+  r.modeTpye = modeType::Dragmode;
+  r.type = itemType::dragModeTips;
+  r.index = foodId;
+  r.locpos = locpos;
+  r.scale = {0.55f, 0.55f, 0.55f};
+  r.DragModePutInSequence = step;
+  return r;
+}
+
+void PutInTest::SetUp() {
+  engine::DataFolder::Set(dir.path());
+  engine::Log::SetEchoEnabled(false);
+  engine = std::make_unique<engine::Engine>();
+  sdk = std::make_unique<sdk_sim::SimulatedSdk>();
+  RegisterModelKit();
+  DataMgr::playerData = PlayerData{};
+  DataMgr::playerData.EnterHightestLevel = 1000;  // no entry analytics
+  DataMgr::curLevel = 1;
+  DataMgr::showIntADS = true;
+  DataMgr::isOrganic = true;
+  DataMgr::isEditorLevel = false;
+  DataMgr::isPlayingGuide = false;
+  DataMgr::curLevelPlaySliderIntAD = false;
+  DataMgr::rightmostDish_x_Click = 0;
+
+  auto* camera = GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>()->fieldOfView = 60;
+  camera->transform().SetPosition({-7.6f, 13.99f, 2.64f});
+  camera->transform().SetEulerAngles({60, 0, 0});
+
+  game = GameObject::Create("UIGame")->AddComponent<UIGame>();
+  auto anchor = [&](const char* name, Vector3 at) {
+    auto* object = GameObject::Create(name, &game->transform());
+    object->transform().SetPosition(at);
+    return &object->transform();
+  };
+  game->gameArea = anchor("gameArea", {0, 0, 0});
+  game->boxPoint = anchor("boxPoint", {-7.6f, 0, 12.2f});
+  game->foodslider = anchor("foodslider", {-10.2f, 0, 5.0f});
+  game->foodTray = anchor("foodTray", {-10.2f, 3.2f, 5.0f});
+  game->greenTips = anchor("greenTips", {0, 0, 0});
+
+  auto* canvas = engine::CreateUIObject("MainCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  scaler->matchWidthOrHeight = 1;
+  canvas->AddComponent<engine::GraphicRaycaster>();
+  auto* panelObject = engine::CreateUIObject("PutInModeDragPanel", &canvas->transform());
+  auto* rect = dynamic_cast<engine::RectTransform*>(&panelObject->transform());
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  panelObject->AddComponent<engine::Image>()->color = {1, 1, 1, 0};
+  panel = panelObject->AddComponent<PutInModeDragPanel>();
+  Frames(1);
+}
+
+void PutInTest::TearDown() {
+  DataMgr::gameState = GameState::Start;
+  game->CleanLevel();
+  DataMgr::curSeleteBox_Click = nullptr;
+  DataMgr::curSeleteDish_Click = nullptr;
+  sdk.reset();
+  engine.reset();
+  EventManager::ClearQueues();
+  engine::Log::SetEchoEnabled(true);
+  engine::DataFolder::Reset();
+}
+
+void PutInTest::Load(const std::vector<ItemsData>& records) {
+  const double real = LevelConfig::list.Get(DataMgr::curLevel).RealLevel;
+  engine::Resources::RegisterText("Data/Level" + std::to_string(static_cast<int>(real)),
+                                  WriteLevelText(records));
+  DataMgr::gameState = GameState::GamePlaying;
+  game->Read(DataMgr::curLevel);
+  panel->ResetLocks();
+  auto& boxes = DataMgr::list_create_Box;
+  const bool drag = DataMgr::modetype == modeType::Dragmode;
+  engine::Transform* holder = drag ? game->foodTray.get() : game->foodslider.get();
+  DataMgr::curBoxHeight = boxes.empty() ? 0 : static_cast<float>(boxes.front()->data.Height);
+  for (auto& box : boxes) {
+    box->ResetInit(0);
+    if (boxes.size() != 1) box->checkPointManager->HidePointParent();
+  }
+  if (boxes.size() == 1) DataMgr::curSeleteBox_Click = boxes.front();
+  size_t nextDish = 0;
+  for (auto& food : DataMgr::list_create_Foods) {
+    const int ordinal = food->data.independentFoodParentIndex;
+    if (food->data.isHadDish != 0) {
+      food->transform().SetParent(holder, true);
+    } else {
+      if (!DataMgr::dic_create_dish.count(ordinal) && nextDish < DataMgr::list_create_Dish.size()) {
+        ObjItems* dish = DataMgr::list_create_Dish[nextDish++].get();
+        DataMgr::dic_create_dish[ordinal] = dish->gameObject().GetComponent<DishItems>();
+        dish->transform().SetParent(holder, true);
+        dish->ResetInit(0);
+        DataMgr::rightmostDish_x_Click = std::max(DataMgr::rightmostDish_x_Click, dish->data.locpos.x);
+      }
+      food->transform().SetParent(&DataMgr::dic_create_dish[ordinal]->transform(), true);
+    }
+    food->ResetInit(0);
+  }
+  for (auto& target : DataMgr::list_allDragModePutInTips) {
+    target->transform().SetParent(&boxes.front()->checkPointManager->dragPointParent->transform(), true);
+    target->ResetInit(0);
+    target->gameObject().SetActive(target->data.DragModePutInSequence == 0);
+  }
+  Frames(1);
+}
+
+void PutInTest::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine->Tick(1.0f / 60);
+    EventManager::MainThreadCall();
+  }
+}
+
+void PutInTest::Wait(float seconds) {
+  Frames(static_cast<int>(std::ceil(seconds * 60 - 1e-3)));
+}
+
+Vector2 PutInTest::ScreenOf(const Vector3& world) const {
+  Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+void PutInTest::Tap(const Vector2& at) {
+  engine::Input::SimulatePointerDown(at);
+  Frames(1);
+  engine::Input::SimulatePointerUp(at);
+  Frames(1);
+}
+
+void PutInTest::Drag(const std::vector<Vector2>& path) {
+  engine::Input::SimulatePointerDown(path.front());
+  Frames(1);
+  for (size_t i = 1; i < path.size(); ++i) {
+    engine::Input::SimulatePointerMove(path[i]);
+    Frames(1);
+  }
+  engine::Input::SimulatePointerUp(path.back());
+  Frames(1);
+}
+
+void PutInTest::ChooseDish(int ordinal) {
+  TapWorld(DataMgr::dic_create_dish.at(ordinal)->transform().position());
+}
+
+CheckPoint& PutInTest::Cell(int number, ObjItems* box) const {
+  if (!box) box = DataMgr::list_create_Box.front().get();
+  return *box->checkPointManager->list_allSmallPoint.at(number);
+}
+
+ObjItems& PutInTest::FoodAt(size_t i) const {
+  return *DataMgr::list_create_Foods.at(i);
+}
+
+int PutInTest::Placed() const {
+  int n = 0;
+  for (auto& food : DataMgr::list_create_Foods) n += food->isPutIn;
+  return n;
+}
+
+}  // namespace putin_test
