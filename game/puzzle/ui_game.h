@@ -7,6 +7,10 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
+class UIGuidePanel;
+class UIGuidePanel2;
+class UIGuidePanel3;
+
 class UIGame : public engine::Component {
  public:
   engine::Ref<engine::Transform> gameArea;    // foods, dishes and targets are made here
@@ -14,6 +18,11 @@ class UIGame : public engine::Component {
   engine::Ref<engine::Transform> foodslider;  // click mode: dishes and loose foods
   engine::Ref<engine::Transform> foodTray;    // drag mode: dishes and loose foods
   engine::Ref<engine::Transform> greenTips;   // parent of the hint spheres
+
+  // The tutorial overlays while they exist (each registers itself).
+  engine::Ref<UIGuidePanel> uiGuidePanel;
+  engine::Ref<UIGuidePanel2> uiGuidePanel2;
+  engine::Ref<UIGuidePanel3> uiGuidePanel3;
 
   ENGINE_FIELDS(UIGame, gameArea, boxPoint, foodslider, foodTray, greenTips)
 

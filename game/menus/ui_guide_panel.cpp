@@ -1,0 +1,296 @@
+#include "game/menus/ui_guide_panel.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "game/core/data_mgr.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/puzzle/box_item_ani.h"
+#include "game/puzzle/check_point.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/ui_game.h"
+
+ENGINE_REGISTER_COMPONENT(UIGuidePanel);
+ENGINE_REGISTER_COMPONENT(UIGuidePanel2);
+ENGINE_REGISTER_COMPONENT(UIGuidePanel3);
+
+using engine::Sequence;
+using engine::Tweens;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Wait;
+
+namespace guide_panels {
+
+Vector2 CanvasPosition(const engine::RectTransform* rect, const Vector3& world) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera || !rect) return {0, 0};
+  const Vector3 v = camera->WorldToViewportPoint(world);
+  const engine::Rect r = rect->rect();
+  return {(v.x - 0.5f) * r.width, (v.y - 0.5f) * r.height};
+}
+
+}  // namespace guide_panels
+
+namespace {
+
+constexpr const char* kStep1 = "Step1";
+constexpr const char* kStep2 = "Step2";
+constexpr const char* kStep3 = "Step3";
+constexpr const char* kStep4 = "Step4";
+constexpr const char* kStep5 = "Step5";
+
+std::optional<Vector3> WorldOf(const DataMgr::LevelObjects& objects, size_t i) {
+  if (i >= objects.size() || !objects[i]) return std::nullopt;
+  return objects[i]->transform().position();
+}
+
+std::optional<Vector3> CellOfFirstBox(size_t cell) {
+  const auto& boxes = DataMgr::list_create_Box;
+  if (boxes.empty() || !boxes[0] || !boxes[0]->checkPointManager) return std::nullopt;
+  const auto& cells = boxes[0]->checkPointManager->list_allSmallPoint;
+  if (cell >= cells.size() || !cells[cell]) return std::nullopt;
+  return cells[cell]->transform().position();
+}
+
+void KillHand(const engine::Ref<engine::Transform>& hand) {
+  if (hand) Tweens::Kill(*hand);
+}
+
+}  // namespace
+
+// ---- UIGuidePanel: the first level's six steps ----
+
+void UIGuidePanel::OnAwake() {
+  if (UIGame* game = UIGame::Current()) game->uiGuidePanel = this;
+}
+
+void UIGuidePanel::OnDestoryUI() {
+  UIGame* game = UIGame::Current();
+  if (game && game->uiGuidePanel == this) game->uiGuidePanel = nullptr;
+}
+
+void UIGuidePanel::Start() {
+  auto canvas = [this](std::optional<Vector3> world) {
+    return world ? guide_panels::CanvasPosition(rect.get(), *world) : Vector2{0, 0};
+  };
+  firstPos = canvas(WorldOf(DataMgr::list_create_Dish, 0));
+  secondPos = canvas(CellOfFirstBox(0));
+  thirdlyEndPos = canvas(CellOfFirstBox(3));
+  fourPos = canvas(WorldOf(DataMgr::list_create_Dish, 1));
+  if (Guide) Guide->gameObject().SetActive(true);
+  if (LastTips) LastTips->gameObject().SetActive(false);
+  HandTo(firstPos);
+  PlayFirst();
+}
+
+bool UIGuidePanel::Has(int step) const {
+  return std::find(list_guideIndex.begin(), list_guideIndex.end(), step) != list_guideIndex.end();
+}
+
+void UIGuidePanel::MarkStep(int step) {
+  if (!Has(step)) list_guideIndex.push_back(step);
+}
+
+void UIGuidePanel::HandTo(const Vector2& p) {
+  if (Guide) Guide->SetLocalPosition({p.x, p.y, Guide->localPosition().z});
+}
+
+Sequence UIGuidePanel::Bob(float distance, void (UIGuidePanel::*again)()) {
+  if (!Guide) co_return;
+  const float baseY = Guide->localPosition().y;
+  Tweens::DOLocalMoveY(*Guide, baseY - distance, 0.5f).SetEase(engine::Ease::Linear);
+  co_await Wait(0.5f);
+  Tweens::DOLocalMoveY(*Guide, baseY, 0.5f).SetEase(engine::Ease::Linear);
+  co_await Wait(0.5f);
+  (this->*again)();  // starts this step over; the running one ends here
+}
+
+Sequence UIGuidePanel::Slide() {
+  if (!Guide) co_return;
+  HandTo(secondPos);
+  Tweens::DOLocalMove(*Guide, {thirdlyEndPos.x, thirdlyEndPos.y, Guide->localPosition().z}, 1.0f)
+      .SetEase(engine::Ease::Linear);
+  co_await Wait(1.0f);
+  PlayThirdly();
+}
+
+void UIGuidePanel::PlayFirst() {
+  MarkStep(1);
+  StartSequence(kStep1, Bob(100, &UIGuidePanel::PlayFirst));
+}
+
+void UIGuidePanel::StopFirst() {
+  KillHand(Guide);
+  StopSequence(kStep1);
+}
+
+void UIGuidePanel::PlaySecond() {
+  MarkStep(2);
+  HandTo(secondPos);
+  StartSequence(kStep2, Bob(50, &UIGuidePanel::PlaySecond));
+}
+
+void UIGuidePanel::StopSecond() {
+  KillHand(Guide);
+  StopAllSequences();
+}
+
+void UIGuidePanel::PlayThirdly() {
+  MarkStep(3);
+  StartSequence(kStep3, Slide());
+}
+
+void UIGuidePanel::StopThirdly() {
+  KillHand(Guide);
+  StopSequence(kStep3);
+}
+
+void UIGuidePanel::PlayFour() {
+  MarkStep(4);
+  KillHand(Guide);
+  StopAllSequences();
+  HandTo(fourPos);
+  StartSequence(kStep4, Bob(100, &UIGuidePanel::PlayFour));
+}
+
+void UIGuidePanel::StopFour() {
+  KillHand(Guide);
+  StopSequence(kStep4);
+}
+
+void UIGuidePanel::PlayFire() {
+  MarkStep(5);
+  HandTo(firePos);
+  StartSequence(kStep5, Bob(100, &UIGuidePanel::PlayFire));
+}
+
+void UIGuidePanel::StopFire() {
+  KillHand(Guide);
+  StopSequence(kStep5);
+}
+
+void UIGuidePanel::PlaySix() {
+  MarkStep(6);
+  if (Guide) Guide->gameObject().SetActive(false);
+  if (LastTips) LastTips->gameObject().SetActive(true);
+}
+
+void UIGuidePanel::GetFirePos(const Vector3& worldPosition) {
+  firePos = guide_panels::CanvasPosition(rect.get(), worldPosition);
+}
+
+void UIGuidePanel::StopAll() {
+  DataMgr::isPlayingGuide = false;
+  KillHand(Guide);
+  if (LastTips) LastTips->gameObject().SetActive(false);
+  StopAllSequences();
+  UIManager::Instance()->DestroyUI(UIName::UIGuidePanel);
+}
+
+// ---- UIGuidePanel2: drag mode ----
+
+void UIGuidePanel2::OnAwake() {
+  if (UIGame* game = UIGame::Current()) game->uiGuidePanel2 = this;
+}
+
+void UIGuidePanel2::OnDestoryUI() {
+  UIGame* game = UIGame::Current();
+  if (game && game->uiGuidePanel2 == this) game->uiGuidePanel2 = nullptr;
+}
+
+void UIGuidePanel2::Start() {
+  const auto& targets = DataMgr::list_allDragModePutInTips;
+  const auto& dishes = DataMgr::list_create_Dish;
+  std::optional<Vector3> dish = WorldOf(dishes, 0);
+  if (!targets.empty() && targets[0]) {
+    const int wanted = targets[0]->data.index;
+    auto match = std::find_if(dishes.begin(), dishes.end(), [wanted](const engine::Ref<ObjItems>& d) {
+      return d && d->data.index == wanted;
+    });
+    if (match != dishes.end()) dish = (*match)->transform().position();
+  }
+  if (dish) firstPos = guide_panels::CanvasPosition(rect.get(), *dish);
+  if (std::optional<Vector3> target = WorldOf(targets, 0))
+    secondPos = guide_panels::CanvasPosition(rect.get(), *target);
+  if (Guide) Guide->SetLocalPosition({firstPos.x, firstPos.y, Guide->localPosition().z});
+  PlayFirst();
+}
+
+Sequence UIGuidePanel2::Slide() {
+  if (!Guide) co_return;
+  Tweens::DOLocalMove(*Guide, {secondPos.x, secondPos.y, Guide->localPosition().z}, 1.0f)
+      .SetEase(engine::Ease::Linear);
+  co_await Wait(1.0f);
+  PlayFirst();
+}
+
+void UIGuidePanel2::PlayFirst() {
+  StopFirst();
+  StartSequence(kStep1, Slide());
+}
+
+void UIGuidePanel2::StopFirst() {
+  KillHand(Guide);
+  if (Guide) Guide->SetLocalPosition({firstPos.x, firstPos.y, Guide->localPosition().z});
+  StopSequence(kStep1);
+}
+
+void UIGuidePanel2::StopAll() {
+  DataMgr::isPlayingGuide = false;
+  KillHand(Guide);
+  StopAllSequences();
+  UIManager::Instance()->DestroyUI(UIName::UIGuidePanel2);
+}
+
+// ---- UIGuidePanel3: two boxes ----
+
+namespace {
+
+void ShowMarker(const engine::Ref<ObjItems>& box, bool show) {
+  if (box && box->boxItemAni && box->boxItemAni->GuideTips) box->boxItemAni->GuideTips->SetActive(show);
+}
+
+}  // namespace
+
+void UIGuidePanel3::OnAwake() {
+  if (UIGame* game = UIGame::Current()) game->uiGuidePanel3 = this;
+}
+
+void UIGuidePanel3::OnDestoryUI() {
+  UIGame* game = UIGame::Current();
+  if (game && game->uiGuidePanel3 == this) game->uiGuidePanel3 = nullptr;
+}
+
+void UIGuidePanel3::Start() {
+  isPlayAni = true;
+  PlayDoubleBoxGuide();
+}
+
+Sequence UIGuidePanel3::Blink() {
+  if (DataMgr::list_create_Box.empty()) co_return;  // nothing to blink, and no endless restart
+  for (const auto& box : DataMgr::list_create_Box) ShowMarker(box, false);
+  // A copy: the list may change while the markers blink.
+  const DataMgr::LevelObjects boxes = DataMgr::list_create_Box;
+  for (const auto& box : boxes) {
+    ShowMarker(box, true);
+    co_await Wait(0.5f);
+    ShowMarker(box, false);
+  }
+  PlayDoubleBoxGuide();
+}
+
+void UIGuidePanel3::PlayDoubleBoxGuide() {
+  if (isPlayAni) StartSequence("Blink", Blink());
+}
+
+void UIGuidePanel3::StopDoubleBoxGuide() {
+  StopSequence("Blink");
+  for (const auto& box : DataMgr::list_create_Box) ShowMarker(box, false);
+}
