@@ -1,9 +1,13 @@
 #include "app/driver/game_host.h"
 
+#include <stdexcept>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "game/puzzle/model_kit.h"
 #include "sdk/settings.h"
 
@@ -15,14 +19,28 @@ GameHost::GameHost(const HostOptions& options) : engine_(std::make_unique<engine
       options.sdkConfig.empty() ? sdk_sim::Settings{} : sdk_sim::LoadSettings(options.sdkConfig));
   sdk_->FollowEngine(*engine_);
   RegisterModelKit();
-  if (engine::Resources::LoadPrefab(options.scene)) {
+  // Without a window there is no browser: links the game opens are logged.
+  if (options.headless)
+    engine::Application::SetUrlOpener([](const std::string& url) { engine::Log::Info("open URL " + url); });
+  if (options.scene.rfind("Prefabs/", 0) == 0) {
+    OpenPrefab(options.scene);
+  } else if (engine::Resources::LoadPrefab(options.scene)) {
     engine_->LoadScene(options.scene);
   } else {
     engine::Log::Warning("no scene " + options.scene + " yet; starting an empty scene");
   }
 }
 
+// A template on its own: under a root canvas named "Canvas", in an otherwise empty scene.
+void GameHost::OpenPrefab(const std::string& path) {
+  auto prefab = engine::Resources::LoadPrefab(path);
+  if (!prefab) throw std::runtime_error("no prefab " + path);
+  engine::GameObject* canvas = engine::CreateCanvasObject("Canvas");
+  prefab->Instantiate(&canvas->transform());
+}
+
 GameHost::~GameHost() {
+  engine::Application::SetUrlOpener({});
   // The scene goes first: its objects may still talk to the SDK as they are torn down.
   engine_.reset();
   sdk_.reset();

@@ -10,9 +10,9 @@
 namespace driver {
 
 struct HostOptions {
-  std::string dataDir;    // persistent data folder; empty: the default one
-  std::string sdkConfig;  // simulated SDK settings file; empty: defaults
-  std::string scene = "Scenes/Main";
+  std::string dataDir;                // persistent data folder; empty: the default one
+  std::string sdkConfig;              // simulated SDK settings file; empty: defaults
+  std::string scene = "Scenes/Main";  // a scene, or a template ("Prefabs/...") shown alone
   bool headless = true;
 };
 
@@ -24,6 +24,7 @@ class GameHost {
   sdk_sim::SimulatedSdk& sdk() { return *sdk_; }
 
  private:
+  void OpenPrefab(const std::string& path);
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<sdk_sim::SimulatedSdk> sdk_;
 };

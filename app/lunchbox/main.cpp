@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "folder for the save file (default: the XDG data folder)");
   app.add_option("--script", script, "run the driver commands in FILE, then quit");
   app.add_option("--sdk-config", options.sdkConfig, "settings file of the simulated phone SDK");
+  app.add_option(
+      "--scene", options.scene,
+      "open this scene (\"Scenes/Main\") or show this template alone (\"Prefabs/Widgets/ScrollView\")");
   app.add_option("--frames", frames, "headless without a script: run N frames, then quit");
   CLI11_PARSE(app, argc, argv);
 #ifndef LUNCHBOX_DESKTOP

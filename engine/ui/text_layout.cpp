@@ -13,6 +13,7 @@ struct StyledChar {
   Color color;
   int size;
   FontStyle style;
+  size_t source;  // index of the character in the decoded text
 };
 
 bool IsBlank(char32_t c) {
@@ -36,7 +37,7 @@ std::vector<StyledChar> Parse(const std::u32string& text, const TextSettings& s,
   std::vector<StyledChar> out;
   std::vector<Color> colors{s.color};
   std::vector<int> sizes{s.fontSize};
-  int bold = 0, italic = 0;
+  int bold = 0, italic = 0, links = 0;
   auto style = [&] {
     bool b = bold > 0 || s.style == FontStyle::Bold || s.style == FontStyle::BoldAndItalic;
     bool i = italic > 0 || s.style == FontStyle::Italic || s.style == FontStyle::BoldAndItalic;
@@ -79,6 +80,10 @@ std::vector<StyledChar> Parse(const std::u32string& text, const TextSettings& s,
           ++italic;
         else if (lower == "/i" && italic > 0)
           --italic;
+        else if (lower.rfind("a href=", 0) == 0 && lower.size() > 7)
+          ++links;
+        else if (lower == "/a" && links > 0)
+          --links;
         else
           taken = false;
         if (taken) {
@@ -87,7 +92,7 @@ std::vector<StyledChar> Parse(const std::u32string& text, const TextSettings& s,
         }
       }
     }
-    out.push_back({c, colors.back(), sizes.back(), style()});
+    out.push_back({c, colors.back(), sizes.back(), style(), i});
     if (plain) *plain += EncodeUtf8(std::u32string(1, c));
   }
   return out;
@@ -266,6 +271,15 @@ std::string StripRichText(const std::string& utf8) {
   std::string plain;
   Parse(DecodeUtf8(utf8), s, &plain);
   return plain;
+}
+
+std::vector<size_t> DrawnCharacterIndexes(const std::string& utf8, bool richText) {
+  TextSettings s;
+  s.richText = richText;
+  std::vector<size_t> out;
+  for (const StyledChar& c : Parse(DecodeUtf8(utf8), s))
+    if (!IsBlank(c.c)) out.push_back(c.source);
+  return out;
 }
 
 TextLayout LayoutText(const std::string& utf8, const TextSettings& s, const GlyphMetrics& m) {

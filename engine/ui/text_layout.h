@@ -2,8 +2,9 @@
 // Laying out a text in a rectangle: rich-text tags, line breaks, wrapping, alignment.
 //
 // Rich-text tags: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ... </color>,
-// <b>...</b>, <i>...</i>, <size=N>...</size>. Tags are not drawn. Anything that is not a
-// well-formed tag is drawn as written. Spaces, tabs and line breaks take room but get no quad.
+// <b>...</b>, <i>...</i>, <size=N>...</size>, and link markup <a href=ADDRESS>...</a> (drawn
+// as plain text; a text component that knows links reads the address). Tags are not drawn. Anything that is
+// not a well-formed tag is drawn as written. Spaces, tabs and line breaks take room but get no quad.
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ TextLayout LayoutText(const std::string& utf8, const TextSettings& settings, con
 float PreferredTextWidth(const std::string& utf8, const TextSettings& settings, const GlyphMetrics& metrics);
 float PreferredTextHeight(const std::string& utf8, const TextSettings& settings, const GlyphMetrics& metrics);
 
+// For each character that gets a quad, in quad order, its index in the decoded text (code
+// points, not bytes); the quads of lines cut off by truncation are among them.
+std::vector<size_t> DrawnCharacterIndexes(const std::string& utf8, bool richText);
 // The text without its rich-text tags.
 std::string StripRichText(const std::string& utf8);
 // Parses "#RRGGBB", "#RRGGBBAA" or a colour name; false when it is neither.
