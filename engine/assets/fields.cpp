@@ -1,5 +1,7 @@
 #include "engine/assets/fields.h"
 
+#include <cctype>
+
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -9,10 +11,8 @@ void ReadContext::Fail(const std::string& what) const {
 }
 
 std::string ReadContext::Where() const {
-  std::string w = source_;
-  std::string pointer;
-  for (auto& p : path_) pointer += "/" + p;
-  return pointer.empty() ? w : w + " at " + pointer;
+  std::string pointer = JsonPathText(path_);
+  return pointer.empty() ? source_ : source_ + " at " + pointer;
 }
 
 void ReadContext::RunDeferred() {
@@ -35,11 +35,10 @@ void FieldCodec<Color>::Read(const Json& j, Color& c, ReadContext& ctx) {
     if (s.size() != 7 && s.size() != 9) ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     if (s[0] != '#') ctx.Fail("expected a colour starting with #");
     auto hex = [&](size_t at) {
-      try {
-        return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f;
-      } catch (...) {
+      if (!std::isxdigit(static_cast<unsigned char>(s[at])) ||
+          !std::isxdigit(static_cast<unsigned char>(s[at + 1])))
         ctx.Fail("bad hex digits in colour");
-      }
+      return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f;
     };
     c = Color(hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f);
     return;
@@ -47,8 +46,9 @@ void FieldCodec<Color>::Read(const Json& j, Color& c, ReadContext& ctx) {
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected a colour [r, g, b(, a)]");
   float v[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) ctx.Fail("expected numbers in colour");
-    v[i] = j[i].get<float>();
+    ctx.Push(std::to_string(i));
+    v[i] = NumberAs<float>(j[i], ctx);
+    ctx.Pop();
   }
   c = Color(v[0], v[1], v[2], v[3]);
 }

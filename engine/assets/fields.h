@@ -1,24 +1,24 @@
 #pragma once
 // Reading template fields from prefab JSON, and re-pointing object references after a copy.
 // FieldCodec<T> knows one field type; modules add their own types by specialising it.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/asset_json.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/math/euler.h"
 #include "engine/math/types.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 // State of one prefab read: where we are (for error messages) and the references that are
 // bound once the whole tree exists.
@@ -125,18 +125,49 @@ void RemapDeclaredFields(T& object, const CloneMap& map) {
   T::VisitFields(visitor);
 }
 
+// A JSON number as T; refused when T cannot hold it (1e300 for a float, 3e9 for an int), since
+// converting it anyway is undefined. A fraction given for an integer is cut off.
+template <class T>
+T NumberAs(const Json& j, ReadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected a number");
+  using Limits = std::numeric_limits<T>;
+  if constexpr (std::is_floating_point_v<T>) {
+    double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(Limits::max()))
+      ctx.Fail("number out of range: " + j.dump());
+    return static_cast<T>(v);
+  } else {
+    const double bound = std::ldexp(1.0, Limits::digits);  // 2^digits, exact in a double
+    const double lowest = Limits::is_signed ? -bound : 0.0;
+    bool fits;
+    if (j.is_number_float()) {
+      double t = std::trunc(j.get<double>());
+      fits = t >= lowest && t < bound;
+    } else if (j.is_number_unsigned()) {
+      fits = j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+    } else {
+      int64_t v = j.get<int64_t>();
+      if (v < 0)
+        fits = Limits::is_signed && v >= static_cast<int64_t>(Limits::lowest());
+      else
+        fits = static_cast<uint64_t>(v) <= static_cast<uint64_t>(Limits::max());
+    }
+    if (!fits) ctx.Fail("number out of range: " + j.dump());
+    return j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
+  }
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
   static void Read(const Json& j, T& out, ReadContext& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
       if (!j.is_boolean() && !j.is_number_integer()) ctx.Fail("expected true or false");
-      out = j.is_boolean() ? j.get<bool>() : j.get<int>() != 0;
+      out = j.is_boolean() ? j.get<bool>() : j != Json(0);
     } else if constexpr (std::is_enum_v<T>) {
       if (!j.is_number_integer()) ctx.Fail("expected an enumeration value (integer)");
-      out = static_cast<T>(j.get<int>());
+      out = static_cast<T>(NumberAs<std::underlying_type_t<T>>(j, ctx));
     } else {
-      if (!j.is_number()) ctx.Fail("expected a number");
-      out = j.get<T>();
+      out = NumberAs<T>(j, ctx);
     }
   }
 };
@@ -153,8 +184,9 @@ template <int N>
 inline void ReadFloats(const Json& j, float* out, ReadContext& ctx) {
   if (!j.is_array() || j.size() != N) ctx.Fail("expected an array of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number()) ctx.Fail("expected numbers");
-    out[i] = j[i].get<float>();
+    ctx.Push(std::to_string(i));
+    out[i] = NumberAs<float>(j[i], ctx);
+    ctx.Pop();
   }
 }
 
@@ -247,8 +279,8 @@ struct FieldCodec<std::map<K, V>> {
     out.clear();
     for (auto& [key, value] : j.items()) {
       K k{};
-      FieldCodec<K>::Read(std::is_arithmetic_v<K> ? Json::parse(key, nullptr, false) : Json(key), k, ctx);
       ctx.Push(key);
+      FieldCodec<K>::Read(std::is_arithmetic_v<K> ? Json::parse(key, nullptr, false) : Json(key), k, ctx);
       ReadField(value, out[k], ctx);
       ctx.Pop();
     }

@@ -1,8 +1,11 @@
 #include "engine/assets/prefab.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "engine/assets/asset_json.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
@@ -15,14 +18,51 @@ std::shared_ptr<const Prefab> Prefab::FromFile(const std::filesystem::path& file
   if (!in) throw AssetError(file.string() + ": cannot be read");
   std::stringstream text;
   text << in.rdbuf();
-  Json doc;
-  try {
-    doc = Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    throw AssetError(file.string() + ": not valid JSON: " + e.what());
-  }
-  return FromJson(std::move(doc), file.string());
+  return FromJson(ParseAssetJson(text.str(), file.string()), file.string());
 }
+
+namespace {
+
+// Object trees deeper than this are damage (a real screen is a dozen levels deep); building
+// them would overflow the stack of the recursive builder.
+constexpr int kMaxTreeDepth = 200;
+
+// What is being built on this thread right now: the chain of prefabs that nest one another, and
+// the depth of the object being built, counted across nested prefabs.
+struct BuildState {
+  std::vector<const Prefab*> prefabs;
+  int depth = 0;
+};
+
+BuildState& Building() {
+  thread_local BuildState state;
+  return state;
+}
+
+struct PrefabOnChain {
+  explicit PrefabOnChain(const Prefab* p) { Building().prefabs.push_back(p); }
+  ~PrefabOnChain() { Building().prefabs.pop_back(); }
+  PrefabOnChain(const PrefabOnChain&) = delete;
+  PrefabOnChain& operator=(const PrefabOnChain&) = delete;
+};
+
+struct OneLevelDeeper {
+  OneLevelDeeper() { ++Building().depth; }
+  ~OneLevelDeeper() { --Building().depth; }
+  OneLevelDeeper(const OneLevelDeeper&) = delete;
+  OneLevelDeeper& operator=(const OneLevelDeeper&) = delete;
+};
+
+// "A -> B -> A" from the chain's first appearance of `again` to `again` itself.
+std::string Cycle(const Prefab& again) {
+  auto& chain = Building().prefabs;
+  auto from = std::find(chain.begin(), chain.end(), &again);
+  std::string text;
+  for (auto it = from; it != chain.end(); ++it) text += (*it)->source() + " -> ";
+  return text + again.source();
+}
+
+}  // namespace
 
 std::shared_ptr<const Prefab> Prefab::FromJson(Json document, const std::string& source) {
   auto p = std::make_shared<Prefab>();
@@ -41,6 +81,9 @@ std::shared_ptr<const Prefab> Prefab::FromBuilder(Builder build, const std::stri
 
 GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& ctx) const {
   if (!node.is_object()) ctx.Fail("expected an object node");
+  OneLevelDeeper level;
+  if (Building().depth > kMaxTreeDepth)
+    ctx.Fail("objects nested deeper than " + std::to_string(kMaxTreeDepth) + " levels");
   static const char* known[] = {"name", "active",     "layer",    "tag",   "transform",
                                 "rect", "components", "children", "prefab"};
   for (auto& [key, value] : node.items()) {
@@ -48,12 +91,19 @@ GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& 
     for (const char* k : known) ok |= key == k;
     if (!ok) ctx.Fail("unknown key \"" + key + "\"");
   }
+  if (auto n = node.find("name"); n != node.end() && !n->is_string()) ctx.Fail("\"name\" must be a string");
+  if (auto t = node.find("tag"); t != node.end() && !t->is_string()) ctx.Fail("\"tag\" must be a string");
   std::string name = node.value("name", std::string("GameObject"));
   GameObject* go = nullptr;
   if (auto nested = node.find("prefab"); nested != node.end()) {
     if (!nested->is_string()) ctx.Fail("\"prefab\" must be a resource path");
+    ctx.Push("prefab");
     auto inner = Resources::LoadPrefab(nested->get<std::string>());
     if (!inner) ctx.Fail("no prefab \"" + nested->get<std::string>() + "\"");
+    auto& chain = Building().prefabs;
+    if (std::find(chain.begin(), chain.end(), inner.get()) != chain.end())
+      ctx.Fail("prefabs nest each other without end: " + Cycle(*inner));
+    ctx.Pop();
     go = inner->Instantiate(parent);
     if (node.contains("name")) go->SetName(name);
   } else if (auto rect = node.find("rect"); rect != node.end()) {
@@ -79,13 +129,13 @@ GameObject* Prefab::BuildNode(const Json& node, Transform* parent, ReadContext& 
     go->SetActive(a->get<bool>());
   }
   if (auto l = node.find("layer"); l != node.end()) {
-    int layer = l->is_number_integer() ? l->get<int>()
-                : l->is_string()       ? LayerMask::NameToLayer(l->get<std::string>())
-                                       : -1;
+    int64_t layer = l->is_number_integer() ? l->get<int64_t>()
+                    : l->is_string()       ? LayerMask::NameToLayer(l->get<std::string>())
+                                           : -1;
     if (layer < 0 || layer > 31) ctx.Fail("unknown layer " + l->dump());
-    go->SetLayer(layer);
+    go->SetLayer(static_cast<int>(layer));
   }
-  if (auto tag = node.find("tag"); tag != node.end() && tag->is_string()) go->SetTag(tag->get<std::string>());
+  if (auto tag = node.find("tag"); tag != node.end()) go->SetTag(tag->get<std::string>());
   if (auto comps = node.find("components"); comps != node.end()) {
     if (!comps->is_array()) ctx.Fail("\"components\" must be an array");
     for (size_t i = 0; i < comps->size(); ++i) {
@@ -126,10 +176,15 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
     if (builder_) {
       root = builder_(parent);
     } else {
+      PrefabOnChain onChain(this);
       ReadContext ctx(source_, nullptr);
       try {
-        root = BuildNode(document_, parent, ctx);
-        ctx.RunDeferred();
+        try {
+          root = BuildNode(document_, parent, ctx);
+          ctx.RunDeferred();
+        } catch (const Json::exception& e) {
+          ctx.Fail(e.what());  // a reader that let the library's own error through
+        }
       } catch (...) {
         // Leave nothing half-built behind.
         if (ctx.root()) engine.DestroyObjectNow(*ctx.root());
@@ -152,17 +207,23 @@ void Prefab::InstantiateAsScene() const {
       ReadContext ctx(source_, nullptr);
       ctx.SetSceneMode(true);
       const Json& kids = document_.contains("children") ? document_["children"] : Json::array();
+      if (!kids.is_array()) ctx.Fail("\"children\" must be an array");
+      PrefabOnChain onChain(this);
       try {
-        for (size_t i = 0; i < kids.size(); ++i) {
-          ctx.Push("children");
-          ctx.Push(std::to_string(i));
+        try {
+          for (size_t i = 0; i < kids.size(); ++i) {
+            ctx.Push("children");
+            ctx.Push(std::to_string(i));
+            ctx.SetRoot(nullptr);
+            roots.push_back(BuildNode(kids[i], nullptr, ctx));
+            ctx.Pop();
+            ctx.Pop();
+          }
           ctx.SetRoot(nullptr);
-          roots.push_back(BuildNode(kids[i], nullptr, ctx));
-          ctx.Pop();
-          ctx.Pop();
+          ctx.RunDeferred();
+        } catch (const Json::exception& e) {
+          ctx.Fail(e.what());
         }
-        ctx.SetRoot(nullptr);
-        ctx.RunDeferred();
       } catch (...) {
         for (GameObject* r : roots) engine.DestroyObjectNow(*r);
         throw;

@@ -8,6 +8,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/ui/rect_transform.h"
 
 using namespace engine;
@@ -170,6 +171,124 @@ TEST_F(PrefabTest, NestedPrefabAndBuilderPrefab) {
   EXPECT_NE(root->transform().Find("Item0/Icon"), nullptr);
   EXPECT_NE(root->transform().Find("Built/Part"), nullptr);
   Resources::Clear();
+}
+
+// Prefab files in a folder of their own, as the game would find them.
+class PrefabFileTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  TempFolder folder;  // each test process its own: tests run side by side
+  std::filesystem::path dir = folder.path();
+  std::filesystem::path oldRoot = Resources::Root();
+  void SetUp() override {
+    std::filesystem::create_directories(dir / "Prefabs");
+    Resources::SetRoot(dir);
+  }
+  void TearDown() override {
+    Resources::SetRoot(oldRoot);
+    Resources::Clear();
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "Prefabs" / (name + ".json")) << text;
+  }
+  // The AssetError that loading and building the prefab raises, or "" when none.
+  std::string ErrorOf(const std::string& name) {
+    try {
+      auto prefab = Resources::LoadPrefab("Prefabs/" + name);
+      if (!prefab) return "no prefab";
+      prefab->Instantiate();
+    } catch (const AssetError& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(PrefabFileTest, PrefabsThatNestThemselvesAreRefusedNamingTheChain) {
+  Write("Self", R"({"name":"Self","children":[{"name":"x"},{"prefab":"Prefabs/Self"}]})");
+  Write("A", R"({"name":"A","children":[{"prefab":"Prefabs/B"}]})");
+  Write("B", R"({"name":"B","children":[{"name":"y","children":[{"prefab":"Prefabs/A"}]}]})");
+  std::string self = ErrorOf("Self");
+  EXPECT_NE(self.find("Self.json at /children/1/prefab"), std::string::npos) << self;
+  EXPECT_NE(self.find("nest"), std::string::npos) << self;
+  std::string mutual = ErrorOf("A");
+  // The loop closes in B, where it names A again.
+  EXPECT_NE(mutual.find("B.json at /children/0/children/0/prefab"), std::string::npos) << mutual;
+  EXPECT_NE(mutual.find("A.json -> "), std::string::npos) << mutual;
+  EXPECT_NE(mutual.find("B.json -> "), std::string::npos) << mutual;
+  EXPECT_TRUE(engine.activeScene().GetRootGameObjects().empty());
+  // A prefab used twice side by side is no loop.
+  Write("Twice", R"({"children":[{"prefab":"Prefabs/Leaf"},{"prefab":"Prefabs/Leaf"}]})");
+  Write("Leaf", R"({"name":"Leaf"})");
+  EXPECT_EQ(ErrorOf("Twice"), "");
+}
+
+TEST_F(PrefabFileTest, ChildrenNestedTooDeepAreRefused) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += R"({"children":[)";
+  deep += "{}";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  Write("Deep", deep);
+  std::string error = ErrorOf("Deep");
+  EXPECT_NE(error.find("Deep.json at /children/0/children/0/"), std::string::npos) << error.substr(0, 300);
+  EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error.substr(0, 300);
+  EXPECT_LT(error.size(), 400u);  // the path keeps its ends, not 100,000 steps
+
+  // Within the text's limit but still far too deep for an object tree (a document built in code).
+  Json tree = Json::object();
+  for (int i = 0; i < 1000; ++i) tree = Json{{"children", Json::array({std::move(tree)})}};
+  try {
+    Prefab::FromJson(std::move(tree), "Built/Deep")->Instantiate();
+    ADD_FAILURE() << "expected an error";
+  } catch (const AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("Built/Deep at /children/0/"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("objects nested deeper than"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(engine.activeScene().GetRootGameObjects().empty());
+}
+
+TEST_F(PrefabFileTest, BadNumbersAndNamesAreAssetErrorsWithFileAndPath) {
+  struct Case {
+    const char* json;
+    const char* where;  // after "Bad.json at "
+    const char* what;
+  };
+  const Case cases[] = {
+      {R"({"components":[{"type":"PrefabProbe","coins":1e400}]})", "/components/0/coins", "overflow"},
+      {R"({"children":[{"transform":{"position":[0,-1e400,0]}}]})", "/children/0/transform/position/1",
+       "overflow"},
+      {R"({"components":[{"type":"PrefabProbe","count":1e20}]})", "/components/0/count", "out of range"},
+      {R"({"components":[{"type":"PrefabProbe","count":3000000000}]})", "/components/0/count",
+       "out of range"},
+      {R"({"components":[{"type":"PrefabProbe","offset":[1e300,0,0]}]})", "/components/0/offset/0",
+       "out of range"},
+      {R"({"components":[{"type":"PrefabProbe","tint":[1,1,1e39]}]})", "/components/0/tint/2",
+       "out of range"},
+      {R"({"components":[{"type":"PrefabProbe","tint":"#-1FFFF"}]})", "/components/0/tint", "hex"},
+      {R"({"components":[{"type":"PrefabProbe","steps":[{"kind":-3000000000}]}]})",
+       "/components/0/steps/0/kind", "out of range"},
+      {R"({"children":[{"name":"ok"},{"name":5}]})", "/children/1", "\"name\" must be a string"},
+      {R"({"name":["x"]})", "", "\"name\" must be a string"},
+      {R"({"children":[{"tag":{"a":1}}]})", "/children/0", "\"tag\" must be a string"},
+      {R"({"children":[{"layer":4294967301}]})", "/children/0", "unknown layer"},
+      {R"({"children":[{"name":"x"},])", "/children/1", "parse error"},
+  };
+  for (const auto& c : cases) {
+    Write("Bad", c.json);
+    Resources::Clear();
+    std::string error = ErrorOf("Bad");
+    std::string where = std::string("Bad.json") + (*c.where ? std::string(" at ") + c.where : "");
+    EXPECT_NE(error.find(where), std::string::npos) << c.json << " -> " << error;
+    EXPECT_NE(error.find(c.what), std::string::npos) << c.json << " -> " << error;
+  }
+  EXPECT_TRUE(engine.activeScene().GetRootGameObjects().empty());
+  // In range is fine, fractions for an integer are cut as before.
+  Write(
+      "Good",
+      R"({"components":[{"type":"PrefabProbe","count":2147483647,"coins":1e300,"numbers":[-2147483648, 2.9]}]})");
+  auto* probe = Resources::LoadPrefab("Prefabs/Good")->Instantiate()->GetComponent<PrefabProbe>();
+  EXPECT_EQ(probe->count, 2147483647);
+  EXPECT_EQ(probe->numbers, (std::vector<int>{-2147483648, 2}));
 }
 
 }  // namespace
