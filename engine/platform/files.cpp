@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -44,6 +46,8 @@ class FileDescriptor {
       : path_(path), fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
     if (fd_ < 0) Fail("cannot open", path);
   }
+  // Takes over a descriptor opened elsewhere.
+  FileDescriptor(const std::string& path, int fd, std::nullptr_t) : path_(path), fd_(fd) {}
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -84,11 +88,21 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-// One fixed name per target, so that a temporary file left by a killed process is simply
-// overwritten by the next replace instead of piling up. Replaces of one path are not meant to
-// run concurrently.
-std::string TemporaryNameFor(const std::string& path) {
-  return path + ".tmp";
+constexpr const char* kTemporaryMark = ".tmp";
+
+// Opens a new file beside `path` under a name that nothing holds yet ("<path>.tmp-<pid>-<n>",
+// created exclusively), so that whatever an earlier run left behind -- a half-written file, a
+// folder -- can never stand in the way of a write. Leftovers are cleared by
+// RemoveStaleTemporaries at start-up.
+FileDescriptor CreateTemporaryBeside(const std::string& path, std::string& name) {
+  static std::atomic<uint64_t> counter{0};
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    name = path + kTemporaryMark + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) return FileDescriptor(name, fd, nullptr);
+    if (errno != EEXIST) Fail("cannot open", name);
+  }
+  Fail("cannot find a free temporary name for", path, EEXIST);
 }
 
 }  // namespace
@@ -138,18 +152,40 @@ void Files::WriteAllText(const std::string& path, const std::string& text) {
 }
 
 void Files::ReplaceAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::string temporary = TemporaryNameFor(path);
+  std::string temporary;
   try {
-    FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    FileDescriptor file = CreateTemporaryBeside(path, temporary);
     WriteFully(file.get(), bytes, temporary);
     if (::fsync(file.get()) != 0) Fail("cannot flush", temporary);
     file.Close();
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot replace", path);
   } catch (...) {
-    ::unlink(temporary.c_str());
+    if (!temporary.empty()) ::unlink(temporary.c_str());
     throw;
   }
   SyncFolderOf(path);
+}
+
+int Files::RemoveStaleTemporaries(const std::string& path) {
+  fs::path target(path);
+  fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const std::string prefix = target.filename().string() + kTemporaryMark;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return 0;  // no folder, no leftovers
+  std::vector<fs::directory_entry> stale;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name == prefix || name.starts_with(prefix + "-")) stale.push_back(entry);
+  }
+  int removed = 0;
+  for (const fs::directory_entry& entry : stale) {
+    std::error_code gone;
+    // A folder is only taken away when empty: its contents are not ours to judge.
+    bool folder = entry.is_directory(gone);
+    if (folder ? fs::remove(entry.path(), gone) : ::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 void Files::Move(const std::string& from, const std::string& to) {

@@ -27,9 +27,14 @@ class Files {
   // Creates or truncates the file, then writes.
   static void WriteAllText(const std::string& path, const std::string& text);
   static void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes);
-  // Writes a temporary file beside `path` (path + ".tmp"), flushes it to the disk and renames
-  // it over `path`: readers see either the old content or the new, never a part of it.
+  // Writes a temporary file beside `path` (under a fresh name, path + ".tmp-…"), flushes it to
+  // the disk and renames it over `path`: readers see either the old content or the new, never
+  // a part of it.
   static void ReplaceAtomically(const std::string& path, std::span<const uint8_t> bytes);
+  // Deletes what killed replaces of `path` left behind: files named path + ".tmp" or
+  // path + ".tmp-…", and empty folders of those names. Returns how many went. Call it before
+  // this run's first replace of `path`: it would take away a replace in progress.
+  static int RemoveStaleTemporaries(const std::string& path);
 
   // Renames a file or folder; fails when `to` exists.
   static void Move(const std::string& from, const std::string& to);

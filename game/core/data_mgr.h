@@ -99,7 +99,8 @@ class DataMgr {
   // Writes playerData to the main save file. On failure (after the retry) the error is logged
   // and false returned; the record in memory keeps its changes for the next save.
   static bool SavePlayerData();
-  // Reads the save (main file, else backup) into playerData, or a fresh record.
+  // Reads the save (main file, else backup) into playerData, or a fresh record. First clears
+  // the temporaries that interrupted saves left behind.
   static void LoadPlayerData();
   static std::string GetVer();
   // The text of a text-table row in the player's language.
@@ -107,7 +108,9 @@ class DataMgr {
 
   // Writes `t` to path + ".txt"; raises SaveError when both attempts fail.
   static void UniversalSaveDataByBF(const std::string& path, const PlayerData& t);
-  // Reads path + ".txt" (refreshing path + "bak.txt" from it), else path + "bak.txt".
+  // Reads path + ".txt" (refreshing path + "bak.txt" from it), else path + "bak.txt". Either
+  // file that is there but cannot be read is renamed to "<file>.unreadable-<UTC stamp>" before
+  // anything could write over it, so a damaged record or one of a newer version is kept.
   static std::optional<PlayerData> UniversalLoadDataByBF(const std::string& path);
   // One file at exactly `path`. The write replaces the file atomically; a failed attempt is
   // retried once after DeleteAdc3(), and a second failure raises SaveError.

@@ -1,6 +1,9 @@
 // The player save file: one record in the main file, and a backup that each successful read
 // of the main file refreshes. A write replaces the file atomically, so a failure (or a kill)
-// midway leaves the previous save in place.
+// midway leaves the previous save in place. A save file that cannot be read (damaged, or
+// written by a newer version of the game) is moved aside before anything writes its name, so
+// that no launch ever writes over the only copy of a player's record.
+#include <ctime>
 #include <exception>
 
 #include "engine/core/log.h"
@@ -24,8 +27,52 @@ bool DataMgr::SavePlayerData() {
   }
 }
 
+namespace {
+
+// "20261227-001500": when a file was set aside, in UTC.
+std::string StampNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+// Moves whatever stands at `path` to "<path>.unreadable-<stamp>" (with "-2", "-3"… when taken),
+// keeping it for the player or for a later version of the game.
+void SetAside(const std::string& path) {
+  const std::string base = path + ".unreadable-" + StampNow();
+  std::string aside = base;
+  for (int n = 2; Files::Exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
+  try {
+    Files::Move(path, aside);
+    Log::Warning("the unreadable save file \"" + path + "\" was kept as \"" + aside + "\"");
+  } catch (const std::exception& e) {
+    Log::Error(std::string("an unreadable save file could not be set aside: ") + e.what());
+  }
+}
+
+void SetAsideIfUnreadable(const std::string& path) {
+  if (Files::Exists(path) && !DataMgr::LoadDataByBF(path)) SetAside(path);
+}
+
+// Replaces cut short by a kill or a power cut leave their temporaries; this run has written
+// nothing yet, so none of them is in use.
+void RemoveStaleTemporaries(const std::string& path) {
+  try {
+    Files::RemoveStaleTemporaries(path);
+  } catch (const std::exception& e) {
+    Log::Warning(std::string("stale temporary save files could not be removed: ") + e.what());
+  }
+}
+
+}  // namespace
+
 void DataMgr::LoadPlayerData() {
   std::optional<PlayerData> saved;
+  RemoveStaleTemporaries(DataPath::PlayerDataFilePath() + txtSuffix);
+  RemoveStaleTemporaries(DataPath::PlayerDataFilePath() + bakSuffix);
   try {
     saved = UniversalLoadDataByBF(DataPath::PlayerDataFilePath());
   } catch (const std::exception& e) {  // the data folder itself is out of reach
@@ -41,7 +88,14 @@ void DataMgr::UniversalSaveDataByBF(const std::string& path, const PlayerData& t
 
 std::optional<PlayerData> DataMgr::UniversalLoadDataByBF(const std::string& path) {
   std::optional<PlayerData> main = LoadDataByBF(path + txtSuffix);
-  if (!main) return LoadDataByBF(path + bakSuffix);
+  if (!main) {
+    SetAsideIfUnreadable(path + txtSuffix);
+    std::optional<PlayerData> backup = LoadDataByBF(path + bakSuffix);
+    if (!backup) SetAsideIfUnreadable(path + bakSuffix);
+    return backup;
+  }
+  // The refresh writes the backup's name; a backup that cannot be read is kept first.
+  SetAsideIfUnreadable(path + bakSuffix);
   try {
     SavaDataByBF(path + bakSuffix, *main);
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -88,6 +89,28 @@ class SaveFileTest : public ::testing::Test {
     Files::WriteAllBytes(path, EncodePlayerData(record));
   }
   std::optional<PlayerData> ReadRecord(const std::string& path) { return DataMgr::LoadDataByBF(path); }
+  // The files that a load set aside for `name`, in name order.
+  std::vector<std::string> SetAside(const std::string& name) const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().filename().string().starts_with(name + ".unreadable-")) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // One run of the game as far as the save goes: start-up reads it, and the SDK's start-up
+  // answer saves at once (a changed record on later runs).
+  void Launch() {
+    DataMgr::LoadPlayerData();
+    DataMgr::playerData.isFirstLoading = false;
+    ASSERT_TRUE(DataMgr::SavePlayerData());
+  }
 
   TempFolder dir;
   std::vector<std::string> errors;
@@ -144,17 +167,96 @@ TEST_F(SaveFileTest, StartUpWithAGoodSaveRefreshesTheBackup) {
   EXPECT_EQ(ReadRecord(Backup()), saved);
 }
 
-TEST_F(SaveFileTest, DamagedMainFileFallsBackToTheBackupAndLeavesBothAlone) {
+TEST_F(SaveFileTest, DamagedMainFileFallsBackToTheBackupAndKeepsBoth) {
   PlayerData backup;
   backup.coin = 77;
   WriteRecord(Backup(), backup);
   Files::WriteAllText(Main(), "not a save");
   DataMgr::LoadPlayerData();
   EXPECT_EQ(DataMgr::playerData, backup);
-  EXPECT_EQ(Files::ReadAllText(Main()), "not a save");
+  // The damaged main file is kept aside, the backup stays as it was.
+  ASSERT_EQ(SetAside("PlayerData.txt").size(), 1u);
+  EXPECT_EQ(Files::ReadAllText(SetAside("PlayerData.txt")[0]), "not a save");
+  EXPECT_FALSE(Files::Exists(Main()));
   EXPECT_EQ(ReadRecord(Backup()), backup);
   ASSERT_TRUE(DataMgr::SavePlayerData());
   EXPECT_EQ(ReadRecord(Main()), backup);
+}
+
+TEST_F(SaveFileTest, BothSavesUnreadableOverTwoLaunchesKeepTheRecord) {
+  PlayerData record = FullRecord();
+  const Bytes good = EncodePlayerData(record);
+  Bytes newer = good;
+  newer[8] = 2;  // format version 2, from a later build of the game
+  newer = Resealed(newer);
+  Bytes damaged = good;
+  damaged[damaged.size() / 2] ^= 0x40;
+  const struct {
+    const char* what;
+    Bytes main, backup;
+  } cases[] = {
+      {"both damaged", damaged, Bytes(good.begin(), good.begin() + good.size() / 2)},
+      {"both of a newer version", newer, newer},
+      {"newer main, damaged backup", newer, damaged},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    Files::WriteAllBytes(Main(), c.main);
+    Files::WriteAllBytes(Backup(), c.backup);
+    Launch();
+    EXPECT_EQ(DataMgr::playerData.coin, 0) << c.what;  // a fresh record for this run
+    Launch();
+    Launch();
+    // Both originals are still there, byte for byte, under their own names.
+    auto mains = SetAside("PlayerData.txt");
+    auto backups = SetAside("PlayerDatabak.txt");
+    ASSERT_EQ(mains.size(), 1u) << c.what;
+    ASSERT_EQ(backups.size(), 1u) << c.what;
+    EXPECT_EQ(Files::ReadAllBytes(mains[0]), c.main) << c.what;
+    EXPECT_EQ(Files::ReadAllBytes(backups[0]), c.backup) << c.what;
+    EXPECT_EQ(Names().size(), 4u) << c.what;  // the new save, its backup and the two kept files
+  }
+}
+
+TEST_F(SaveFileTest, ABackupThatCannotBeReadIsKeptBeforeTheRefreshWritesIt) {
+  Bytes newer = EncodePlayerData(FullRecord());
+  newer[8] = 7;
+  newer = Resealed(newer);
+  WriteRecord(Main(), PlayerData{});
+  Files::WriteAllBytes(Backup(), newer);
+  DataMgr::LoadPlayerData();
+  EXPECT_EQ(ReadRecord(Backup()), PlayerData{});  // refreshed from the main file
+  ASSERT_EQ(SetAside("PlayerDatabak.txt").size(), 1u);
+  EXPECT_EQ(Files::ReadAllBytes(SetAside("PlayerDatabak.txt")[0]), newer);
+  // A second start-up finds both readable and sets nothing more aside.
+  DataMgr::LoadPlayerData();
+  EXPECT_EQ(SetAside("PlayerDatabak.txt").size(), 1u);
+  EXPECT_EQ(SetAside("PlayerData.txt").size(), 0u);
+}
+
+TEST_F(SaveFileTest, AFolderAtTheTemporaryNameDoesNotStopSaves) {
+  // What an older build or a killed save could leave behind: a folder where the temporary file
+  // would go (with something in it), an empty one, and half-written temporaries.
+  Files::CreateDirectory(Main() + ".tmp/inner");
+  Files::CreateDirectory(Backup() + ".tmp");
+  Files::WriteAllText(Main() + ".tmp-123-1", "half a save");
+  Files::WriteAllText(Backup() + ".tmp-9-4", "half a backup");
+  PlayerData saved;
+  saved.coin = 31;
+  WriteRecord(Main(), saved);
+  DataMgr::LoadPlayerData();
+  EXPECT_EQ(DataMgr::playerData, saved);
+  for (int coins : {32, 33}) {
+    DataMgr::playerData.coin = coins;
+    ASSERT_TRUE(DataMgr::SavePlayerData());
+    EXPECT_EQ(ReadRecord(Main())->coin, coins);
+  }
+  DataMgr::LoadPlayerData();
+  EXPECT_EQ(DataMgr::playerData.coin, 33);
+  // The stale temporaries are gone; the folder with contents is not ours to delete.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.tmp", "PlayerDatabak.txt"}));
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SaveFileTest, BothFilesDamagedGivesAFreshRecord) {
@@ -255,11 +357,7 @@ TEST_F(SaveFileTest, AKillDuringASaveNeverLeavesNoReadableSave) {
     EXPECT_EQ(DataMgr::playerData, old) << "cut at " << cut;
   }
   // Nothing but the save and its backup is left in the folder.
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerDatabak.txt"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"PlayerData.txt", "PlayerDatabak.txt"}));
 }
 
 TEST_F(SaveFileTest, KillingTheProcessWhileItSavesLeavesAReadableSave) {
