@@ -9,7 +9,7 @@ ENGINE_REGISTER_COMPONENT(UINoNetwork);
 void UINoNetwork::OnEnableUI() {
   if (!BG) return;
   BG->SetLocalScale({0, 0, 0});
-  engine::Tweens::DOScale(*BG, 1.0f, 0.5f).SetEase(engine::Ease::Linear);
+  engine::Tweens::DOScale(*BG, 1.0f, 0.5f);  // the engine's default ease
 }
 
 void UINoNetwork::Start() {

@@ -52,12 +52,12 @@ void UITips::DoAnimator() {
   if (!recttxtTips || !recttipBg || !txtTips || !bg) return;
   MoveY = Tweens::DOLocalMoveY(*recttxtTips, 50, 2).SetEase(engine::Ease::Linear);
   tipBgMoveY = Tweens::DOLocalMoveY(*recttipBg, 50, 2).SetEase(engine::Ease::Linear);
-  Fadeself = Tweens::DOFade(*bg, 0, 1).SetDelay(stayTime).SetEase(engine::Ease::Linear);
+  // The rise is linear; the fades keep the engine's default ease.
+  Fadeself = Tweens::DOFade(*bg, 0, 1).SetDelay(stayTime);
   engine::Ref<UITips> self(this);
-  FadeTxt =
-      Tweens::DOFade(*txtTips, 0, 1).SetDelay(stayTime).SetEase(engine::Ease::Linear).OnComplete([self] {
-        if (self) self->gameObject().SetActive(false);
-      });
+  FadeTxt = Tweens::DOFade(*txtTips, 0, 1).SetDelay(stayTime).OnComplete([self] {
+    if (self) self->gameObject().SetActive(false);
+  });
 }
 
 void UITips::OnDestoryUI() {

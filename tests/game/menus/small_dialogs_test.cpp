@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include "../core/screen_fixture.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/audio_mgr.h"
 #include "game/core/data_mgr.h"
+#include "game/core/universal_button.h"
 #include "game/menus/ui_achievement.h"
 #include "game/menus/ui_interstitial_ads_tip.h"
 #include "game/menus/ui_no_network.h"
@@ -40,8 +47,9 @@ TEST_F(SmallDialogsTest, ToastStaysRisesFadesAndHides) {
   EXPECT_FLOAT_EQ(toast->txtTips->color.a, 1);
   Frames(9, 0.1f);  // 2.9 s
   EXPECT_FLOAT_EQ(toast->bg->color.a, 1);
-  Frames(6, 0.1f);  // 3.5 s: half faded
-  EXPECT_NEAR(toast->txtTips->color.a, 0.5f, 0.11f);
+  Frames(6, 0.1f);  // 3.5 s: half way through the fade, which eases out (the engine's default)
+  EXPECT_NEAR(toast->txtTips->color.a, 0.25f, 0.11f);
+  EXPECT_NEAR(toast->bg->color.a, 0.25f, 0.11f);
   EXPECT_TRUE(toast->gameObject().activeSelf());
   Frames(6, 0.1f);  // past 4 s
   EXPECT_FALSE(toast->gameObject().activeSelf());
@@ -85,7 +93,9 @@ TEST_F(SmallDialogsTest, TryAgainRunsTheWaitingActionOnlyOnline) {
 TEST_F(SmallDialogsTest, NoNetworkPanelGrowsIn) {
   auto* dialog = dynamic_cast<UINoNetwork*>(manager->OpenUI("UINoNetwork", true));
   EXPECT_EQ(dialog->BG->localScale(), Vector3(0, 0, 0));
-  Frames(31);
+  Frames(15);  // half of 0.5 s, eased out as the engine's default ease does: 3/4 grown
+  EXPECT_NEAR(dialog->BG->localScale().x, 0.75f, 0.01f);
+  Frames(16);
   EXPECT_NEAR(dialog->BG->localScale().x, 1, 1e-4);
 }
 
@@ -111,6 +121,34 @@ TEST_F(SmallDialogsTest, AchievementShowsTheCountAndCloses) {
   dialog->btnClose->onClick.Invoke();
   EXPECT_FALSE(manager->GetUIIsOpened("UIAchievement"));
   DataMgr::playerData = PlayerData{};
+}
+
+TEST_F(SmallDialogsTest, EveryButtonOfTheScreensPlaysTheClickSound) {
+  GameObject* sound = Resources::LoadPrefab("Prefabs/AudioMgr")->Instantiate();
+  Frames(1);
+  AudioMgr* audio = sound->GetComponent<AudioMgr>();
+  ASSERT_NE(audio, nullptr);
+  int buttons = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Prefabs/UI")) {
+    const std::string name = entry.path().stem().string();
+    GameObject* screen = Resources::LoadPrefab("Prefabs/UI/" + name)->Instantiate(&popCanvas->transform());
+    screen->SetActive(true);
+    for (Button* button : screen->GetComponentsInChildren<Button>(true)) {
+      ++buttons;
+      EXPECT_NE(dynamic_cast<UniversalButton*>(button), nullptr)
+          << name << ": " << button->gameObject().name() << " should be a UniversalButton";
+      button->gameObject().SetActive(true);
+      Frames(1);  // a new frame, so the repeat limit of the sound manager starts afresh
+      for (auto& channel : audio->sourceList) channel->Stop();
+      button->onClick.Invoke();
+      bool clicked = false;
+      for (auto& channel : audio->sourceList)
+        clicked |= channel->isPlaying() && channel->clip && channel->clip->name == "ButtonClick";
+      EXPECT_TRUE(clicked) << name << ": " << button->gameObject().name() << " played no click";
+    }
+  }
+  EXPECT_GE(buttons, 3);
+  AudioMgr::This.reset();
 }
 
 }  // namespace
