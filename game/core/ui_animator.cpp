@@ -1,6 +1,7 @@
 #include "game/core/ui_animator.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/assets/template_methods.h"
 #include "engine/core/engine.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/rect_transform.h"
 
 ENGINE_REGISTER_COMPONENT(UIAnimator);
+// A template may start an animator's list from an event (a button, another animator's step).
+ENGINE_REGISTER_METHOD(UIAnimator, StartEffect,
+                       [](UIAnimator& animator, const std::string&) { animator.StartEffect(nullptr); });
 
 using engine::Tweens;
 using engine::Vector3;

@@ -15,7 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_event.h"
+#include "engine/ui/template_event.h"
 
 enum class UIAnimatorType {
   None = 0,
@@ -47,8 +47,8 @@ enum class UIAnimatorType {
 enum class UIAnimatorCallbackType { None = 0, HideTarget = 1, ShowTarget = 2, Callback = 3 };
 
 class UIAnimator;
-// Raised with the animator when a step completes (wired by code; templates cannot).
-using OnUIEffectComplete = engine::UIEvent<UIAnimator&>;
+// Raised with the animator when a step completes: the template's calls, then code's listeners.
+using OnUIEffectComplete = engine::TemplateEvent<UIAnimator&>;
 
 struct UIEffect {
   engine::Ref<engine::Transform> target;
@@ -71,8 +71,8 @@ struct UIEffect {
   engine::Ref<engine::CanvasGroup> oriGroup;
   float data1 = 0;  // Bounce: jump power
   float data2 = 0;  // Bounce: number of jumps
-  ENGINE_FIELDS(UIEffect, target, ps, ani, aniClipName, action, ease, dur, completeTime, onComplete, data1,
-                data2)
+  ENGINE_FIELDS(UIEffect, target, ps, ani, aniClipName, action, ease, dur, completeTime, onComplete,
+                eventComplete, data1, data2)
 };
 
 class UIAnimator : public engine::Behaviour {

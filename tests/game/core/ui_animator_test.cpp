@@ -1,6 +1,7 @@
 // The step animator: start states, tweens back to the saved pose, completion timing.
 #include <gtest/gtest.h>
 
+#include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -117,6 +118,70 @@ TEST_F(UIAnimatorTest, HidingTheAnimatorStopsThePendingCompletion) {
   holder->SetActive(false);
   Run(0.5f);
   EXPECT_FALSE(target->activeSelf());
+}
+
+TEST_F(UIAnimatorTest, ATemplateWiresTheStepCompletionEvent) {
+  const char* kTemplate = R"({ "name": "Popup", "layer": "UI", "rect": { "size": [100, 100] },
+    "components": [ { "type": "UIAnimator", "effects": [
+      { "action": 0, "completeTime": 0.5, "eventComplete": [
+          { "target": "Badge", "method": "SetActive", "argument": "false" },
+          { "target": "Star", "component": "UIAnimator", "method": "StartEffect" } ] } ] } ],
+    "children": [
+      { "name": "Badge", "layer": "UI", "rect": { "size": [10, 10] } },
+      { "name": "Star", "layer": "UI", "rect": { "size": [10, 10] },
+        "components": [ { "type": "UIAnimator", "showHideTarget": "Star/Glow",
+                          "effects": [ { "action": 0, "onComplete": 2 } ] } ],
+        "children": [ { "name": "Glow", "layer": "UI", "active": false, "rect": { "size": [5, 5] } } ] } ] })";
+  auto prefab = engine::Prefab::FromJson(engine::Json::parse(kTemplate), "Prefabs/UI/Popup");
+  engine::GameObject* original = prefab->Instantiate(&canvas->transform());
+  engine::GameObject* popup =
+      engine::Instantiate(*original, &canvas->transform());  // a copy re-points the calls
+  original->SetActive(false);
+  auto* first = popup->GetComponent<UIAnimator>();
+  ASSERT_EQ(first->effects.at(0).eventComplete.calls.size(), 2u);
+  std::vector<std::string> order;
+  first->effects[0].eventComplete.AddListener([&](UIAnimator& a) {
+    EXPECT_EQ(&a, first);
+    order.push_back(popup->transform().Find("Badge")->gameObject().activeSelf() ? "badge shown"
+                                                                                : "badge hidden");
+  });
+  first->StartEffect(nullptr);
+  auto& glow = popup->transform().Find("Star/Glow")->gameObject();
+  EXPECT_TRUE(popup->transform().Find("Badge")->gameObject().activeSelf());
+  EXPECT_FALSE(glow.activeSelf());
+  Run(0.6f);
+  // The template's calls ran first (the badge hid, the star's own list showed its glow), then code's.
+  EXPECT_FALSE(popup->transform().Find("Badge")->gameObject().activeSelf());
+  EXPECT_TRUE(glow.activeSelf());
+  EXPECT_EQ(order, (std::vector<std::string>{"badge hidden"}));
+  EXPECT_TRUE(original->transform().Find("Badge")->gameObject().activeSelf());  // the original is untouched
+}
+
+TEST_F(UIAnimatorTest, ABadCallInATemplateIsAnAssetError) {
+  struct Case {
+    const char* call;
+    const char* what;
+  };
+  const Case cases[] = {
+      {R"({ "target": ".", "method": "Explode" })", "\"GameObject\" has no method \"Explode\""},
+      {R"({ "target": ".", "component": "Nothing", "method": "StartEffect" })", "unknown component type"},
+      {R"({ "target": "." })", "needs a \"method\""},
+      {R"({ "target": "Nowhere", "method": "SetActive", "argument": "true" })", "no object at path"},
+  };
+  for (const auto& c : cases) {
+    std::string text =
+        std::string(R"({ "components": [ { "type": "UIAnimator", "effects": [ { "eventComplete": [ )") +
+        c.call + " ] } ] } ] }";
+    try {
+      engine::Prefab::FromJson(engine::Json::parse(text), "Prefabs/UI/Bad")->Instantiate();
+      ADD_FAILURE() << c.call;
+    } catch (const engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find("Prefabs/UI/Bad at /components/0/effects/0/eventComplete/0"),
+                std::string::npos)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace
