@@ -317,10 +317,13 @@ TextLayout LayoutText(const std::string& utf8, const TextSettings& s, const Glyp
     if (column == 1) pen += (s.rect.width - l.width) / 2;
     if (column == 2) pen += s.rect.width - l.width;
     float baseline = top - m.Ascent(l.size);
+    float middle = top - LineHeight(l, s, m) / 2;
     for (size_t i = l.begin; i < l.end; ++i) {
       const StyledChar& c = chars[i];
       GlyphInfo g = m.Glyph(c.c, c.size, c.style);
-      if (!IsBlank(c.c)) {
+      if (IsBlank(c.c)) {
+        out.places.push_back({pen + g.advance / 2, middle});
+      } else {
         TextQuad q;
         q.character = c.c;
         q.min = {pen + g.min.x, baseline + g.min.y};
@@ -330,9 +333,13 @@ TextLayout LayoutText(const std::string& utf8, const TextSettings& s, const Glyp
         q.color = c.color;
         q.line = static_cast<int>(li);
         out.quads.push_back(q);
+        out.places.push_back((q.min + q.max) * 0.5f);
       }
       pen += g.advance;
     }
+    // The line break or wrapping space that ends the line, up to where the next line begins.
+    size_t next = li + 1 < lines.size() ? lines[li + 1].begin : chars.size();
+    for (size_t i = l.end; i < next; ++i) out.places.push_back({pen, middle});
     top -= LineHeight(l, s, m);
   }
   return out;

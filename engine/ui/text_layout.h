@@ -49,9 +49,14 @@ struct TextQuad {
 
 struct TextLayout {
   std::vector<TextQuad> quads;  // drawn characters, in text order
-  int lineCount = 0;            // lines after wrapping (drawn or not)
-  float width = 0;              // of the widest line
-  float height = 0;             // of all lines
+  // The centre of every character's place, in text order, blanks included: a drawn character's
+  // quad, a space's advance on its line, a line break (or the space a line wrapped at) at the
+  // end of its line; vertically a blank sits in the middle of its line. Characters of lines cut
+  // off by the rectangle have none, so this may be shorter than the text.
+  std::vector<Vector2> places;
+  int lineCount = 0;  // lines after wrapping (drawn or not)
+  float width = 0;    // of the widest line
+  float height = 0;   // of all lines
 };
 
 TextLayout LayoutText(const std::string& utf8, const TextSettings& settings, const GlyphMetrics& metrics);

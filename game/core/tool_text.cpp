@@ -27,10 +27,6 @@ std::string Prefix(const engine::Text& text, const std::u32string& s, float widt
   return engine::EncodeUtf8(s.substr(0, n));
 }
 
-bool DrawsNothing(char32_t c) {
-  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
-}
-
 }  // namespace
 
 float Tool::GetTextLeng(const engine::Text& text, const std::string& str) {
@@ -51,14 +47,11 @@ std::string Tool::StringEllipsis(const engine::Text& text, float maxWidth, const
 engine::Vector3 Tool::GetPosAtText(const engine::Canvas&, const engine::Text& text, int charIndex) {
   engine::Vector3 own = text.transform().position();
   std::u32string s = engine::DecodeUtf8(text.supportRichText ? engine::StripRichText(text.text) : text.text);
-  if (charIndex <= 0 || charIndex >= static_cast<int>(s.size()) || DrawsNothing(s[charIndex])) return own;
-  // Quads exist for drawn characters only, in text order.
-  size_t quad = 0;
-  for (int i = 0; i < charIndex; ++i) quad += !DrawsNothing(s[i]);
+  if (charIndex <= 0 || charIndex >= static_cast<int>(s.size())) return own;
+  // Blanks have a place too (their advance on the line), so a fragment may start or end on one.
   engine::TextLayout layout = text.Layout();
-  if (quad >= layout.quads.size()) return own;  // cut off by the rectangle
-  const engine::TextQuad& q = layout.quads[quad];
-  engine::Vector2 centre = (q.min + q.max) * 0.5f;
+  if (static_cast<size_t>(charIndex) >= layout.places.size()) return own;  // cut off by the rectangle
+  engine::Vector2 centre = layout.places[charIndex];
   return text.transform().TransformPoint({centre.x, centre.y, 0});
 }
 

@@ -38,7 +38,6 @@ TEST_F(ToolTextTest, PositionOfACharacterAndOfAFragment) {
   engine::Vector3 own = text->transform().position();
   EXPECT_EQ(Tool::GetPosAtText(*canvas, *text, 0), own);
   EXPECT_EQ(Tool::GetPosAtText(*canvas, *text, 9), own);
-  EXPECT_EQ(Tool::GetPosAtText(*canvas, *text, 2), own) << "a blank draws nothing";
   engine::Vector3 c = Tool::GetPosAtText(*canvas, *text, 3);
   engine::Vector3 d = Tool::GetPosAtText(*canvas, *text, 4);
   EXPECT_NEAR(d.x - c.x, 10, 1e-3);
@@ -48,6 +47,24 @@ TEST_F(ToolTextTest, PositionOfACharacterAndOfAFragment) {
   engine::Vector3 mid = Tool::GetPosAtText(*canvas, *text, std::string("cd"));
   EXPECT_NEAR(mid.x, (c.x + d.x) / 2, 1e-3);
   EXPECT_EQ(Tool::GetPosAtText(*canvas, *text, std::string("zz")), own);
+  // A blank draws nothing but has its place between its neighbours, so fragments may start or
+  // end on one.
+  engine::Vector3 blank = Tool::GetPosAtText(*canvas, *text, 2);
+  EXPECT_NEAR(blank.x - b.x, 10, 1e-3);
+  EXPECT_NEAR(c.x - blank.x, 10, 1e-3);
+  EXPECT_NE(blank, own);
+  EXPECT_NEAR(Tool::GetPosAtText(*canvas, *text, std::string(" cd")).x, (blank.x + d.x) / 2, 1e-3);
+  EXPECT_NEAR(Tool::GetPosAtText(*canvas, *text, std::string("b ")).x, (b.x + blank.x) / 2, 1e-3);
+}
+
+TEST_F(ToolTextTest, PositionAtALineBreakIsTheEndOfItsLine) {
+  text->text = "ab\ncd";
+  engine::Vector3 b = Tool::GetPosAtText(*canvas, *text, 1);
+  engine::Vector3 lineBreak = Tool::GetPosAtText(*canvas, *text, 2);
+  engine::Vector3 d = Tool::GetPosAtText(*canvas, *text, 4);
+  EXPECT_NEAR(lineBreak.x - b.x, 5, 1e-3);  // just after b, where the pen stopped
+  EXPECT_GT(lineBreak.y, d.y);              // on the first line
+  EXPECT_NEAR(d.x - b.x, 0, 1e-3);          // d stands under b
 }
 
 }  // namespace
