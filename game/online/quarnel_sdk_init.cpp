@@ -1,8 +1,7 @@
 #include "game/online/quarnel_sdk_init.h"
 
-#include <cctype>
-
 #include "engine/assets/component_registry.h"
+#include "engine/core/unicode_case.h"
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
@@ -16,10 +15,10 @@ void QuarnelSDKInit::Awake() {
 }
 
 std::string QuarnelSDKInit::ChannelOf(const std::string& network) {
-  std::string channel;
-  for (unsigned char c : network)
-    if (c != ' ') channel += static_cast<char>(std::tolower(c));
-  return channel;
+  std::string squeezed;
+  for (char c : network)
+    if (c != ' ') squeezed += c;
+  return engine::ToLowerUtf8(squeezed);
 }
 
 void QuarnelSDKInit::Result(const std::string& adid, bool is_organic, const std::string& network,

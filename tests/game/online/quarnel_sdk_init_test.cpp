@@ -122,6 +122,9 @@ TEST(QuarnelSDKInitChannel, BlanksGoAndLettersAreLowered) {
   EXPECT_EQ(QuarnelSDKInit::ChannelOf("Ad Net 1"), "adnet1");
   EXPECT_EQ(QuarnelSDKInit::ChannelOf(""), "");
   EXPECT_EQ(QuarnelSDKInit::ChannelOf("  Organic "), "organic");
+  // Letters beyond ASCII are lowered too.
+  EXPECT_EQ(QuarnelSDKInit::ChannelOf("ÄD Net"), "ädnet");
+  EXPECT_EQ(QuarnelSDKInit::ChannelOf("Ünity Ads ÉTÉ"), "ünityadsété");
 }
 
 TEST(NetworkGameInitTest, TheVerdictReachesOneCallbackAtOnceOrWhenItArrives) {
