@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <deque>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/platform/application_events.h"
+#include "sdk/locale_names.h"
 
 namespace sdk_sim {
 
@@ -60,6 +62,18 @@ std::string CountryOf(const std::string& tag) {
     start = end;
   }
   return "";
+}
+
+// A java.util.Locale for the tag that `tag` gives when asked. Its display language is always
+// given in English: the program only ever asks for it in Locale.US.
+JavaObject MakeLocale(std::function<std::string()> tag) {
+  JavaMethods m;
+  m.Add<>("toLanguageTag", [tag] { return tag(); });
+  m.Add<>("getCountry", [tag] { return CountryOf(tag()); });
+  m.Add<>("getLanguage", [tag] { return LanguageOf(tag()); });
+  m.Add<JavaObject>("getDisplayLanguage", [tag](JavaObject) { return EnglishLanguageName(tag()); });
+  m.Add<>("getDisplayLanguage", [tag] { return EnglishLanguageName(tag()); });
+  return JavaObject::Create("java.util.Locale", std::move(m));
 }
 
 }  // namespace
@@ -119,6 +133,7 @@ SimulatedSdk::~SimulatedSdk() {
   engineHook_.Restore();
   engine::java::UnregisterClass(kBridgeClass);
   engine::java::UnregisterClass(engine::java::kPlayerClass);
+  engine::java::UnregisterClass("java.util.Locale");
   g_current = nullptr;
 }
 
@@ -180,11 +195,14 @@ void SimulatedSdk::RegisterClasses() {
   AddCommerceMethods(bridge.statics);
   engine::java::RegisterClass(std::move(bridge));
 
-  // currentActivity.getResources().getConfiguration().locale, whose tag is the setting's.
-  JavaMethods localeMethods;
-  localeMethods.Add<>("toLanguageTag", [this] { return settings().locale; });
-  localeMethods.Add<>("getCountry", [this] { return CountryOf(settings().locale); });
-  JavaObject locale = JavaObject::Create("java.util.Locale", std::move(localeMethods));
+  // currentActivity.getResources().getConfiguration().locale and Locale.getDefault(): the
+  // device's locale, whose tag is the setting's at each call.
+  JavaObject locale = MakeLocale([this] { return settings().locale; });
+  JavaClassDefinition localeClass;
+  localeClass.name = "java.util.Locale";
+  localeClass.staticFields["US"] = MakeLocale([] { return std::string("en-US"); });
+  localeClass.statics.Add<>("getDefault", [locale] { return locale; });
+  engine::java::RegisterClass(std::move(localeClass));
   JavaObject configuration =
       JavaObject::Create("android.content.res.Configuration", {}, {{"locale", locale}});
   JavaMethods resourcesMethods;

@@ -219,6 +219,17 @@ TEST_F(LanguageTest, SystemLanguageIsTheDefaultLocalesEnglishName) {
   EXPECT_THROW(GetSystemLanguageWrapper::GetSystemLanguage(), java::JavaException);
 }
 
+TEST(LanguageOnSimulatedDevice, SystemLanguageIsTheDeviceLanguagesEnglishName) {
+  for (auto [tag, name] : {std::pair{"de-AT", "German"}, std::pair{"pt-BR", "Portuguese"},
+                           std::pair{"zh-Hant-TW", "Chinese"}, std::pair{"en-CN", "English"}}) {
+    sdk_sim::Settings settings;
+    settings.locale = tag;
+    sdk_sim::SimulatedSdk sdk(settings);
+    EXPECT_EQ(GetSystemLanguageWrapper::GetSystemLanguage(), name) << tag;
+  }
+  EXPECT_FALSE(java::IsClassRegistered("java.util.Locale"));  // gone with the device
+}
+
 TEST_F(LanguageTest, MissingSdkCostsOnlyTheAnalyticsEvent) {
   java::UnregisterClass(QuarnelApp::kBridgeClass);
   RegisterDevice("th");
