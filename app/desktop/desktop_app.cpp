@@ -56,7 +56,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   platform_->context = SDL_GL_CreateContext(platform_->window);
   if (!platform_->context)
     throw std::runtime_error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  // The option is the engine's vertical sync setting at start; the game may change it later.
+  engine::Application::SetVSyncCount(options.vsync ? 1 : 0);
+  ApplyVSync();
   renderer_ = std::make_unique<engine::GLRenderBackend>();
   fonts_ = std::make_unique<engine::FontSet>();
   text_ = std::make_unique<engine::ScreenText>(*fonts_);
@@ -192,6 +194,7 @@ int DesktopApp::Run(const std::function<void()>& perFrame) {
     PumpEvents();
     if (quit_) break;
     if (perFrame) perFrame();
+    ApplyVSync();
     auto now = Clock::now();
     owed += std::chrono::duration<double>(now - last).count();
     last = now;
@@ -203,9 +206,18 @@ int DesktopApp::Run(const std::function<void()>& perFrame) {
     }
     if (steps == options_.maxStepsPerFrame) owed = 0;  // too slow to catch up: drop the backlog
     Present();
-    if (options_.vsync) WaitForFrameRate(now);
+    ApplyVSync();  // a change made by this frame's game code counts from the next picture
+    if (appliedVSync_ > 0 || engine::Application::targetFrameRate() > 0) WaitForFrameRate(now);
   }
   return 0;
+}
+
+void DesktopApp::ApplyVSync() {
+  int wanted = engine::Application::vSyncCount();
+  if (wanted == appliedVSync_) return;
+  // Intervals above 1 are not offered by every driver; every refresh is the next best.
+  if (SDL_GL_SetSwapInterval(wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
+  appliedVSync_ = wanted;
 }
 
 // A display that does not wait for its refresh (a virtual display, a driver that ignores the

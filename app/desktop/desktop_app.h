@@ -28,7 +28,7 @@ struct DesktopOptions {
   int width = 540;  // window size in screen points, portrait by default
   int height = 960;
   std::string title = "Lunch Box";
-  bool vsync = true;
+  bool vsync = true;                 // the engine's vertical sync setting at start (Application::vSyncCount)
   bool hidden = false;               // no visible window (benchmarks, screenshot tests)
   double simulationStep = 1.0 / 60;  // seconds of game time per engine tick
   int maxStepsPerFrame = 5;          // a slow frame catches up at most this many steps
@@ -66,6 +66,8 @@ class DesktopApp {
   AdCard& adCard() { return adCard_; }
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
+  // The vertical sync the window runs with: the engine's setting as last applied.
+  int appliedVSyncCount() const { return appliedVSync_; }
 
  private:
   struct Platform;
@@ -75,9 +77,11 @@ class DesktopApp {
   engine::Vector2 WindowToScreen(int x, int y) const;
   void RenderFrame();
   void WaitForFrameRate(std::chrono::steady_clock::time_point frameStart);
+  void ApplyVSync();
 
   DesktopOptions options_;
   std::unique_ptr<Platform> platform_;
+  int appliedVSync_ = -1;
   std::unique_ptr<engine::GLRenderBackend> renderer_;
   std::unique_ptr<engine::FontSet> fonts_;
   std::unique_ptr<engine::ScreenText> text_;

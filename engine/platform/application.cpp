@@ -46,6 +46,7 @@ std::atomic<int> g_reachability{static_cast<int>(NetworkReachability::ViaLocalAr
 std::atomic<bool> g_focused{true};
 std::atomic<bool> g_quit{false};
 std::atomic<int> g_targetFrameRate{-1};
+std::atomic<int> g_vSyncCount{1};
 
 DeviceInfo ThisMachine() {
   DeviceInfo info;
@@ -212,6 +213,12 @@ int Application::targetFrameRate() {
 void Application::SetTargetFrameRate(int framesPerSecond) {
   g_targetFrameRate = framesPerSecond;
 }
+int Application::vSyncCount() {
+  return g_vSyncCount;
+}
+void Application::SetVSyncCount(int count) {
+  g_vSyncCount = std::clamp(count, 0, 4);
+}
 std::string Application::persistentDataPath() {
   return DataFolder::Path();
 }
@@ -221,6 +228,7 @@ void Application::Reset() {
   g_focused = true;
   g_quit = false;
   g_targetFrameRate = -1;
+  g_vSyncCount = 1;
   std::lock_guard lock(S().mutex);
   S().urls.clear();
   S().opener = nullptr;

@@ -60,6 +60,11 @@ class Application {
   static void SetIdentity(std::string identifier, std::string version, RuntimePlatform platform);
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
+  // Vertical sync: the number of display refreshes each picture waits for, 0 (off: pictures
+  // go out as fast as they are drawn, or at targetFrameRate when that is set) to 4; 1 unless
+  // changed. The desktop front end applies a change before its next picture.
+  static int vSyncCount();
+  static void SetVSyncCount(int count);
   // The persistent data folder (engine::DataFolder).
   static std::string persistentDataPath();
 

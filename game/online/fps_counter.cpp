@@ -52,7 +52,8 @@ void FPSCounter::OnDestroy() {
 }
 
 void FPSCounter::Start() {
-  // The rate is measured free-running: no frame-rate cap below the target.
+  // The rate is measured free-running: no vertical sync, only the target rate as a cap.
+  engine::Application::SetVSyncCount(0);
   engine::Application::SetTargetFrameRate(Rate);
   if (!isDebugBuild) return;
   SetUpStyles();

@@ -48,6 +48,7 @@ TEST_F(FPSCounterTest, MeasuresTheFrameRateAndDrawsTheLivePage) {
   EXPECT_EQ(FPSCounter::instance, counter);
   Frames(120);
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_EQ(engine::Application::vSyncCount(), 0);  // measured without vertical sync
   EXPECT_NEAR(counter->currentFPS, 60, 1);
   EXPECT_EQ(counter->currentFPSText, "FPS 60.0");
   EXPECT_EQ(engine::DebugText::Draws().size(), 14u);

@@ -126,6 +126,20 @@ TEST_F(DesktopRenderTest, PlatformRequestsReachTheDesktop) {
   Application::Reset();
 }
 
+TEST_F(DesktopRenderTest, TheWindowFollowsTheEnginesVerticalSyncSetting) {
+  EXPECT_EQ(Application::vSyncCount(), 0);  // the window's option set it at start
+  EXPECT_EQ(app_->appliedVSyncCount(), 0);
+  std::vector<int> seen;
+  app_->Run([&] {
+    seen.push_back(app_->appliedVSyncCount());
+    if (seen.size() == 2) Application::SetVSyncCount(1);  // as game code would, mid-run
+    if (seen.size() == 4) Application::SetVSyncCount(0);
+    if (seen.size() == 6) Application::Quit();
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 0, 1, 1, 0, 0}));
+  Application::Reset();
+}
+
 TEST(DesktopScriptTest, AScriptRunsInItsOwnWindowAndTakesAScreenshot) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no display";
