@@ -12,6 +12,7 @@ namespace QuarnelSDK {
 
 struct UrlSchemes {
   std::vector<std::string> list;
+  bool operator==(const UrlSchemes&) const = default;
 };
 
 class QuarnelSettings {
@@ -108,6 +109,35 @@ class QuarnelSettings {
   QUARNEL_SETTING(bool, FrictionlessRequests, frictionlessRequests, true)
   QUARNEL_SETTING(int, SelectedAndroidAppIndex, selectedAndroidAppIndex, true)
   QUARNEL_SETTING(int, SelectedIOSAppIndex, selectedIOSAppIndex, true)
+  QUARNEL_SETTING(std::string, AndfacebookappId, andfacebookappId, true)
+  QUARNEL_SETTING(std::string, IosfacebookappId, iosfacebookappId, true)
+  QUARNEL_SETTING(std::string, AndroidKeystorePath, androidKeystorePath, true)
+  QUARNEL_SETTING(std::string, IosURLSuffix, iosURLSuffix, true)
+  QUARNEL_SETTING(std::vector<UrlSchemes>, AppLinkSchemes, appLinkSchemes, true)
+  QUARNEL_SETTING(std::string, UploadAccessToken, uploadAccessToken, true)
+  QUARNEL_SETTING(bool, AutoLogAppEventsEnabled, autoLogAppEventsEnabled, true)
+  QUARNEL_SETTING(bool, AdvertiserIDCollectionEnabled, advertiserIDCollectionEnabled, true)
+  QUARNEL_SETTING(std::string, AndToponAppId, andToponAppId, true)
+  QUARNEL_SETTING(std::string, AndToponAppKey, andToponAppKey, true)
+  QUARNEL_SETTING(std::string, AndMaxSdkKey, andMaxSdkKey, true)
+  QUARNEL_SETTING(std::string, AndMaxOpenAdId, andMaxOpenAdId, true)
+  QUARNEL_SETTING(std::string, AndMaxRewardedAdId, andMaxRewardedAdId, true)
+  QUARNEL_SETTING(std::string, AndMaxInterstitialAdId, andMaxInterstitialAdId, true)
+  QUARNEL_SETTING(std::string, AndMaxBannerAdId, andMaxBannerAdId, true)
+  QUARNEL_SETTING(std::string, AndPayPublicKey, andPayPublicKey, true)
+  QUARNEL_SETTING(std::string, AndPayJson, andPayJson, true)
+  QUARNEL_SETTING(std::string, IosEventAdvToken, iosEventAdvToken, true)
+  QUARNEL_SETTING(std::string, IosEventActiveToken, iosEventActiveToken, true)
+  QUARNEL_SETTING(std::string, IosRewordVideo, iosRewordVideo, true)
+  QUARNEL_SETTING(std::string, IosIntersVideo, iosIntersVideo, true)
+  QUARNEL_SETTING(std::string, IosBanner, iosBanner, true)
+  QUARNEL_SETTING(std::string, IosTapjoykey, iosTapjoykey, true)
+  QUARNEL_SETTING(std::string, IosAdmobAppId, iosAdmobAppId, true)
+  QUARNEL_SETTING(std::string, IosMaxSdkKey, iosMaxSdkKey, true)
+  QUARNEL_SETTING(std::string, IosMaxRewardedAdId, iosMaxRewardedAdId, true)
+  QUARNEL_SETTING(std::string, IosMaxInterstitialAdId, iosMaxInterstitialAdId, true)
+  QUARNEL_SETTING(bool, IosInAppPurchase, iosInAppPurchase, true)
+  QUARNEL_SETTING(bool, IosSignInWithApple, iosSignInWithApple, true)
 #undef QUARNEL_SETTING
 
  private:

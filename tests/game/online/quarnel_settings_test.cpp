@@ -71,5 +71,34 @@ TEST_F(QuarnelSettingsTest, SettersTellTheChangeCallbacksButForTheAdAndEventKeys
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(QuarnelSettingsTest, EveryFieldHasItsPropertyOverTheInstance) {
+  int changes = 0;
+  int id = QuarnelSettings::RegisterChangeEventCallback([&] { ++changes; });
+  QuarnelSettings& s = QuarnelSettings::Instance();
+  // One of each kind of field among those of the login block and of both platforms.
+  QuarnelSettings::SetAndfacebookappId("fb");
+  QuarnelSettings::SetIosURLSuffix("suffix");
+  QuarnelSettings::SetAppLinkSchemes({UrlSchemes{{"lunchbox"}}});
+  QuarnelSettings::SetAdvertiserIDCollectionEnabled(false);
+  QuarnelSettings::SetAndMaxBannerAdId("banner");
+  QuarnelSettings::SetAndPayJson("{}");
+  QuarnelSettings::SetIosEventAdvToken("adv");
+  QuarnelSettings::SetIosMaxInterstitialAdId("inter");
+  QuarnelSettings::SetIosSignInWithApple(true);
+  EXPECT_EQ(changes, 9);  // none of these is an ad or event key of Android: all tell
+  EXPECT_EQ(s.andfacebookappId, "fb");
+  EXPECT_EQ(s.iosURLSuffix, "suffix");
+  EXPECT_EQ(QuarnelSettings::AppLinkSchemes().at(0).list, std::vector<std::string>{"lunchbox"});
+  EXPECT_FALSE(s.advertiserIDCollectionEnabled);
+  EXPECT_EQ(QuarnelSettings::AndMaxBannerAdId(), "banner");
+  EXPECT_EQ(s.andPayJson, "{}");
+  EXPECT_EQ(QuarnelSettings::IosEventAdvToken(), "adv");
+  EXPECT_EQ(s.iosMaxInterstitialAdId, "inter");
+  EXPECT_TRUE(QuarnelSettings::IosSignInWithApple());
+  QuarnelSettings::SetAppLinkSchemes({UrlSchemes{{"lunchbox"}}});  // the same: nothing to tell
+  EXPECT_EQ(changes, 9);
+  QuarnelSettings::UnregisterChangeEventCallback(id);
+}
+
 }  // namespace
 }  // namespace QuarnelSDK
