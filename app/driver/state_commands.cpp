@@ -1,5 +1,7 @@
-// print-state: the level being played, the game state, the mode and the placed foods.
+// print-state: the level being played, the game state, the mode, the placed foods and the
+// put-in working state.
 #include "app/driver/driver.h"
+#include "app/driver/put_in_state.h"
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/obj_items.h"
@@ -33,7 +35,7 @@ const bool registered = [] {
     }
     d.out() << "level " << engine::ToText(DataMgr::curLevel) << " state " << StateName(DataMgr::gameState)
             << " mode " << (DataMgr::modetype == modeType::Dragmode ? "drag" : "click") << " foods " << placed
-            << "/" << total << "\n";
+            << "/" << total << PutInState() << "\n";
   });
   return true;
 }();
