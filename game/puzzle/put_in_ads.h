@@ -1,6 +1,6 @@
 #pragma once
-// The put-in panel's two advertisement sites: the interstitial tried while the food slider is
-// scrolled, and the one in front of every second box recycle.
+// The put-in panel's two advertisement sites, through the one interstitial gate: the interstitial tried while
+// the food slider is scrolled, and the one in front of every second box recycle.
 #include <functional>
 
 namespace putin_ads {
@@ -11,7 +11,5 @@ void TryInPlayInterstitial();
 // The interstitial in front of a box recycle; `recycle` runs after it closes, at once when none
 // is ready and the device is online, or from the no-network dialog's Try Again.
 void RecycleGate(std::function<void()> recycle);
-
-inline constexpr const char* kRecycleKey = "BtnReycleBox_IntAd_Success";
 
 }  // namespace putin_ads
