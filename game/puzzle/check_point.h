@@ -50,7 +50,8 @@ class CheckPoint : public engine::Component {
   int midIndex_hor = -1;
   int midIndex_ver = -1;
   int bigIndex = -1;
-  ::checkPointBaffleType checkPointBaffleType = ::checkPointBaffleType::AllOpen;
+  // A new cell is walled on every side until its walls are authored.
+  ::checkPointBaffleType checkPointBaffleType = ::checkPointBaffleType::NoneOpen;
   std::vector<int> list_CanThroughPath;  // derived from the wall type
 
   ENGINE_FIELDS(CheckPoint, curPutInHeight, putInType, locpos, row, col, smallIndex, midIndex_hor,

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <unordered_set>
 
 #include "engine/core/text.h"
 #include "game/puzzle/grid_grouping.h"
+#include "game/puzzle/level_geometry.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/model_catalog.h"
 #include "game/tables/box_config.h"
@@ -17,6 +19,8 @@
 namespace {
 
 using Records = std::vector<ItemsData>;
+
+constexpr int kPlayOuts = 2000;
 
 bool IsEye(int id) {
   return id >= 110 && id <= 114;
@@ -106,6 +110,14 @@ class ClickSolver {
   const std::vector<std::string>& lines() const { return lines_; }
   const std::vector<LevelMove>& moves() const { return moves_; }
 
+  // Play-outs that take a random unplaced food and put it into a random place that takes it.
+  double StuckShare(int runs) const {
+    std::mt19937 random(20240611u);
+    int stuck = 0;
+    for (int run = 0; run < runs; ++run) stuck += PlaysOutStuck(random);
+    return runs ? static_cast<double>(stuck) / runs : 0;
+  }
+
  private:
   struct Cell {
     int height = 0;
@@ -137,6 +149,33 @@ class ClickSolver {
       allThis &= cells[i].shape == shape;
     }
     return allEmpty || allThis;
+  }
+
+  bool PlaysOutStuck(std::mt19937& random) const {
+    std::vector<std::vector<Cell>> state;
+    for (auto& b : boxes_) state.emplace_back(b.cells, Cell{});
+    std::vector<size_t> foods;
+    for (size_t k = 0; k < kinds_.size(); ++k) foods.insert(foods.end(), kinds_[k].count, k);
+    while (!foods.empty()) {
+      const size_t pick = random() % foods.size();
+      const Kind& k = kinds_[foods[pick]];
+      foods.erase(foods.begin() + static_cast<long>(pick));
+      if (k.shape == putInType::anyOne) continue;
+      std::vector<std::pair<size_t, const std::vector<int>*>> places;
+      for (size_t b = 0; b < boxes_.size(); ++b) {
+        auto found = boxes_[b].entries.find(k.shape);
+        if (found == boxes_[b].entries.end()) continue;
+        for (auto& entry : found->second)
+          if (Fits(state[b], entry, k.shape, k.height)) places.emplace_back(b, &entry);
+      }
+      if (places.empty()) return true;
+      auto [b, entry] = places[random() % places.size()];
+      for (int i : *entry) {
+        state[b][i].shape = k.shape;
+        state[b][i].height += k.height;
+      }
+    }
+    return false;
   }
 
   std::string Key(size_t kind, int left) const {
@@ -226,6 +265,7 @@ class Checker {
     CheckFoods();
     CheckTutorialRules();
     if (!report_.ok()) return;
+    for (std::string& fault : CheckLevelGeometry(records_)) Fail(fault);
     if (mode_ == modeType::clickmode)
       SolveClick();
     else
@@ -372,6 +412,8 @@ class Checker {
     if (!solver.Solve()) return Fail("no placement of all foods exists");
     report_.solution = solver.lines();
     report_.moves = solver.moves();
+    report_.solution = solver.moves();
+    report_.stuckShare = solver.StuckShare(kPlayOuts);
   }
 
   void SolveDrag() {
@@ -451,4 +493,16 @@ LevelCheckReport CheckLevelText(const std::string& text, int realLevel) {
     return report;
   }
   return CheckLevelRecords(read.records, realLevel);
+}
+
+LevelFileName ParseLevelFileName(std::string_view fileName) {
+  LevelFileName out;
+  constexpr std::string_view kPrefix = "Level", kSuffix = ".txt";
+  if (!fileName.starts_with(kPrefix) || !fileName.ends_with(kSuffix)) return out;
+  std::string_view digits =
+      fileName.substr(kPrefix.size(), fileName.size() - kPrefix.size() - kSuffix.size());
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return out;
+  out.isLevel = true;
+  out.number = engine::ParseInt(digits);
+  return out;
 }

@@ -1,5 +1,6 @@
 #include "game/puzzle/level_text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/text.h"
@@ -115,8 +116,18 @@ std::string ReadRecord(std::string_view piece, ItemsData& d) {
   return r.error();
 }
 
+// The shortest plain decimal that reads back to the same float: never an exponent, so
+// 0.0001 stays "0.0001" and 1e20 is written out in full. Negative zero is written "0".
+std::string FloatText(float v) {
+  if (v == 0) return "0";
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+  if (error != std::errc{}) return engine::ToText(v);
+  return std::string(buffer, end);
+}
+
 std::string VectorText(const engine::Vector3& v) {
-  return engine::ToText(v.x) + "|" + engine::ToText(v.y) + "|" + engine::ToText(v.z);
+  return FloatText(v.x) + "|" + FloatText(v.y) + "|" + FloatText(v.z);
 }
 
 std::string IntText(int v) {

@@ -1,15 +1,16 @@
 // Checks every level text of a folder with the game's own reader: well-formed, every model
-// known, every food fitting its slot shape, the mode rules, and solvable. Prints one line per
-// level (with --solution also the moves of a complete solution); exits 1 when any level fails.
+// known, every food fitting its slot shape, the mode rules, playable on screen, and solvable. Prints one line
+// per level (with --solution also the moves of a complete solution); exits 1 when any level fails.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "game/puzzle/level_check.h"
+#include "game/puzzle/model_kit.h"
 
 namespace fs = std::filesystem;
 
@@ -21,27 +22,39 @@ int main(int argc, char** argv) {
   app.add_flag("--solution", showSolution, "print the moves of each level's solution");
   CLI11_PARSE(app, argc, argv);
 
-  const std::regex name(R"(Level(\d+)\.txt)");
+  // One engine and one set of models for every level's look at the play scene.
+  engine::Engine engine;
+  RegisterModelKit();
+
   std::vector<std::pair<int, fs::path>> levels;
+  int failures = 0;
   for (auto& entry : fs::directory_iterator(folder)) {
-    std::smatch m;
     std::string file = entry.path().filename().string();
-    if (entry.is_regular_file() && std::regex_match(file, m, name))
-      levels.emplace_back(std::stoi(m[1]), entry.path());
+    LevelFileName name = ParseLevelFileName(file);
+    if (!entry.is_regular_file() || !name.isLevel) continue;
+    if (!name.number) {
+      std::cout << file << ": INVALID: the level number is too large\n";
+      ++failures;
+      continue;
+    }
+    levels.emplace_back(*name.number, entry.path());
   }
   std::sort(levels.begin(), levels.end());
-  if (levels.empty()) {
+  if (levels.empty() && !failures) {
     std::cerr << "no Level<N>.txt in " << folder << "\n";
     return 1;
   }
 
-  int failures = 0;
   for (auto& [number, path] : levels) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     LevelCheckReport report = CheckLevelText(text.str(), number);
-    std::cout << "Level" << number << ": " << report.Summary() << "\n";
+    std::cout << "Level" << number << ": " << report.Summary();
+    if (report.ok() && report.mode == modeType::clickmode)
+      std::cout << ", stuck in " << static_cast<int>(report.stuckShare * 100 + 0.5)
+                << "% of random play-outs";
+    std::cout << "\n";
     for (size_t i = 1; i < report.errors.size(); ++i) std::cout << "  also: " << report.errors[i] << "\n";
     if (showSolution)
       for (auto& move : report.solution) std::cout << "  " << move << "\n";

@@ -22,14 +22,18 @@ BOX_SCALE = 1.5
 DISH_SCALE = 1.3
 STACK_STEP = 0.9 * BOX_SCALE
 DISH_STEP = 3.0 * DISH_SCALE
+# Click mode: the first dish stands a little right of the food slider's start, so that the widest
+# plates are whole in view on a tall screen before the slider scrolls.
+FIRST_DISH_X = 1.0
 
 
 def dish(dish_id, food, count, shape='s', height=4):
     return dict(dish=dish_id, food=food, count=count, shape=shape, height=height)
 
 
-# Click mode: boxes, height, dishes. Drag mode: one box, targets (food, step, row, col[, yaw]),
-# dishes of foods, loose foods on the tray.
+# Click mode: boxes, height, dishes. Drag mode: one box, targets (food, step, the cells its
+# footprint covers[, yaw]),
+# dishes of foods (dish, food, count[, the arrangement's slot shape]), loose foods on the tray.
 LEVELS = {
     # The first level teaches tapping and dragging across cells: one box, two dishes.
     1: dict(boxes=[1], dishes=[dish(4, 71, 4), dish(5, 45, 2)]),
@@ -48,7 +52,7 @@ LEVELS = {
                                  dish(1, 13, 4, 's', 2)]),
     # The drag-mode tutorial: one food a step, then two.
     25: dict(mode='drag', boxes=[22],
-             targets=[(71, 0, 0, 0), (71, 1, 0, 1), (72, 1, 1, 0), (73, 2, 1, 1)],
+             targets=[(71, 0, [(0, 0)]), (71, 1, [(0, 1)]), (72, 1, [(1, 0)]), (73, 2, [(1, 1)])],
              dishes=[(4, 71, 2), (5, 72, 1)], loose=[73]),
     10: dict(boxes=[19], dishes=[dish(11, 52, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 1, 2, 'v'),
                                  dish(4, 77, 4)]),
@@ -57,8 +61,8 @@ LEVELS = {
     16: dict(boxes=[25], dishes=[dish(11, 52, 1, 'b'), dish(6, 69, 10, 's', 2)]),
     # A face in three steps; the eyes are interchangeable.
     30: dict(mode='drag', boxes=[27],
-             targets=[(116, 0, 1, 1), (110, 1, 0, 0), (111, 1, 0, 2), (125, 2, 1, 0), (126, 2, 1, 2),
-                      (117, 3, 0, 1)],
+             targets=[(116, 0, [(1, 1)]), (110, 1, [(0, 0)]), (111, 1, [(0, 2)]), (125, 2, [(1, 0)]),
+                      (126, 2, [(1, 2)]), (117, 3, [(0, 1)])],
              dishes=[(7, 116, 1), (9, 112, 1), (6, 113, 1), (4, 117, 1)], loose=[125, 126]),
     14: dict(boxes=[26], dishes=[dish(10, 20, 1, 'v'), dish(3, 61, 3, 'h'), dish(4, 86, 1),
                                  dish(9, 103, 3, 'a', 1)]),
@@ -70,17 +74,18 @@ LEVELS = {
     12: dict(boxes=[19], dishes=[dish(11, 54, 4, 'b', 2), dish(10, 20, 2, 'v'), dish(1, 14, 8, 's', 2)]),
     11: dict(boxes=[22, 1, 5], dishes=[dish(6, 26, 4), dish(5, 22, 4), dish(4, 45, 5)]),
     13: dict(mode='drag', boxes=[19],
-             targets=[(53, 0, 0, 0), (54, 0, 0, 2), (20, 1, 2, 0, 90), (20, 1, 2, 1, 90),
-                      (90, 2, 2, 2), (90, 2, 2, 3), (68, 3, 3, 2), (68, 3, 3, 3)],
-             dishes=[(8, 53, 1), (7, 54, 1), (10, 20, 2), (6, 90, 2)], loose=[68, 68]),
+             targets=[(53, 0, [(0, 0), (0, 1), (1, 0), (1, 1)]), (54, 0, [(0, 2), (0, 3), (1, 2), (1, 3)]),
+                      (20, 1, [(2, 0), (3, 0)], 90), (20, 1, [(2, 1), (3, 1)], 90),
+                      (90, 2, [(2, 2)]), (90, 2, [(2, 3)]), (68, 3, [(3, 2)]), (68, 3, [(3, 3)])],
+             dishes=[(8, 53, 1), (7, 54, 1), (10, 20, 2, 'h'), (6, 90, 2)], loose=[68, 68]),
     17: dict(boxes=[24, 33, 22], dishes=[dish(8, 76, 2, 'b'), dish(7, 54, 1, 'b'), dish(6, 27, 4),
                                          dish(4, 69, 4, 's', 2)]),
     19: dict(boxes=[23, 2], dishes=[dish(10, 85, 8, 'h', 2), dish(3, 29, 2, 'h'), dish(4, 68, 8, 's', 2)]),
     20: dict(boxes=[14, 3], dishes=[dish(8, 76, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 20, 1, 'v'),
                                     dish(4, 72, 8)]),
     21: dict(mode='drag', boxes=[9],
-             targets=[(148, 0, 1, 1), (112, 1, 0, 1), (113, 1, 0, 2), (147, 2, 2, 1), (151, 2, 1, 0),
-                      (152, 2, 1, 3)],
+             targets=[(148, 0, [(1, 1)]), (112, 1, [(0, 1)]), (113, 1, [(0, 2)]), (147, 2, [(2, 1)]),
+                      (151, 2, [(1, 0)]), (152, 2, [(1, 3)])],
              dishes=[(7, 148, 1), (9, 110, 1), (9, 114, 1)], loose=[147, 151, 152]),
     22: dict(boxes=[26, 25, 27], dishes=[dish(11, 52, 1, 'b'), dish(5, 2, 4, 'v'), dish(3, 61, 3, 'h'),
                                          dish(4, 45, 6), dish(9, 101, 4, 'a', 1)]),
@@ -144,7 +149,8 @@ def click_level(design):
     recs = box_records(mode, design)
     dishes = design['dishes']
     for i, d in enumerate(dishes):
-        recs.append(record(mode, 2, d['dish'], scale=(DISH_SCALE,) * 3, pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
+        recs.append(record(mode, 2, d['dish'], scale=(DISH_SCALE,) * 3, pos=(FIRST_DISH_X + DISH_STEP * i, 0, 0),
+                           dish_ordinal=i))
     for i, d in enumerate(dishes):
         yaw = 90 if d['shape'] == 'v' else 0
         s = ON_DISH_SCALE[d['shape']]
@@ -155,23 +161,53 @@ def click_level(design):
     return recs
 
 
+# Drag mode: the food tray does not scroll, so its dishes and loose foods stand in a grid of
+# places in front of the box, all in view at the play pose (levelcheck proves it). A place holds
+# a dish, or up to two loose foods.
+TRAY_DISH_SCALE = 1.1
+TRAY_PLACES = [(x, z) for z in (-0.3, -2.9) for x in (0.0, 2.6, 5.2)]
+LOOSE_PER_PLACE = 2
+
+
+def tray_places(dish_count, loose_count):
+    """Tray positions of the dishes and of the loose foods."""
+    needed = dish_count + math.ceil(loose_count / LOOSE_PER_PLACE)
+    if needed > len(TRAY_PLACES):
+        raise ValueError("a drag-mode level holds at most %d dishes and places of loose foods" % len(TRAY_PLACES))
+    dishes = TRAY_PLACES[:dish_count]
+    loose = []
+    for j in range(loose_count):
+        x, z = TRAY_PLACES[dish_count + j // LOOSE_PER_PLACE]
+        in_place = min(LOOSE_PER_PLACE, loose_count - (j // LOOSE_PER_PLACE) * LOOSE_PER_PLACE)
+        loose.append((x + (j % LOOSE_PER_PLACE - (in_place - 1) / 2) * 1.2, 0.1, z))
+    return dishes, loose
+
+
+def target_position(box, cells):
+    """A target stands in the middle of the cells its food covers."""
+    points = [cell_position(box, r, c) for r, c in cells]
+    return tuple(sum(p[k] for p in points) / len(points) for k in range(3))
+
+
 def drag_level(design):
     mode = 1
     recs = box_records(mode, design)
     box = design['boxes'][0]
     dishes = design['dishes']
-    for i, (dish_id, _, _) in enumerate(dishes):
-        recs.append(record(mode, 2, dish_id, scale=(DISH_SCALE,) * 3, pos=(DISH_STEP * i, 0, 0), dish_ordinal=i))
+    loose_foods = design.get('loose', [])
+    dish_places, loose_places = tray_places(len(dishes), len(loose_foods))
+    for i, (dish_id, *_) in enumerate(dishes):
+        x, z = dish_places[i]
+        recs.append(record(mode, 2, dish_id, scale=(TRAY_DISH_SCALE,) * 3, pos=(x, 0, z), dish_ordinal=i))
     for t in design['targets']:
-        food, step, row, col = t[:4]
-        yaw = t[4] if len(t) > 4 else 0
-        recs.append(record(mode, 3, food, pos=cell_position(box, row, col), angle=(0, yaw, 0), step=step))
-    for i, (dish_id, food, count) in enumerate(dishes):
-        for p in spots(count):
+        food, step, cells = t[:3]
+        yaw = t[3] if len(t) > 3 else 0
+        recs.append(record(mode, 3, food, pos=target_position(box, cells), angle=(0, yaw, 0), step=step))
+    for i, (dish_id, food, count, *arrangement) in enumerate(dishes):
+        for p in spots(count, *arrangement):
             recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=p, parent=i, dish_index=dish_id))
-    for j, food in enumerate(design.get('loose', [])):
-        x = DISH_STEP * len(dishes) + 0.9 * j
-        recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=(x, 0.1, 0), loose=1))
+    for food, p in zip(loose_foods, loose_places):
+        recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=p, loose=1))
     return recs
 
 

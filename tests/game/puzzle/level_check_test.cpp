@@ -63,18 +63,21 @@ ItemsData Food(int id, putInType shape, int height, int dish, float yaw = 0) {
   d.independentFoodParentIndex = dish;
   return d;
 }
-ItemsData DragFood(int id, int dish) {
+ItemsData DragFood(int id, int dish, engine::Vector3 at = {0, 0.1f, 0}) {
   ItemsData d = Food(id, putInType::none, 0, dish);
   d.modeTpye = modeType::Dragmode;
+  d.locpos = at;
   if (dish < 0) d.isHadDish = 1;
   return d;
 }
-ItemsData Target(int id, int step) {
+// A target over a cell of an unscaled box of 2 x 2 cells.
+ItemsData Target(int id, int step, int row = 0, int col = 0) {
   ItemsData d;
   d.modeTpye = modeType::Dragmode;
   d.type = itemType::dragModeTips;
   d.index = id;
   d.DragModePutInSequence = step;
+  d.locpos = {col - 0.5f, 0.1f, 0.5f - row};
   return d;
 }
 std::vector<ItemsData> Repeat(const ItemsData& d, int n) {
@@ -188,11 +191,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelCheckTest, EyesAreInterchangeableInDragMode) {
-  LevelCheckReport r = CheckLevelRecords(
-      {Box(22, 4, modeType::Dragmode), Target(110, 0), Target(111, 1), DragFood(112, -1), DragFood(114, -1)},
-      0);
+  LevelCheckReport r =
+      CheckLevelRecords({Box(22, 4, modeType::Dragmode), Target(110, 0, 0, 0), Target(111, 1, 0, 1),
+                         DragFood(112, -1), DragFood(114, -1, {1.5f, 0.1f, 0})},
+                        0);
   ASSERT_TRUE(r.ok()) << r.Summary();
   EXPECT_EQ(r.solution.size(), 2u);
+}
+
+std::string FixtureText(const std::string& name) {
+  std::ifstream in(fs::path(LUNCHBOX_SOURCE_DIR) / "tests/game/puzzle/fixtures" / (name + ".txt"),
+                   std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(LevelCheckGeometryTest, ASoundDragLevelIsPlayableOnScreen) {
+  LevelCheckReport r = CheckLevelText(FixtureText("Sound"), 0);
+  EXPECT_TRUE(r.ok()) << r.Summary();
+}
+
+struct OffScreen {
+  const char* fixture;
+  const char* errorPart;
+};
+
+class LevelCheckGeometryRejectTest : public ::testing::TestWithParam<OffScreen> {};
+
+TEST_P(LevelCheckGeometryRejectTest, RejectsTheLevel) {
+  LevelCheckReport r = CheckLevelText(FixtureText(GetParam().fixture), 0);
+  ASSERT_FALSE(r.ok());
+  bool found = false;
+  for (auto& e : r.errors) found |= e.find(GetParam().errorPart) != std::string::npos;
+  EXPECT_TRUE(found) << r.Summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelCheckGeometryRejectTest,
+    ::testing::Values(
+        OffScreen{"FoodFarOnTray", "record 6: the food sushi2__part_2 (71) is not whole in view"},
+        OffScreen{"TargetOutsideBox", "record 4: the target sushi2__part_2 (71) does not stand on the cell"},
+        OffScreen{"TargetHalfCellOff", "record 4: the target sushi2__part_2 (71) does not stand on the cell"},
+        OffScreen{"BigTargetOnOneCell", "does not stand on the 2 by 2 group of cells"},
+        OffScreen{"BigTargetOverWalls", "a wall runs through it"},
+        // Two loose foods in one spot: a press grabs the first one made, never the other.
+        OffScreen{"FoodUnderFood", "record 5: a press on the food sushi2__part_2 (71) does not grab it"}),
+    [](const auto& info) { return std::string(info.param.fixture); });
+
+TEST(LevelCheckTest, LevelFileNames) {
+  struct Case {
+    const char* name;
+    bool isLevel;
+    std::optional<int> number;
+  };
+  for (const Case& c :
+       {Case{"Level13.txt", true, 13}, Case{"Level1000.txt", true, 1000},
+        Case{"Level99999999999.txt", true, std::nullopt}, Case{"Level.txt", false, std::nullopt},
+        Case{"Level-3.txt", false, std::nullopt}, Case{"Level3.txt.bak", false, std::nullopt},
+        Case{"notes.txt", false, std::nullopt}}) {
+    LevelFileName parsed = ParseLevelFileName(c.name);
+    EXPECT_EQ(parsed.isLevel, c.isLevel) << c.name;
+    EXPECT_EQ(parsed.number, c.number) << c.name;
+  }
 }
 
 TEST(LevelCheckTest, MalformedTextIsReported) {

@@ -61,6 +61,25 @@ TEST(LevelTextTest, WriterWritesTheFieldsInOrder) {
             "1,1,36,4,1|1|1,-0.25|0.1|3.99,0|90|0,0,1,2,2,0,0|270.5|-0.001,0,0,-1,0$");
 }
 
+TEST(LevelTextTest, WriterWritesPlainDecimalsThatReadBack) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{1e-4f, "0.0001"}, Case{1e20f, "100000002004087734272"}, Case{-2.5e-7f, "-0.00000025"},
+        Case{-0.0f, "0"}, Case{123456.75f, "123456.75"}, Case{0.1f, "0.1"}}) {
+    ItemsData d;
+    d.locpos = {c.value, 0, 0};
+    std::string text = WriteLevelText({d});
+    EXPECT_NE(text.find(std::string(",") + c.text + "|0|0,"), std::string::npos) << text;
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    auto read = ParseLevelText(text);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.records[0].locpos.x, c.value) << c.text;
+  }
+}
+
 TEST(LevelTextTest, WriterPutsTheLevelModeIntoEveryRecord) {
   std::string text = WriteLevelText({Box(), Food(36)}, modeType::Dragmode);
   auto read = ReadLevelText(text);

@@ -1,0 +1,544 @@
+#include "game/puzzle/level_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/model_catalog.h"
+#include "game/puzzle/model_kit.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/ui_game.h"
+#include "game/tables/box_config.h"
+#include "game/tables/dish_config.h"
+#include "game/tables/food_config.h"
+
+namespace {
+
+using engine::Bounds;
+using engine::Camera;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using Records = std::vector<ItemsData>;
+
+constexpr const char* kPlayScene = "Scenes/Main";
+constexpr ScreenShape kScreens[] = {kTallScreen, kWideScreen};
+
+std::string At(size_t record) {
+  return "record " + std::to_string(record + 1) + ": ";
+}
+
+std::string FoodName(int id) {
+  const Class_FoodConfig* row = FoodConfig::list.Find(id);
+  return (row ? row->PrefabsName : "?") + " (" + std::to_string(id) + ")";
+}
+
+bool IsEye(int id) {
+  return id >= 110 && id <= 114;
+}
+bool TargetAccepts(int targetId, int foodId) {
+  return targetId == foodId || (IsEye(targetId) && IsEye(foodId));
+}
+
+// What the check changes of the running program, put back when it ends: its own engine when
+// none was running, the screen size and the level mode.
+class StageScope {
+ public:
+  StageScope()
+      : width_(engine::Screen::width()),
+        height_(engine::Screen::height()),
+        dpi_(engine::Screen::dpi()),
+        mode_(DataMgr::modetype) {
+    if (!engine::Engine::Exists()) engine_.emplace();
+    if (engine_ || !engine::Resources::LoadPrefab(model_kit::kBoxPath + BoxConfig::list.Get(1).PrefabsName))
+      RegisterModelKit();
+  }
+  ~StageScope() {
+    engine::Screen::Set(width_, height_, dpi_);
+    DataMgr::modetype = mode_;
+  }
+  StageScope(const StageScope&) = delete;
+  StageScope& operator=(const StageScope&) = delete;
+
+ private:
+  std::optional<engine::Engine> engine_;
+  int width_, height_;
+  float dpi_;
+  modeType mode_;
+};
+
+// The camera's play pose. Until the level controller carries the pose, the scene's camera
+// stands at it.
+Vector3 PlayPosition(const UIGame&, const Transform& camera) {
+  return camera.localPosition();
+}
+Vector3 PlayEuler(const UIGame&, const Transform& camera) {
+  return camera.localEulerAngles();
+}
+
+// The play scene's camera and level controller, made apart from the rest of the scene (no game
+// manager, no screens): its references resolve inside the stage as they do in the scene.
+struct Stage {
+  GameObject* root = nullptr;
+  Camera* camera = nullptr;
+  UIGame* game = nullptr;
+};
+
+bool HasComponent(const engine::Json& node, const char* type) {
+  auto comps = node.find("components");
+  if (comps == node.end() || !comps->is_array()) return false;
+  for (const engine::Json& c : *comps)
+    if (c.is_object() && c.value("type", std::string()) == type) return true;
+  return false;
+}
+
+Stage BuildStage(std::string& error) {
+  Stage stage;
+  auto scene = engine::Resources::LoadPrefab(kPlayScene);
+  if (!scene || !scene->document().contains("children")) {
+    error = std::string("the play scene \"") + kPlayScene + "\" cannot be read";
+    return stage;
+  }
+  engine::Json doc = {{"name", "LevelCheckStage"}, {"children", engine::Json::array()}};
+  for (const engine::Json& node : scene->document()["children"])
+    if (HasComponent(node, "Camera") || HasComponent(node, "UIGame")) doc["children"].push_back(node);
+  try {
+    stage.root = engine::Prefab::FromJson(doc, scene->source())->Instantiate();
+  } catch (const engine::AssetError& e) {
+    error = std::string("the play scene's camera and level controller cannot be made: ") + e.what();
+    return stage;
+  }
+  auto cameras = stage.root->GetComponentsInChildren<Camera>(true);
+  auto games = stage.root->GetComponentsInChildren<UIGame>(true);
+  if (cameras.empty() || games.empty()) {
+    error = "the play scene holds no camera or no level controller";
+    return stage;
+  }
+  stage.camera = cameras.front();
+  stage.game = games.front();
+  for (Camera* c : cameras)
+    if (c->gameObject().tag() == "MainCamera") stage.camera = c;
+  if (!stage.game->boxPoint || !stage.game->gameArea || !stage.game->foodslider || !stage.game->foodTray) {
+    error = "the play scene's level controller lacks an anchor";
+    return stage;
+  }
+  // The play pose: where the opening sequence leaves the camera.
+  Transform& cam = stage.camera->transform();
+  cam.SetLocalPosition(PlayPosition(*stage.game, cam));
+  cam.SetLocalEulerAngles(PlayEuler(*stage.game, cam));
+  return stage;
+}
+
+// The level's objects, made from the models as the level reader makes them and laid out as the
+// level controller lays them out: boxes on the stack anchor, dishes and loose foods on the food
+// slider (click mode) or the food tray (drag mode), foods on their dishes, targets and fixed
+// foods in the first box.
+struct Layout {
+  struct Placed {
+    ObjItems* item;
+    size_t record;
+  };
+  std::vector<Placed> boxes, dishes, foods, targets, fixed;
+  std::map<const ObjItems*, ObjItems*> dishOf;  // food -> its dish
+};
+
+ObjItems* Make(const std::string& path, Transform* parent) {
+  auto prefab = engine::Resources::LoadPrefab(path);
+  if (!prefab) return nullptr;
+  GameObject* object = prefab->Instantiate(parent);
+  auto* item = object->GetComponent<ObjItems>();
+  return item ? item : object->AddComponent<ObjItems>();
+}
+
+Layout LayOut(const Records& records, UIGame& game) {
+  Layout out;
+  DataMgr::modetype = records.front().modeTpye;
+  Transform* area = game.gameArea.get();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const ItemsData& r = records[i];
+    const itemType kind = KindOf(r.type);
+    ObjItems* item = nullptr;
+    if (kind == itemType::box) {
+      item = Make(model_kit::kBoxPath + BoxConfig::list.Get(r.index).PrefabsName, game.boxPoint.get());
+      if (item) out.boxes.push_back({item, i});
+    } else if (kind == itemType::dish) {
+      item = Make(model_kit::kDishPath + DishConfig::list.Get(r.index).PrefabsName, area);
+      if (item) out.dishes.push_back({item, i});
+    } else {
+      item = Make(model_kit::kFoodPath + FoodConfig::list.Get(r.index).PrefabsName, area);
+      if (item)
+        (kind != itemType::food ? out.targets : r.ispermanent ? out.fixed : out.foods).push_back({item, i});
+    }
+    if (!item) continue;
+    item->data = r;
+    item->gameObject().SetActive(false);
+  }
+  auto shelf = [&](const ItemsData& r) {
+    return r.modeTpye == modeType::Dragmode ? game.foodTray.get() : game.foodslider.get();
+  };
+  for (auto& box : out.boxes) box.item->ResetInit(0);
+  std::map<int, ObjItems*> dishByOrdinal;
+  size_t nextDish = 0;
+  for (auto& food : out.foods) {
+    const ItemsData& r = food.item->data;
+    if (r.isHadDish != 0) {
+      food.item->transform().SetParent(shelf(r));
+    } else {
+      if (!dishByOrdinal.count(r.independentFoodParentIndex) && nextDish < out.dishes.size()) {
+        ObjItems* dish = out.dishes[nextDish++].item;
+        dish->transform().SetParent(shelf(dish->data));
+        dish->ResetInit(0);
+        dishByOrdinal[r.independentFoodParentIndex] = dish;
+      }
+      auto it = dishByOrdinal.find(r.independentFoodParentIndex);
+      if (it == dishByOrdinal.end()) continue;
+      food.item->transform().SetParent(&it->second->transform());
+      out.dishOf[food.item] = it->second;
+    }
+    food.item->ResetInit(0);
+  }
+  if (out.boxes.empty()) return out;
+  CheckPointManager* grid = out.boxes.front().item->checkPointManager.get();
+  for (auto& target : out.targets) {
+    if (grid && grid->dragPointParent)
+      target.item->transform().SetParent(&grid->dragPointParent->transform());
+    target.item->ResetInit(0);
+  }
+  for (auto& fixed : out.fixed) {
+    if (grid && grid->Permanent) fixed.item->transform().SetParent(&grid->Permanent->transform());
+    fixed.item->ResetInit(0);
+  }
+  return out;
+}
+
+// The box that an object's own colliders fill.
+Bounds ColliderBounds(const ObjItems& item) {
+  Bounds all(item.transform().position(), Vector3(0));
+  bool first = true;
+  for (engine::Collider* c : item.gameObject().GetComponents<engine::Collider>()) {
+    if (first) {
+      all = c->bounds();
+      first = false;
+    } else {
+      all.Encapsulate(c->bounds());
+    }
+  }
+  return all;
+}
+
+bool WholeInPicture(const Camera& camera, const Bounds& b) {
+  const Vector3 lo = b.min(), hi = b.max();
+  for (int k = 0; k < 8; ++k) {
+    Vector3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
+    Vector3 v = camera.WorldToViewportPoint(corner);
+    if (v.z <= camera.nearClipPlane || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) return false;
+  }
+  return true;
+}
+
+bool OnScreen(const Vector2& p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::width() && p.y <= engine::Screen::height();
+}
+
+const int kDefaultMask = 1 << 0;
+
+// The food that a press at a screen point grabs: the first hit of the pointer's ray, in query
+// order, on "Default" that is an unplaced food.
+ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(camera.ScreenPointToRay(screen),
+                                                                   engine::Physics::Infinity, kDefaultMask)) {
+    auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
+    if (item && item->kind() == itemType::food && !item->isPutIn) return item;
+  }
+  return nullptr;
+}
+
+// The first shown target, in query order, that the downward ray through a point meets and that
+// takes the food.
+ObjItems* TargetBelow(const Vector3& at, int foodId) {
+  const Vector3 from(at.x, at.y + 50, at.z);
+  for (const engine::RaycastHit& hit :
+       engine::Physics::RaycastAllDown(from, engine::Physics::Infinity, kDefaultMask)) {
+    auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
+    if (item && item->kind() == itemType::dragModeTips && !item->isPutIn &&
+        TargetAccepts(item->data.index, foodId))
+      return item;
+  }
+  return nullptr;
+}
+
+// Drags a food until it hangs over `over`, as the drag step moves it: the pointer's point at the
+// food's depth gives its world x and z on the ground, then it rides 1 above its parent (the eye
+// foods 2 below) and 0.5 ahead along the parent's z. Returns the pointer's screen point; the food
+// is left where the last step put it.
+Vector2 HoldOver(const Camera& camera, ObjItems& food, const Vector3& over) {
+  Transform& t = food.transform();
+  const float ride = IsEye(food.data.index) ? -2.0f : 1.0f;
+  Vector3 start = camera.WorldToScreenPoint(over);
+  Vector2 pointer(start.x, start.y);
+  for (int step = 0; step < 12; ++step) {
+    const float depth = camera.WorldToScreenPoint(t.position()).z;
+    const Vector3 p = camera.ScreenToWorldPoint(Vector3(pointer, depth));
+    t.SetPosition(Vector3(p.x, 0, p.z));
+    const Vector3 local = t.localPosition();
+    t.SetLocalPosition(Vector3(local.x, ride, local.z + 0.5f));
+    const Vector3 held = t.position();
+    const Vector3 miss(over.x - held.x, 0, over.z - held.z);
+    if (std::hypot(miss.x, miss.z) < 0.01f) break;
+    const Vector3 a = camera.WorldToScreenPoint(held), b = camera.WorldToScreenPoint(held + miss);
+    pointer += Vector2(b.x - a.x, b.y - a.y);
+  }
+  return pointer;
+}
+
+}  // namespace
+
+namespace {
+
+class GeometryChecker {
+ public:
+  GeometryChecker(const Records& records, Layout& layout, const Stage& stage,
+                  std::vector<std::string>& errors)
+      : records_(records), layout_(layout), stage_(stage), errors_(errors) {}
+
+  void Run() {
+    CheckFootprints();
+    for (const ScreenShape& screen : kScreens) {
+      engine::Screen::Set(screen.width, screen.height, engine::Screen::dpi());
+      screen_ = screen.name;
+      CheckInPicture("box", layout_.boxes);
+      CheckInPicture("target", layout_.targets);
+      CheckInPicture("fixed food", layout_.fixed);
+      if (records_.front().modeTpye == modeType::Dragmode) {
+        CheckInPicture("dish", layout_.dishes);
+        CheckInPicture("food", layout_.foods);
+        CheckGrabs();
+        CheckReach();
+      } else {
+        CheckScrolledIntoView();
+      }
+    }
+  }
+
+ private:
+  void Fail(size_t record, const std::string& what) {
+    std::string line = At(record) + what;
+    if (seen_.insert(line).second) errors_.push_back(line);
+  }
+  std::string OnThe() const { return " on the " + std::string(screen_) + " screen"; }
+  const Camera& camera() const { return *stage_.camera; }
+
+  void CheckInPicture(const char* what, const std::vector<Layout::Placed>& objects) {
+    for (auto& o : objects)
+      if (!WholeInPicture(camera(), ColliderBounds(*o.item)))
+        Fail(o.record, std::string("the ") + what + " " + Name(*o.item) + " is not whole in view" + OnThe());
+  }
+
+  static std::string Name(const ObjItems& item) {
+    if (item.kind() == itemType::food || item.kind() == itemType::dragModeTips)
+      return FoodName(item.data.index);
+    return item.gameObject().name() + " (" + std::to_string(item.data.index) + ")";
+  }
+
+  // The food slider scrolls left by up to its rightmost dish's x (at least this level's). Each
+  // dish, scrolled as near to the middle of the picture as that allows, must come into view
+  // whole with its foods.
+  void CheckScrolledIntoView() {
+    Transform& slider = *stage_.game->foodslider;
+    const Vector3 start = slider.position();
+    float travel = 0;
+    for (auto& dish : layout_.dishes)
+      if (dish.item->gameObject().activeSelf())
+        travel = std::max(travel, dish.item->transform().localPosition().x);
+    const float middle = camera().transform().position().x - start.x;
+    for (auto& dish : layout_.dishes) {
+      if (!dish.item->gameObject().activeSelf()) continue;
+      const float x = dish.item->transform().localPosition().x;
+      slider.SetPosition(start - Vector3(std::clamp(x - middle, 0.0f, travel), 0, 0));
+      bool whole = WholeInPicture(camera(), ColliderBounds(*dish.item));
+      for (auto& food : layout_.foods)
+        if (layout_.dishOf[food.item] == dish.item)
+          whole &= WholeInPicture(camera(), ColliderBounds(*food.item));
+      if (!whole)
+        Fail(dish.record, "the dish " + Name(*dish.item) + " or a food on it is not whole in view" + OnThe() +
+                              " however far the food slider scrolls");
+    }
+    slider.SetPosition(start);
+  }
+
+  void CheckGrabs() {
+    for (auto& food : layout_.foods) {
+      const Vector3 at = camera().WorldToScreenPoint(ColliderBounds(*food.item).center);
+      if (!OnScreen({at.x, at.y}) || GrabbedAt(camera(), {at.x, at.y}) != food.item)
+        Fail(food.record, "a press on the food " + Name(*food.item) + " does not grab it" + OnThe());
+    }
+  }
+
+  // Each target, shown with the other targets of its step, can be filled by every food that
+  // fits it without the pointer leaving the screen.
+  void CheckReach() {
+    for (auto& target : layout_.targets) {
+      for (auto& other : layout_.targets)
+        other.item->gameObject().SetActive(other.item->data.DragModePutInSequence ==
+                                           target.item->data.DragModePutInSequence);
+      const Vector3 over = target.item->transform().position();
+      for (auto& food : layout_.foods) {
+        if (!TargetAccepts(target.item->data.index, food.item->data.index)) continue;
+        const Vector2 pointer = HoldOver(camera(), *food.item, over);
+        const Vector3 held = food.item->transform().position();
+        const bool snaps = TargetBelow(held, food.item->data.index) == target.item;
+        food.item->InitData();
+        if (!OnScreen(pointer))
+          Fail(target.record, "the target " + Name(*target.item) +
+                                  " is out of reach: the pointer leaves the screen" + OnThe() + " before " +
+                                  Name(*food.item) + " hangs over it");
+        else if (!snaps)
+          Fail(target.record, "the target " + Name(*target.item) + " is not the first that " +
+                                  Name(*food.item) + " held over it meets");
+      }
+    }
+    for (auto& t : layout_.targets) t.item->gameObject().SetActive(true);
+  }
+
+  // A target stands where its food's footprint covers its cells: over a cell's centre, the
+  // middle of an open pair along the food's length, or the middle of an open 2 by 2 group.
+  void CheckFootprints() {
+    if (layout_.boxes.empty() || !layout_.boxes.front().item->checkPointManager) return;
+    const ObjItems& box = *layout_.boxes.front().item;
+    std::map<std::pair<int, int>, const CheckPoint*> cells;
+    for (auto& cell : box.checkPointManager->list_allSmallPoint)
+      if (cell) cells.emplace(std::make_pair(cell->row, cell->col), cell.get());
+    auto local = [&](const Vector3& world) { return box.transform().InverseTransformPoint(world); };
+    std::map<std::pair<int, int>, size_t> taken;
+    for (auto& target : layout_.targets) {
+      const FoodModel* model = FindFoodModel(target.item->data.index);
+      if (!model) continue;
+      const Vector3 at = local(target.item->transform().position());
+      std::vector<std::pair<int, int>> covered;
+      std::string shape;
+      if (!Cover(*model, target.item->data.anglepos.y, at, cells, local, covered, shape)) {
+        Fail(target.record, "the target " + Name(*target.item) + " does not stand on the " + shape +
+                                " that its food covers");
+        continue;
+      }
+      for (auto& rc : covered) {
+        auto [it, fresh] = taken.emplace(rc, target.record);
+        if (!fresh)
+          Fail(target.record, "the target " + Name(*target.item) + " covers a cell of the target of record " +
+                                  std::to_string(it->second + 1));
+      }
+    }
+  }
+
+  using CellMap = std::map<std::pair<int, int>, const CheckPoint*>;
+  template <class Local>
+  static bool Cover(const FoodModel& model, float yaw, const Vector3& at, const CellMap& cells, Local local,
+                    std::vector<std::pair<int, int>>& covered, std::string& shape) {
+    // Offsets of the footprint's cells from its top-left cell, and the walls that must be open.
+    std::vector<std::pair<int, int>> offsets;
+    switch (model.footprint) {
+      case Footprint::Loose:
+        shape = "box";
+        for (auto& [rc, cell] : cells) {
+          const Vector3 c = local(cell->transform().position());
+          if (std::fabs(c.x - at.x) <= 0.5f && std::fabs(c.z - at.z) <= 0.5f) return true;
+        }
+        return false;
+      case Footprint::Single:
+        shape = "cell";
+        offsets = {{0, 0}};
+        break;
+      case Footprint::Long:
+        if (FootprintFits(Footprint::Long, putInType::midHor, yaw)) {
+          shape = "pair of cells along its row";
+          offsets = {{0, 0}, {0, 1}};
+        } else if (FootprintFits(Footprint::Long, putInType::midVer, yaw)) {
+          shape = "pair of cells along its column";
+          offsets = {{0, 0}, {1, 0}};
+        } else {
+          shape = "pair of cells (it lies neither along a row nor along a column)";
+          return false;
+        }
+        break;
+      case Footprint::Square:
+        shape = "2 by 2 group of cells";
+        offsets = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        break;
+    }
+    constexpr float kTolerance = 0.1f;  // of a cell's side
+    for (auto& [rc, first] : cells) {
+      std::vector<const CheckPoint*> members;
+      Vector3 middle(0);
+      for (auto [dr, dc] : offsets) {
+        auto it = cells.find({rc.first + dr, rc.second + dc});
+        if (it == cells.end()) break;
+        members.push_back(it->second);
+        middle += local(it->second->transform().position());
+      }
+      if (members.size() != offsets.size()) continue;
+      middle /= static_cast<float>(members.size());
+      if (std::fabs(middle.x - at.x) > kTolerance || std::fabs(middle.z - at.z) > kTolerance) continue;
+      if (!OpenBetween(members, offsets)) {
+        shape = "open " + shape + " (a wall runs through it)";
+        return false;
+      }
+      for (auto [dr, dc] : offsets) covered.emplace_back(rc.first + dr, rc.second + dc);
+      return true;
+    }
+    return false;
+  }
+
+  // Every two neighbours of the footprint are open towards each other.
+  static bool OpenBetween(const std::vector<const CheckPoint*>& members,
+                          const std::vector<std::pair<int, int>>& offsets) {
+    for (size_t a = 0; a < members.size(); ++a)
+      for (size_t b = 0; b < members.size(); ++b) {
+        const int dr = offsets[b].first - offsets[a].first, dc = offsets[b].second - offsets[a].second;
+        int direction = -1;
+        if (dr == 0 && dc == 1) direction = baffle::kRight;
+        if (dr == 0 && dc == -1) direction = baffle::kLeft;
+        if (dr == 1 && dc == 0) direction = baffle::kDown;
+        if (dr == -1 && dc == 0) direction = baffle::kUp;
+        if (direction >= 0 && !members[a]->IsOpen(direction)) return false;
+      }
+    return true;
+  }
+
+  const Records& records_;
+  Layout& layout_;
+  const Stage& stage_;
+  std::vector<std::string>& errors_;
+  const char* screen_ = "";
+  std::set<std::string> seen_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckLevelGeometry(const Records& records) {
+  std::vector<std::string> errors;
+  if (records.empty()) return errors;
+  StageScope scope;
+  std::string error;
+  Stage stage = BuildStage(error);
+  if (error.empty()) {
+    Layout layout = LayOut(records, *stage.game);
+    GeometryChecker(records, layout, stage, errors).Run();
+  } else {
+    errors.push_back(error);
+  }
+  if (stage.root) engine::DestroyImmediate(stage.root);
+  return errors;
+}

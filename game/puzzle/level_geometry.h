@@ -1,0 +1,27 @@
+#pragma once
+// Proves a level playable on screen. The level is laid out as play lays it out, in a stage made
+// from the play scene (its camera and the level controller's anchors), with the camera at its
+// play pose, and looked at on a tall and on a wide screen:
+// - every box, dish, food and drag-mode target lies whole inside the picture;
+// - drag mode (the food tray does not scroll): a press on each food grabs that food, and the
+//   pointer that holds it over each target it fills stays on the screen, where the downward
+//   ray meets that target first;
+// - click mode: each dish comes into view with its foods once the food slider is scrolled to it;
+// - every target stands on the cells that its food's footprint covers, one food a cell.
+#include <string>
+#include <vector>
+
+#include "game/puzzle/items_data.h"
+
+struct ScreenShape {
+  const char* name;
+  int width;
+  int height;
+};
+inline constexpr ScreenShape kTallScreen{"9:16", 540, 960};
+inline constexpr ScreenShape kWideScreen{"3:4", 720, 960};
+
+// The faults found, one line each ("record 14: ..."); empty when the layout holds. The records
+// must name known models. Makes its own engine when none runs; the screen size, the level mode
+// and the objects it makes are put back or destroyed before it returns.
+std::vector<std::string> CheckLevelGeometry(const std::vector<ItemsData>& records);
