@@ -412,7 +412,6 @@ class Checker {
     if (!solver.Solve()) return Fail("no placement of all foods exists");
     report_.solution = solver.lines();
     report_.moves = solver.moves();
-    report_.solution = solver.moves();
     report_.stuckShare = solver.StuckShare(kPlayOuts);
   }
 

@@ -239,14 +239,28 @@ Bounds ColliderBounds(const ObjItems& item) {
   return all;
 }
 
-bool WholeInPicture(const Camera& camera, const Bounds& b) {
+// Where a box leaves the picture: "" when it is whole in view, else the sides it crosses.
+std::string OutOfPicture(const Camera& camera, const Bounds& b) {
   const Vector3 lo = b.min(), hi = b.max();
+  bool left = false, right = false, bottom = false, top = false, behind = false;
   for (int k = 0; k < 8; ++k) {
     Vector3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
     Vector3 v = camera.WorldToViewportPoint(corner);
-    if (v.z <= camera.nearClipPlane || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) return false;
+    behind |= v.z <= camera.nearClipPlane;
+    left |= v.x < 0;
+    right |= v.x > 1;
+    bottom |= v.y < 0;
+    top |= v.y > 1;
   }
-  return true;
+  if (behind) return "behind the camera";
+  std::string sides;
+  for (auto [crossed, name] : {std::pair{left, "left"}, {right, "right"}, {bottom, "bottom"}, {top, "top"}})
+    if (crossed) sides += (sides.empty() ? "the " : " and ") + std::string(name);
+  return sides.empty() ? "" : "past " + sides + " edge";
+}
+
+bool WholeInPicture(const Camera& camera, const Bounds& b) {
+  return OutOfPicture(camera, b).empty();
 }
 
 bool OnScreen(const Vector2& p) {
@@ -266,12 +280,11 @@ ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
   return nullptr;
 }
 
-// The first shown target, in query order, that the downward ray through a point meets and that
-// takes the food.
-ObjItems* TargetBelow(const Vector3& at, int foodId) {
-  const Vector3 from(at.x, at.y + 50, at.z);
+// The first shown target, in query order, that the downward ray from the held food meets and
+// that takes the food.
+ObjItems* TargetBelow(const Vector3& held, int foodId) {
   for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAllDown(from, engine::Physics::Infinity, kDefaultMask)) {
+       engine::Physics::RaycastAllDown(held, engine::Physics::Infinity, kDefaultMask)) {
     auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
     if (item && item->kind() == itemType::dragModeTips && !item->isPutIn &&
         TargetAccepts(item->data.index, foodId))
@@ -326,6 +339,7 @@ class GeometryChecker {
         CheckInPicture("dish", layout_.dishes);
         CheckInPicture("food", layout_.foods);
         CheckGrabs();
+        CheckTargetsUncovered();
         CheckReach();
       } else {
         CheckScrolledIntoView();
@@ -343,8 +357,9 @@ class GeometryChecker {
 
   void CheckInPicture(const char* what, const std::vector<Layout::Placed>& objects) {
     for (auto& o : objects)
-      if (!WholeInPicture(camera(), ColliderBounds(*o.item)))
-        Fail(o.record, std::string("the ") + what + " " + Name(*o.item) + " is not whole in view" + OnThe());
+      if (std::string out = OutOfPicture(camera(), ColliderBounds(*o.item)); !out.empty())
+        Fail(o.record, std::string("the ") + what + " " + Name(*o.item) + " is not whole in view" + OnThe() +
+                           " (" + out + ")");
   }
 
   static std::string Name(const ObjItems& item) {
@@ -384,6 +399,20 @@ class GeometryChecker {
       const Vector3 at = camera().WorldToScreenPoint(ColliderBounds(*food.item).center);
       if (!OnScreen({at.x, at.y}) || GrabbedAt(camera(), {at.x, at.y}) != food.item)
         Fail(food.record, "a press on the food " + Name(*food.item) + " does not grab it" + OnThe());
+    }
+  }
+
+  // Nothing on the tray stands between the camera and a target.
+  void CheckTargetsUncovered() {
+    for (auto& target : layout_.targets) {
+      const Vector3 at = camera().WorldToScreenPoint(ColliderBounds(*target.item).center);
+      engine::RaycastHit hit;
+      if (!engine::Physics::Raycast(camera().ScreenPointToRay({at.x, at.y}), hit)) continue;
+      auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
+      if (item &&
+          (item->kind() == itemType::dish || (item->kind() == itemType::food && !item->data.ispermanent)))
+        Fail(target.record,
+             "the target " + Name(*target.item) + " is hidden behind " + Name(*item) + OnThe());
     }
   }
 

@@ -57,7 +57,8 @@ LEVELS = {
     10: dict(boxes=[19], dishes=[dish(11, 52, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 1, 2, 'v'),
                                  dish(4, 77, 4)]),
     28: dict(boxes=[2, 23], dishes=[dish(3, 36, 5, 'h'), dish(10, 31, 3, 'h'), dish(4, 71, 4)]),
-    18: dict(boxes=[24, 10], dishes=[dish(8, 76, 1, 'b'), dish(10, 74, 2, 'h'), dish(5, 2, 2, 'v')]),
+    # The 2 by 2 corner takes only the pizza, the pairs only the biscotti.
+    18: dict(boxes=[32, 33], dishes=[dish(11, 54, 1, 'b'), dish(3, 85, 4, 'h'), dish(4, 68, 6)]),
     16: dict(boxes=[25], dishes=[dish(11, 52, 1, 'b'), dish(6, 69, 10, 's', 2)]),
     # A face in three steps; the eyes are interchangeable.
     30: dict(mode='drag', boxes=[27],
@@ -72,15 +73,19 @@ LEVELS = {
     5: dict(boxes=[9, 4], dishes=[dish(8, 76, 1, 'b'), dish(3, 36, 4, 'h'), dish(5, 2, 2, 'v'),
                                   dish(4, 73, 5)]),
     12: dict(boxes=[19], dishes=[dish(11, 54, 4, 'b', 2), dish(10, 20, 2, 'v'), dish(1, 14, 8, 's', 2)]),
-    11: dict(boxes=[22, 1, 5], dishes=[dish(6, 26, 4), dish(5, 22, 4), dish(4, 45, 5)]),
+    # Two boxes whose open corners must be kept for the waffles; sushi stacked two high.
+    11: dict(boxes=[9, 21], dishes=[dish(8, 76, 2, 'b'), dish(3, 36, 3, 'h'), dish(5, 2, 1, 'v'),
+                                    dish(4, 73, 10, 's', 2)]),
     13: dict(mode='drag', boxes=[19],
              targets=[(53, 0, [(0, 0), (0, 1), (1, 0), (1, 1)]), (54, 0, [(0, 2), (0, 3), (1, 2), (1, 3)]),
                       (20, 1, [(2, 0), (3, 0)], 90), (20, 1, [(2, 1), (3, 1)], 90),
                       (90, 2, [(2, 2)]), (90, 2, [(2, 3)]), (68, 3, [(3, 2)]), (68, 3, [(3, 3)])],
-             dishes=[(8, 53, 1), (7, 54, 1), (10, 20, 2, 'h'), (6, 90, 2)], loose=[68, 68]),
+             dishes=[(8, 53, 1), (10, 20, 2, 'h'), (7, 54, 1), (6, 90, 2)], loose=[68, 68]),
     17: dict(boxes=[24, 33, 22], dishes=[dish(8, 76, 2, 'b'), dish(7, 54, 1, 'b'), dish(6, 27, 4),
                                          dish(4, 69, 4, 's', 2)]),
-    19: dict(boxes=[23, 2], dishes=[dish(10, 85, 8, 'h', 2), dish(3, 29, 2, 'h'), dish(4, 68, 8, 's', 2)]),
+    # Two 2 by 2 corners, two columns for the cucumbers, singles and pairs filled two high.
+    19: dict(boxes=[19, 23], dishes=[dish(11, 52, 2, 'b'), dish(10, 20, 2, 'v'), dish(4, 68, 8, 's', 2),
+                                     dish(6, 73, 4), dish(3, 85, 2, 'h'), dish(9, 29, 4, 'h', 2)]),
     20: dict(boxes=[14, 3], dishes=[dish(8, 76, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 20, 1, 'v'),
                                     dish(4, 72, 8)]),
     21: dict(mode='drag', boxes=[9],
@@ -161,25 +166,26 @@ def click_level(design):
     return recs
 
 
-# Drag mode: the food tray does not scroll, so its dishes and loose foods stand in a grid of
-# places in front of the box, all in view at the play pose (levelcheck proves it). A place holds
-# a dish, or up to two loose foods.
-TRAY_DISH_SCALE = 1.1
-TRAY_PLACES = [(x, z) for z in (-0.3, -2.9) for x in (0.0, 2.6, 5.2)]
-LOOSE_PER_PLACE = 2
+# Drag mode: the food tray does not scroll, so its dishes and loose foods stand in places in
+# front of the box, all in view at the play pose and none hiding a target (levelcheck proves
+# it): three places in the back row, two in the front row, where the picture narrows, with
+# room for one loose food between them. A place holds a dish, or as many loose foods as it
+# takes.
+TRAY_DISH_SCALE = 0.8
+TRAY_PLACES = [((0.3, 1.3), 2), ((2.6, 1.3), 2), ((4.9, 1.3), 2), ((0.9, -1.1), 2), ((4.3, -1.1), 2),
+               ((2.6, -1.1), 1)]
+LOOSE_SPACING = 1.2
 
 
 def tray_places(dish_count, loose_count):
     """Tray positions of the dishes and of the loose foods."""
-    needed = dish_count + math.ceil(loose_count / LOOSE_PER_PLACE)
-    if needed > len(TRAY_PLACES):
-        raise ValueError("a drag-mode level holds at most %d dishes and places of loose foods" % len(TRAY_PLACES))
-    dishes = TRAY_PLACES[:dish_count]
+    dishes = [at for at, _ in TRAY_PLACES[:dish_count]]
     loose = []
-    for j in range(loose_count):
-        x, z = TRAY_PLACES[dish_count + j // LOOSE_PER_PLACE]
-        in_place = min(LOOSE_PER_PLACE, loose_count - (j // LOOSE_PER_PLACE) * LOOSE_PER_PLACE)
-        loose.append((x + (j % LOOSE_PER_PLACE - (in_place - 1) / 2) * 1.2, 0.1, z))
+    for (x, z), room in TRAY_PLACES[dish_count:]:
+        here = min(room, loose_count - len(loose))
+        loose += [(x + (k - (here - 1) / 2) * LOOSE_SPACING, 0.1, z) for k in range(here)]
+    if len(dishes) < dish_count or len(loose) < loose_count:
+        raise ValueError("the food tray has no room for %d dishes and %d loose foods" % (dish_count, loose_count))
     return dishes, loose
 
 
