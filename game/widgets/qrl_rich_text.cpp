@@ -104,6 +104,7 @@ bool QrlRichText::OpenableAddress(const std::string& name, std::string& address)
 }
 
 void QrlRichText::OnPointerClick(engine::PointerEventData& e) {
+  mesh();  // the hit boxes of the text as it is now (a window-less run draws nothing)
   engine::Vector2 local;
   if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), e.position,
                                                                         e.pressEventCamera, local))

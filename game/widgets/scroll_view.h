@@ -92,8 +92,23 @@ class ScrollView : public engine::UIBehaviour,
   void SetPrefab(engine::RectTransform* rt);
   void SetNumItems(unsigned num);
   void SetLoop(bool isLoop);
-  void SetViewport(engine::RectTransform* rt) { m_ViewPort = rt; }
-  void SetContent(engine::RectTransform* rt) { m_Content = rt; }
+  // Both mark the layout for rebuilding.
+  void SetViewport(engine::RectTransform* rt) {
+    m_ViewPort = rt;
+    m_HasRebuiltLayout = false;
+  }
+  void SetContent(engine::RectTransform* rt) {
+    m_Content = rt;
+    m_HasRebuiltLayout = false;
+  }
+  void SetHorizontalScrollbarSpacing(float spacing) {
+    m_HorizontalScrollbarSpacing = spacing;
+    m_HasRebuiltLayout = false;
+  }
+  void SetVerticalScrollbarSpacing(float spacing) {
+    m_VerticalScrollbarSpacing = spacing;
+    m_HasRebuiltLayout = false;
+  }
 
   void ResetList();
   void RefreshList() { UpdatePosition(true); }

@@ -331,6 +331,10 @@ void GLRenderBackend::DrawScreenTriangles(const std::vector<ColorVertex>& vertic
   glColorMask(write, write, write, write);
   Matrix4 screen =
       glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
+  // Overlays draw in their order whatever their vertices' z (a UI object may stand at any
+  // depth): z is flattened instead of clipped.
+  screen[2][2] = 0;
+  screen[3][2] = 0;
   DrawColored(vertices, indices, screen, texture);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
