@@ -187,6 +187,14 @@ TEST_F(LanguageTest, GetLanguageReadsThePlayersColumn) {
     DataMgr::playerData.curLanguage = c.language;
     EXPECT_EQ(DataMgr::GetLanguage(50), c.text) << c.language;
   }
+  // Row 10 differs in every column, so it shows which column each language reads.
+  const char* settings[] = {"设置",    "SETTINGS",      "設定",     "CÀI ĐẶT", "НАСТРОЙКИ",
+                            "설정",    "EINSTELLUNGEN", "ตั้งค่า",     "設定",    "PENGATURAN",
+                            "AJUSTES", "PARAMÈTRES",    "SETTINGS", "SETTINGS"};
+  for (int language = 0; language < 14; ++language) {
+    DataMgr::playerData.curLanguage = language;
+    EXPECT_EQ(DataMgr::GetLanguage(10), settings[language]) << language;
+  }
   DataMgr::playerData.curLanguage = 12;
   EXPECT_EQ(DataMgr::GetLanguage(24), "NO\uFF0CTHANKS");
   EXPECT_THROW(DataMgr::GetLanguage(64), TableKeyError);

@@ -64,9 +64,47 @@ TEST(LanguageTable, GermanNameDiffersOnlyInSimplifiedChinese) {
   }
 }
 
-TEST(LanguageTable, UntranslatedRowsReadEnglishInEveryColumn) {
-  for (double id : {1, 10, 24, 27, 36, 44, 63}) {
-    const Class_LanguageTable& row = LanguageTable::list.Get(id);
-    for (Column column : kColumns) EXPECT_EQ(row.*column, row.EN) << id;
+// Every row but the language names carries its translations.
+static std::vector<double> TranslatedRows() {
+  std::vector<double> ids;
+  for (const Class_LanguageTable& row : LanguageTable::list) {
+    double id = row.LanguageID;
+    bool languageName = (id >= 19 && id <= 21) || (id >= 45 && id <= 53);
+    if (!languageName) ids.push_back(id);
   }
+  return ids;
+}
+
+static size_t CodePoints(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(LanguageTable, TranslatedRowsHoldTheirOwnLanguage) {
+  ASSERT_EQ(TranslatedRows().size(), 51u);
+  // Columns in a script of their own can never read like the English text.
+  const std::vector<Column> ownScript = {&Class_LanguageTable::CN, &Class_LanguageTable::TW,
+                                         &Class_LanguageTable::RU, &Class_LanguageTable::KR,
+                                         &Class_LanguageTable::TH, &Class_LanguageTable::JP};
+  for (double id : TranslatedRows()) {
+    const Class_LanguageTable& row = LanguageTable::list.Get(id);
+    for (Column column : ownScript) EXPECT_NE(row.*column, row.EN) << id;
+    for (Column column : kColumns) {
+      EXPECT_FALSE((row.*column).empty()) << id;
+      // Interface texts stay about as short as the English ones they replace.
+      EXPECT_LE(CodePoints(row.*column), 2 * CodePoints(row.EN) + 6) << id << ": " << row.*column;
+    }
+  }
+  const struct {
+    double id;
+    Column column;
+    const char* text;
+  } samples[] = {
+      {10, &Class_LanguageTable::CN, "设置"},         {10, &Class_LanguageTable::TW, "設定"},
+      {8, &Class_LanguageTable::DE, "ERNEUT"},        {25, &Class_LanguageTable::FR, "CONTINUER"},
+      {6, &Class_LanguageTable::VN, "Không có mạng"}, {62, &Class_LanguageTable::ES, "Reiniciar"},
+      {59, &Class_LanguageTable::ID, "KLAIM"},        {41, &Class_LanguageTable::JP, "日本"},
+  };
+  for (const auto& c : samples) EXPECT_EQ(LanguageTable::list.Get(c.id).*c.column, c.text) << c.id;
 }
