@@ -53,6 +53,11 @@ void SetAside(const std::string& path) {
   }
 }
 
+// For a file that was just found unreadable (or absent).
+void SetAsideIfPresent(const std::string& path) {
+  if (Files::Exists(path)) SetAside(path);
+}
+
 void SetAsideIfUnreadable(const std::string& path) {
   if (Files::Exists(path) && !DataMgr::LoadDataByBF(path)) SetAside(path);
 }
@@ -89,9 +94,9 @@ void DataMgr::UniversalSaveDataByBF(const std::string& path, const PlayerData& t
 std::optional<PlayerData> DataMgr::UniversalLoadDataByBF(const std::string& path) {
   std::optional<PlayerData> main = LoadDataByBF(path + txtSuffix);
   if (!main) {
-    SetAsideIfUnreadable(path + txtSuffix);
+    SetAsideIfPresent(path + txtSuffix);
     std::optional<PlayerData> backup = LoadDataByBF(path + bakSuffix);
-    if (!backup) SetAsideIfUnreadable(path + bakSuffix);
+    if (!backup) SetAsideIfPresent(path + bakSuffix);
     return backup;
   }
   // The refresh writes the backup's name; a backup that cannot be read is kept first.
