@@ -48,9 +48,11 @@ class Ref {
   T& operator*() const { return Deref(); }
   explicit operator bool() const { return get() != nullptr; }
 
-  // Two handles are equal when they name the same object, or when both read as empty.
-  friend bool operator==(const Ref& a, const Ref& b) { return a.life_ == b.life_ || (!a.get() && !b.get()); }
-  // Ordering and hashing use the object's identity, which stays fixed after destruction.
+  // Equality, ordering and hashing use the object's identity, which stays fixed after the
+  // object is destroyed: two handles are equal when they were made from the same object (or
+  // both from none), so a handle keeps its place in a set or map. Whether the object is still
+  // there is `ref == nullptr` or `!ref`.
+  friend bool operator==(const Ref& a, const Ref& b) { return a.life_ == b.life_; }
   friend bool operator<(const Ref& a, const Ref& b) { return a.life_ < b.life_; }
   const void* identity() const { return life_.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }

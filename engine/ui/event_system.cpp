@@ -180,7 +180,7 @@ void EventSystem::ProcessTouch(int fingerId, int phase, const Vector2& position,
 }
 
 void EventSystem::Press(PointerEventData& data) {
-  GameObject* current = data.pointerCurrentRaycast.gameObject;
+  GameObject* current = data.pointerCurrentRaycast.gameObject.get();
   data.pressPosition = data.position;
   data.pointerPressRaycast = data.pointerCurrentRaycast;
   data.pressEventCamera = nullptr;
@@ -204,7 +204,7 @@ void EventSystem::Press(PointerEventData& data) {
 }
 
 void EventSystem::MoveAndDrag(PointerEventData& data) {
-  HandleEnterExit(data, data.pointerCurrentRaycast.gameObject);
+  HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.get());
   GameObject* drag = data.pointerDrag.get();
   if (!drag) return;
   if (!data.dragging) {
@@ -221,7 +221,7 @@ void EventSystem::MoveAndDrag(PointerEventData& data) {
 }
 
 void EventSystem::Release(PointerEventData& data) {
-  GameObject* current = data.pointerCurrentRaycast.gameObject;
+  GameObject* current = data.pointerCurrentRaycast.gameObject.get();
   if (GameObject* press = data.pointerPress.get())
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
@@ -255,11 +255,11 @@ void EventSystem::ProcessHover() {
   data.delta = pos - data.position;
   data.position = pos;
   data.pointerCurrentRaycast = FirstLaidOut(pos);
-  HandleEnterExit(data, data.pointerCurrentRaycast.gameObject);
+  HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.get());
   Vector2 scroll = Input::mouseScrollDelta();
   if (scroll != Vector2(0, 0)) {
     data.scrollDelta = scroll;
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.get(),
                                                     [&](IScrollHandler& h) { h.OnScroll(data); });
     data.scrollDelta = {0, 0};
   }

@@ -10,9 +10,11 @@ class GameObject;
 class Graphic;
 
 // One hit of the pointer: a graphic of a canvas, or a 3D object through the world raycaster.
+// Handles, because a pointer's data keeps the press's hit until the release, and the object
+// may be gone by then.
 struct RaycastResult {
-  GameObject* gameObject = nullptr;
-  Graphic* graphic = nullptr;  // null for 3D hits
+  Ref<GameObject> gameObject;
+  Ref<Graphic> graphic;  // empty for 3D hits
   // The hit in world space: a canvas point for UI (the screen point, z of the graphic), the
   // collider's surface point for 3D objects; (0, 0, 0) when nothing was hit.
   Vector3 worldPosition{0, 0, 0};
@@ -35,9 +37,9 @@ struct PointerEventData {
   Vector2 scrollDelta{0, 0};
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
-  // The camera of the press and of the current hit: null for canvases (overlays).
-  Camera* pressEventCamera = nullptr;
-  Camera* enterEventCamera = nullptr;
+  // The camera of the press and of the current hit: empty for canvases (overlays).
+  Ref<Camera> pressEventCamera;
+  Ref<Camera> enterEventCamera;
 
   Ref<GameObject> pointerEnter;     // the object under the pointer
   Ref<GameObject> pointerPress;     // the object that took the press (or will take the click)

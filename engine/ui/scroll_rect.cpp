@@ -113,7 +113,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::InputButton::Left || !IsActive() || !content) return;
   UpdateBounds();
   Vector2 local;
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera, local);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera.get(),
+                                                           local);
   state_->pointerStartLocalCursor = local;
   state_->contentStartPosition = content->anchoredPosition;
   state_->dragging = true;
@@ -122,8 +123,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
   if (!state_->dragging || e.button != PointerEventData::InputButton::Left || !IsActive() || !content) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera,
-                                                                local))
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
+                                                                e.pressEventCamera.get(), local))
     return;
   UpdateBounds();
   Vector2 position = state_->contentStartPosition + (local - state_->pointerStartLocalCursor);

@@ -177,6 +177,24 @@ TEST_F(EventSystemTest, PressWorldPositionIsTheHitOrZero) {
   EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(0));
 }
 
+TEST_F(EventSystemTest, PressKeptUntilReleaseReadsEmptyOnceItsObjectIsGone) {
+  Image* image = ImageBox("btn", {0, 0}, {200, 200});
+  image->gameObject().AddComponent<Recorder>();
+  Input::SimulatePointerDown(Screen({0, 0}));
+  Frame();
+  const PointerEventData* p = EventSystem::current().pointer(0);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->pointerPressRaycast.gameObject, &image->gameObject());
+  EXPECT_EQ(p->pointerPressRaycast.graphic, image);
+  DestroyImmediate(&image->gameObject());
+  EXPECT_EQ(p->pointerPressRaycast.gameObject, nullptr);
+  EXPECT_EQ(p->pointerPressRaycast.graphic, nullptr);
+  EXPECT_FALSE(p->pointerPressRaycast.isValid());
+  Input::SimulatePointerUp();
+  Frame();
+  EXPECT_EQ(events, (V{"btn.enter", "btn.down"})) << "the gone object hears nothing more";
+}
+
 TEST_F(EventSystemTest, WorldRaycasterReceivesMissesOfTheUI) {
   GameObject* cube = GameObject::Create("cube");
   auto* rec = cube->AddComponent<Recorder>();
