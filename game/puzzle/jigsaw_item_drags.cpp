@@ -96,7 +96,7 @@ Vector3 ItemDrags::PointerPosition(const engine::PointerEventData& e) const {
   // Over no graphic: the pointer on the handle's own plane.
   Vector3 world(e.position, transform().position().z);
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&transform()))
-    engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, e.position, e.pressEventCamera,
+    engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, e.position, e.pressEventCamera.get(),
                                                                      world);
   return world;
 }

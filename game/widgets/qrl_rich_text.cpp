@@ -107,7 +107,7 @@ void QrlRichText::OnPointerClick(engine::PointerEventData& e) {
   mesh();  // the hit boxes of the text as it is now (a window-less run draws nothing)
   engine::Vector2 local;
   if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), e.position,
-                                                                        e.pressEventCamera, local))
+                                                                        e.pressEventCamera.get(), local))
     return;
   for (const HyperlinkInfo& link : _hyperlinkInfoList) {
     for (const engine::Rect& box : link.BoxList) {

@@ -467,8 +467,8 @@ void ScrollView::OnBeginDrag(engine::PointerEventData& e) {
   if (e.button != engine::PointerEventData::InputButton::Left || !IsActive() || !m_Content) return;
   UpdateBounds();
   Vector2 local;
-  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera,
-                                                                   local);
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
+                                                                   e.pressEventCamera.get(), local);
   m_PointerStartLocalCursor = local;
   m_ContentStartPosition = m_Content->anchoredPosition;
   m_Dragging = true;
@@ -479,7 +479,7 @@ void ScrollView::OnDrag(engine::PointerEventData& e) {
     return;
   Vector2 local;
   if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
-                                                                        e.pressEventCamera, local))
+                                                                        e.pressEventCamera.get(), local))
     return;
   UpdateBounds();
   Vector2 position = m_ContentStartPosition + (local - m_PointerStartLocalCursor);
