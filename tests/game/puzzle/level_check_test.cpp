@@ -1,5 +1,7 @@
 #include "game/puzzle/level_check.h"
 
+#include "game/tables/level_config.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +36,35 @@ TEST(LevelCheckTest, EveryShippedLevelIsSoundAndSolvable) {
   std::set<int> expected = {1000};
   for (int n = 1; n <= 30; ++n) expected.insert(n);
   EXPECT_EQ(numbers, expected);
+}
+
+LevelCheckReport ShippedLevel(int realLevel) {
+  std::ifstream in(
+      fs::path(LUNCHBOX_SOURCE_DIR) / "assets" / "Data" / ("Level" + std::to_string(realLevel) + ".txt"),
+      std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return CheckLevelText(text.str(), realLevel);
+}
+
+// The levels that once were easier than the click-mode level played before them (any
+// placement won) are now at least as hard to get right.
+TEST(LevelCheckTest, TheOnceEasyLevelsNoLongerDipInTheLevelOrder) {
+  std::vector<int> order;
+  for (const Class_LevelConfig& row : LevelConfig::list) order.push_back(static_cast<int>(row.RealLevel));
+  for (int level : {18, 11, 19}) {
+    auto at = std::find(order.begin(), order.end(), level);
+    ASSERT_NE(at, order.end()) << level;
+    LevelCheckReport report = ShippedLevel(level);
+    ASSERT_TRUE(report.ok()) << level << ": " << report.Summary();
+    for (auto before = at; before != order.begin();) {
+      LevelCheckReport previous = ShippedLevel(*--before);
+      if (previous.mode != modeType::clickmode) continue;
+      EXPECT_GE(report.stuckShare, previous.stuckShare) << "real level " << level << " after " << *before;
+      EXPECT_GE(report.foods, previous.foods - 1) << "real level " << level << " after " << *before;
+      break;
+    }
+  }
 }
 
 // Small level builders for the fixtures.
