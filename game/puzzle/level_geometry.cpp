@@ -105,16 +105,52 @@ bool HasComponent(const engine::Json& node, const char* type) {
   return false;
 }
 
+// Drops from the nodes' components every reference into a part of the scene the stage leaves
+// out (the screens, the game manager): the level's layout needs none of them.
+void DropReferencesInto(engine::Json& node, const std::set<std::string>& leftOut) {
+  auto outside = [&](const engine::Json& v) {
+    if (!v.is_string()) return false;
+    const std::string path = v.get<std::string>();
+    return leftOut.count(path.substr(0, path.find('/'))) > 0;
+  };
+  if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+    for (engine::Json& c : *comps) {
+      if (!c.is_object()) continue;
+      for (auto field = c.begin(); field != c.end();) {
+        if (outside(*field)) {
+          field = c.erase(field);
+          continue;
+        }
+        if (field->is_array()) {
+          engine::Json kept = engine::Json::array();
+          for (const engine::Json& v : *field)
+            if (!outside(v)) kept.push_back(v);
+          *field = kept;
+        }
+        ++field;
+      }
+    }
+  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+    for (engine::Json& kid : *kids) DropReferencesInto(kid, leftOut);
+}
+
 Stage BuildStage(std::string& error) {
   Stage stage;
   auto scene = engine::Resources::LoadPrefab(kPlayScene);
-  if (!scene || !scene->document().contains("children")) {
+  if (!scene || !scene->document().contains("children") || !scene->document()["children"].is_array()) {
     error = std::string("the play scene \"") + kPlayScene + "\" cannot be read";
     return stage;
   }
   engine::Json doc = {{"name", "LevelCheckStage"}, {"children", engine::Json::array()}};
-  for (const engine::Json& node : scene->document()["children"])
-    if (HasComponent(node, "Camera") || HasComponent(node, "UIGame")) doc["children"].push_back(node);
+  std::set<std::string> leftOut;
+  for (const engine::Json& node : scene->document()["children"]) {
+    if (!node.is_object()) continue;
+    if (HasComponent(node, "Camera") || HasComponent(node, "UIGame"))
+      doc["children"].push_back(node);
+    else
+      leftOut.insert(node.value("name", std::string("GameObject")));
+  }
+  for (engine::Json& node : doc["children"]) DropReferencesInto(node, leftOut);
   try {
     stage.root = engine::Prefab::FromJson(doc, scene->source())->Instantiate();
   } catch (const engine::AssetError& e) {
