@@ -156,7 +156,14 @@ DARK = hex_color("#4a3b32")
 SHADOW = (0, 0, 0, 60)
 
 
+def darker(colour, f=0.85):
+    r, g, b, a = hex_color(colour)
+    return "#%02x%02x%02x" % (int(r * f), int(g * f), int(b * f))
+
+
 def button(name, top, bottom, edge):
+    """A two-tone button: a face over a darker bottom edge. Its "_pressed" twin is a little
+    darker, with the face 3 px lower on a thinner edge, so a press reads as a push."""
     w, h, r = 96, 96, 28
     save(name, w, h, [
         (rounded_rect(48, 51, 46, 44, r), SHADOW),
@@ -164,6 +171,50 @@ def button(name, top, bottom, edge):
         (rounded_rect(48, 46, 42, 40, r - 4), gradient(top, bottom)),
         (rounded_rect(48, 26, 34, 10, 10), (255, 255, 255, 50)),
     ], border=(32, 32, 32, 32))
+    save(name + "_pressed", w, h, [
+        (rounded_rect(48, 51, 46, 44, r), SHADOW),
+        (rounded_rect(48, 49, 46, 43, r), hex_color(darker(edge))),
+        (rounded_rect(48, 49, 42, 39, r - 4), gradient(darker(top), darker(bottom))),
+        (rounded_rect(48, 29, 34, 10, 10), (255, 255, 255, 35)),
+    ], border=(32, 32, 32, 32))
+
+
+def celebration():
+    """The reward pop-up's glow with rays, a title ribbon, the counters' pill and a round button."""
+    size, c = 256, 128
+    rays = []
+    for i in range(12):
+        a0 = i * math.pi / 6
+        a1 = a0 + math.pi / 14
+        rays.append(polygon([(c, c), (c + 140 * math.cos(a0), c + 140 * math.sin(a0)),
+                             (c + 140 * math.cos(a1), c + 140 * math.sin(a1))]))
+    glow = lambda x, y: math.hypot(x - c, y - c) - 120  # noqa: E731
+    inside_glow = lambda x, y: -glow(x, y)  # noqa: E731
+    save("rays", size, size, [(subtract(union(*rays), inside_glow), (255, 240, 170, 120)),
+                              (circle(c, c, 60), (255, 246, 200, 90))])
+    save("ribbon", 192, 64, [
+        (polygon([(0, 14), (36, 14), (36, 58), (0, 58), (14, 36)]), hex_color("#c4502a")),
+        (polygon([(192, 14), (156, 14), (156, 58), (192, 58), (178, 36)]), hex_color("#c4502a")),
+        (rounded_rect(96, 32, 70, 26, 10), hex_color("#b8401f")),
+        (rounded_rect(96, 30, 70, 24, 10), gradient("#ff8a4c", "#e8562a")),
+    ], border=(48, 20, 48, 20))
+    save("pill", 96, 64, [
+        (rounded_rect(48, 34, 46, 28, 28), (0, 0, 0, 50)),
+        (rounded_rect(48, 32, 46, 28, 28), hex_color("#6b4a33", 200)),
+        (rounded_rect(48, 32, 43, 25, 25), hex_color("#8a6446", 220)),
+    ], border=(32, 30, 32, 30))
+    save("round_button", 128, 128, [
+        (circle(64, 68, 58), SHADOW),
+        (circle(64, 64, 58), hex_color("#c46a14")),
+        (circle(64, 60, 54), gradient("#ffd07a", "#f5962c")),
+        (rounded_rect(64, 34, 30, 12, 12), (255, 255, 255, 60)),
+    ])
+    save("round_button_pressed", 128, 128, [
+        (circle(64, 68, 58), SHADOW),
+        (circle(64, 66, 57), hex_color(darker("#c46a14"))),
+        (circle(64, 63, 53), gradient(darker("#ffd07a"), darker("#f5962c"))),
+        (rounded_rect(64, 37, 30, 12, 12), (255, 255, 255, 40)),
+    ])
 
 
 def panels():
@@ -291,6 +342,7 @@ def main():
     button("btn_purple", "#c49bff", "#8a5ae0", "#6a3fb0")
     panels()
     icons()
+    celebration()
 
 
 if __name__ == "__main__":

@@ -111,8 +111,8 @@ TEST_F(UIManagerTest, DestroyingAShownScreenRunsTheHideHookTwiceAndUnregisters) 
 }
 
 TEST_F(UIManagerTest, MissingTemplateAndMissingCallBackAreErrors) {
-  EXPECT_THROW(manager->OpenUI("UIVip", false), std::runtime_error);
-  EXPECT_FALSE(manager->GetUIIsOpened("UIVip"));
+  EXPECT_THROW(manager->OpenUI("UIRank", false), std::runtime_error);
+  EXPECT_FALSE(manager->GetUIIsOpened("UIRank"));
   EXPECT_THROW(manager->OpenUI(
                    "UIStart", [] {}, false),
                std::runtime_error);

@@ -1,0 +1,150 @@
+#include "game/menus/ui_sign_in.h"
+
+#include <cstdio>
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/text.h"
+#include "engine/platform/clock.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/event_name.h"
+#include "game/core/tool.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/menus/ad_gates.h"
+
+ENGINE_REGISTER_COMPONENT(ItemSignIn);
+ENGINE_REGISTER_COMPONENT(UISignIn);
+
+namespace {
+
+std::string Two(int64_t n) {
+  std::string text = std::to_string(n);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+// The local time now as "yyyy-MM-dd-HH:mm:ss".
+std::string LocalStamp() {
+  engine::LocalTime t = engine::Clock::Local();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d-%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return buf;
+}
+
+// Seconds from now to the start of tomorrow, local time.
+int64_t SecondsToMidnight() {
+  engine::LocalTime t = engine::Clock::Local();
+  const int64_t sinceMidnight = t.hour * 3600 + t.minute * 60 + t.second;
+  return 86400 - sinceMidnight;
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+  if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void ItemSignIn::Active(int type) {
+  if (type < 0 || type > 2) return;
+  if (objCurDay) objCurDay->SetActive(type == 1);
+  if (objGet) objGet->SetActive(type == 2);
+}
+
+const std::array<SignInReward, 7>& UISignIn::Rewards() {
+  static const std::array<SignInReward, 7> rewards = {{
+      {250, 0},
+      {0, 7},
+      {300, 0},
+      {0, 8},
+      {350, 0},
+      {0, 9},
+      {550, 0},
+  }};
+  return rewards;
+}
+
+void UISignIn::Start() {
+  EventManager::AddEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
+  OnPlayerDataChange();
+  if (btnNextDay) imgNextDay = btnNextDay->gameObject().GetComponent<engine::Image>();
+  engine::Ref<UISignIn> self(this);
+  if (btnClose) btnClose->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UISignIn); });
+  if (btnClaim)
+    btnClaim->onClick.AddListener([self] {
+      if (self) self->GetAward();
+    });
+  if (btnNextDay)
+    btnNextDay->onClick.AddListener([self] {
+      AdGates::Rewarded(AdSites::SignInNextDay, [self] {
+        if (self) self->GetAward();
+      });
+    });
+  RefreshItem();
+}
+
+void UISignIn::OnDestoryUI() {
+  EventManager::RemoveEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
+  StopAllSequences();
+  isPlayTimeDown = false;
+}
+
+void UISignIn::OnPlayerDataChange() {
+  if (txtCoin) txtCoin->text = engine::ToText(DataMgr::playerData.coin);
+}
+
+void UISignIn::RefreshItem() {
+  PlayTimeDown();
+  const PlayerData& player = DataMgr::playerData;
+  if (player.reciveSignDays == 7) {
+    SetShown(btnClaim, false);
+    SetShown(btnNextDay, true);
+    if (imgNextDay) imgNextDay->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    if (btnNextDay) btnNextDay->interactable = false;
+  } else if (player.lastReciveSignDate.empty()) {
+    SetShown(btnClaim, true);
+    SetShown(btnNextDay, false);
+    if (btnNextDay) btnNextDay->interactable = true;
+    if (txtTime) txtTime->gameObject().SetActive(false);
+  } else {
+    DataMgr::isSignInToday = Tool::IsToday(player.lastReciveSignDate);
+    if (!DataMgr::isSignInToday && btnNextDay) btnNextDay->interactable = true;
+    SetShown(btnClaim, !DataMgr::isSignInToday);
+    SetShown(btnNextDay, DataMgr::isSignInToday);
+  }
+  for (size_t i = 0; i < list_ItemSignIn.size(); ++i) {
+    if (!list_ItemSignIn[i]) continue;
+    const int day = static_cast<int>(i);
+    list_ItemSignIn[i]->Active(day > player.reciveSignDays ? 0 : day == player.reciveSignDays ? 1 : 2);
+  }
+}
+
+void UISignIn::GetAward() {
+  PlayerData& player = DataMgr::playerData;
+  if (player.reciveSignDays >= 0 && player.reciveSignDays < 7) {
+    const SignInReward& reward = Rewards()[static_cast<size_t>(player.reciveSignDays)];
+    player.coin += reward.coins;
+    if (reward.sticker != 0) player.list_SignInUnlockSprite.push_back(reward.sticker);
+  }
+  player.lastReciveSignDate = LocalStamp();
+  player.reciveSignDays += 1;
+  DataMgr::SavePlayerData();
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  if (txtTime) txtTime->gameObject().SetActive(true);
+  RefreshItem();
+}
+
+void UISignIn::PlayTimeDown() {
+  if (isPlayTimeDown) return;
+  isPlayTimeDown = true;
+  StartSequence("TimeDown", TimeDown());
+}
+
+engine::Sequence UISignIn::TimeDown() {
+  while (isPlayTimeDown) {
+    date = SecondsToMidnight();
+    if (txtTime) txtTime->text = Two(date / 3600) + ":" + Two(date % 3600 / 60) + ":" + Two(date % 60);
+    co_await engine::Wait(1.0f);
+  }
+}
