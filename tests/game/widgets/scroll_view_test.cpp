@@ -263,6 +263,36 @@ TEST_F(ScrollViewTest, TheScaleCurveShrinksItemsAwayFromTheCentre) {
   }
 }
 
+TEST_F(ScrollViewTest, AHorizontalListRunsInColumnsBelowTheTopMargin) {
+  RectTransform* root = Box("Row", {0, 0}, {400, 420});
+  root->gameObject().AddComponent<Image>();
+  RectTransform* viewport = Box("Viewport", {0, 0}, {0, 0}, root);
+  viewport->anchorMin = {0, 0};
+  viewport->anchorMax = {1, 1};
+  content = Box("Content", {0, 0}, {0, 420}, viewport);
+  RectTransform* item = Box("Item", {0, 0}, {100, 100}, content);
+  view = root->gameObject().AddComponent<ScrollView>();
+  view->m_MotionType = ScrollView::MotionType::Horizontal;
+  view->m_Content = content;
+  view->m_Prefab = item;
+  view->m_NumItems = 30;
+  view->m_FixedCount = 3;
+  view->m_Space = {10, 0};
+  view->m_Margin = {5, 5, 10, 20};
+  Frames(4);
+  EXPECT_EQ(view->maxInit(), 3 * (4 + 1));
+  // 10 columns of 100 with 9 gaps of 10 and the side margins; rows at least the view's height.
+  EXPECT_EQ(content->sizeDelta, Vector2(100 * 10 + 10 + 9 * 10, 420));
+  const ScrollView::ItemInfo* fifth = ShowingVirtual(4);  // column 1, row 1
+  ASSERT_NE(fifth, nullptr);
+  EXPECT_EQ(fifth->transform->anchoredPosition, Vector2(1.5f * 100 + 10 + 5, -1.5f * 100 - 10));
+  content->SetAnchoredPosition({-230, 0});  // floor((230 - 5) / 110) = 2
+  Frame();
+  EXPECT_EQ(view->currentLine(), 2);
+  EXPECT_EQ(view->startIndex(), 6);
+  EXPECT_EQ(view->CalculateClosestPosition(9), Vector2(-(100 * 3 + 10 * 2 + 5), 0));
+}
+
 TEST_F(ScrollViewTest, ZeroSizesAndCountsAreSafe) {
   Make(50, 0);  // no count per line: one
   EXPECT_EQ(view->maxInit(), 6);
