@@ -88,7 +88,7 @@ class LocatingBuilder {
            OffsetBeyondDepth(text_, kMaxAssetJsonDepth));
     Json* slot = Slot();
     *slot = std::move(container);
-    open_.push_back({slot});
+    open_.push_back(Level{slot, {}, false, 0});
     return true;
   }
   bool Close() {

@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template_methods.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -233,7 +234,29 @@ engine::Sequence UIAnimator::DelayAni(float time, std::function<void()> then) {
   if (then) then();
 }
 
+namespace {
+
+// Steps that complete at once chain within one call; a list whose completion restarts itself
+// (an event that starts its own animator) would chain without end.
+constexpr int kMaxChainedSteps = 256;
+thread_local int chainedSteps = 0;
+
+struct ChainedStep {
+  ChainedStep() { ++chainedSteps; }
+  ~ChainedStep() { --chainedSteps; }
+  ChainedStep(const ChainedStep&) = delete;
+  ChainedStep& operator=(const ChainedStep&) = delete;
+};
+
+}  // namespace
+
 void UIAnimator::cb() {
+  ChainedStep chained;
+  if (chainedSteps > kMaxChainedSteps) {
+    engine::Log::Error("UIAnimator on \"" + gameObject().name() +
+                       "\": its steps restart each other at once without end; stopped");
+    return;
+  }
   if (curEffect >= 0 && curEffect < static_cast<int>(effects.size())) {
     UIEffect& e = effects[curEffect];
     e.eventComplete.Invoke(*this);

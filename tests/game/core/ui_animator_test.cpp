@@ -3,6 +3,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -182,6 +183,24 @@ TEST_F(UIAnimatorTest, ABadCallInATemplateIsAnAssetError) {
       EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
     }
   }
+}
+
+TEST_F(UIAnimatorTest, AListThatRestartsItselfAtOnceIsStoppedNotOverflowed) {
+  const char* kTemplate = R"({ "name": "Loop", "layer": "UI", "rect": { "size": [10, 10] },
+    "components": [ { "type": "UIAnimator", "effects": [
+      { "action": 0, "eventComplete": [ { "target": ".", "component": "UIAnimator", "method": "StartEffect" } ] } ] } ] })";
+  engine::GameObject* loop = engine::Prefab::FromJson(engine::Json::parse(kTemplate), "Prefabs/UI/Loop")
+                                 ->Instantiate(&canvas->transform());
+  engine::Log::SetEchoEnabled(false);
+  std::vector<std::string> errors;
+  int hook = engine::Log::AddHook([&](engine::LogType type, const std::string& message, const std::string&) {
+    if (type == engine::LogType::Error) errors.push_back(message);
+  });
+  loop->GetComponent<UIAnimator>()->StartEffect(nullptr);
+  engine::Log::RemoveHook(hook);
+  engine::Log::SetEchoEnabled(true);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("without end"), std::string::npos) << errors[0];
 }
 
 }  // namespace
