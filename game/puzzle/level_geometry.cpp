@@ -303,13 +303,15 @@ bool OnScreen(const Vector2& p) {
   return p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::width() && p.y <= engine::Screen::height();
 }
 
-const int kDefaultMask = 1 << 0;
+int DefaultMask() {
+  return engine::LayerMask::GetMask({"Default"});
+}
 
 // The food that a press at a screen point grabs: the first hit of the pointer's ray, in query
 // order, on "Default" that is an unplaced food.
 ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(camera.ScreenPointToRay(screen),
-                                                                   engine::Physics::Infinity, kDefaultMask)) {
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+           camera.ScreenPointToRay(screen), engine::Physics::Infinity, DefaultMask())) {
     auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
     if (item && item->kind() == itemType::food && !item->isPutIn) return item;
   }
@@ -320,7 +322,7 @@ ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
 // that takes the food.
 ObjItems* TargetBelow(const Vector3& held, int foodId) {
   for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAllDown(held, engine::Physics::Infinity, kDefaultMask)) {
+       engine::Physics::RaycastAllDown(held, engine::Physics::Infinity, DefaultMask())) {
     auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
     if (item && item->kind() == itemType::dragModeTips && !item->isPutIn &&
         TargetAccepts(item->data.index, foodId))
