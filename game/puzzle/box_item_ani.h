@@ -18,6 +18,11 @@ class Buckle : public engine::Component {
   engine::Vector3 OpenAngle{0, 0, 0};  // open
   ENGINE_FIELDS(Buckle, InitAngle, OpenAngle)
   bool WantsFrameUpdates() const override { return false; }
+
+  static constexpr float kTurnSeconds = 0.5f;
+  // Turns open or closed in 0.5 seconds, linear, from where the clasp stands.
+  void PlayOpenAni();
+  void PlayCloseAni();
 };
 
 class BoxItemAni : public engine::Component {
@@ -37,4 +42,37 @@ class BoxItemAni : public engine::Component {
   ENGINE_FIELDS(BoxItemAni, Top, Buckle, Other, GuideTips, TopInitPos, Top_Init_Rotate, Top_Target_Roatate,
                 list_Top, list_Other, boxTopAniType)
   bool WantsFrameUpdates() const override { return false; }
+
+  static constexpr float kFlipSeconds = 1.0f;  // a flip lid opens or closes in 1 second
+  static constexpr float kSlideStep = 0.5f;    // a sliding lid: lift, slide, settle, 0.5 s each
+  static constexpr float kSlideLift = 1.0f;    // how high a sliding lid lifts
+  // How long this model's lid takes to open or close.
+  float LidSeconds() const {
+    return boxTopAniType == BoxTopAniType::SlideLid ? 3 * kSlideStep : kFlipSeconds;
+  }
+
+  // First run: the closed lid's place, the tutorial highlight hidden, the clasp groups built.
+  void Start() override;
+
+  // Lid parts, the clasps of group `buckleIndex` and the other parts hidden or shown.
+  void HideAll(int buckleIndex);
+  void ActiveAll(int buckleIndex);
+  // The group's clasps shown and turned open; turned closed.
+  void PlayBuckleOpenAni(int buckleIndex);
+  void PlayBuckleCloseAni(int buckleIndex);
+  // Opens the lid: it leaves the box model and stays where it was put.
+  void PlayOpenAni();
+  // Shows the lid, its clasps and the other parts, then closes the lid from where it stands.
+  void PlayCloseAni(int buckleIndex);
+  // Stops every motion of the lid parts and the clasps where they are.
+  void StopAll();
+
+  // The clasps of a group (empty for a group the model does not have).
+  const std::vector<engine::Ref<::Buckle>>& Group(int buckleIndex) const;
+
+ private:
+  void BuildGroups();
+  void SetShown(int buckleIndex, bool shown);
+  void OpenSlide(engine::Transform& part);
+  void CloseSlide(engine::Transform& part);
 };

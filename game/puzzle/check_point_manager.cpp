@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/grid_grouping.h"
-#include "game/puzzle/level_anchors.h"
+#include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
 
 ENGINE_REGISTER_COMPONENT(CheckPointManager);
@@ -15,6 +15,14 @@ ENGINE_REGISTER_COMPONENT(CheckPointManager);
 using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
+
+namespace {
+// The hint spheres live under the level's host: the level editor's while it exists.
+Transform* HintParent() {
+  LevelHost* host = LevelHost::Current();
+  return host ? host->HintParent() : nullptr;
+}
+}  // namespace
 
 void CheckPointManager::Start() {
   if (!greenTipsItem) greenTipsItem = engine::Resources::LoadPrefab(kGreenTipsPath);
@@ -158,7 +166,7 @@ void CheckPointManager::ActivePutInTipsPoint(ObjItems* item) {
 }
 
 void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, const Vector3& targetPos) {
-  Transform* parent = LevelAnchors::GreenTips();
+  Transform* parent = HintParent();
   const Vector3 target = targetPos + Vector3(0, 0.4f, 0);
   auto& pools = DataMgr::dic_greenTips;
   Transform* sphere = nullptr;
@@ -188,7 +196,7 @@ void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, con
 }
 
 void CheckPointManager::HideAllGreenTips() {
-  Transform* parent = LevelAnchors::GreenTips();
+  Transform* parent = HintParent();
   if (!parent) return;
   for (Transform* child : parent->children()) child->gameObject().SetActive(false);
 }

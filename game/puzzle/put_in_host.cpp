@@ -1,30 +1,37 @@
 #include "game/puzzle/put_in_host.h"
 
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/level_host.h"
 
+// Each answer comes from the level's host: the level editor while it exists, else the level
+// controller.
 namespace putin_host {
 
 engine::Transform* FoodSlider() {
-  UIGame* game = UIGame::Current();
-  return game ? game->foodslider.get() : nullptr;
+  LevelHost* host = LevelHost::Current();
+  return host ? host->SliderAnchor() : nullptr;
 }
 
 engine::Transform* BoxPoint() {
-  UIGame* game = UIGame::Current();
-  return game ? game->boxPoint.get() : nullptr;
+  LevelHost* host = LevelHost::Current();
+  return host ? host->BoxAnchor() : nullptr;
 }
 
 engine::Transform* LevelArea() {
-  UIGame* game = UIGame::Current();
-  return game ? game->gameArea.get() : nullptr;
+  LevelHost* host = LevelHost::Current();
+  return host ? host->LevelArea() : nullptr;
 }
 
 bool EditorEditing() {
-  return false;
+  LevelHost* host = LevelHost::Current();
+  return host && host->IsEditing();
 }
 
-void CheckGameOver() {}
+void CheckGameOver() {
+  if (LevelHost* host = LevelHost::Current()) host->CheckGameOver();
+}
 
-void ShowRecycleButton(bool) {}
+void ShowRecycleButton(bool show) {
+  if (LevelHost* host = LevelHost::Current()) host->ShowRecycleButton(show);
+}
 
 }  // namespace putin_host

@@ -64,8 +64,10 @@ TEST_F(StartUpTest, MusicPlaysWhenNotMuted) {
 }
 
 TEST_F(StartUpTest, LevelEditorStartsWithoutHomeScreen) {
-  DataMgr::isEditorLevel = true;
   Harness h;
+  // The editor marks itself once the scene has loaded (the level controller clears the flag as
+  // the scene's objects wake).
+  DataMgr::isEditorLevel = true;
   std::string out = h.Output("frames 2\nprint-screens\nprint-events");
   EXPECT_EQ(out.find("UIStart"), std::string::npos) << out;
   EXPECT_NE(out.find("OpenGame=1"), std::string::npos) << out;

@@ -144,6 +144,7 @@ void PutInTest::Load(const std::vector<ItemsData>& records) {
   auto& boxes = DataMgr::list_create_Box;
   const bool drag = DataMgr::modetype == modeType::Dragmode;
   engine::Transform* holder = drag ? game->foodTray.get() : game->foodslider.get();
+  holder->gameObject().SetActive(true);  // the level controller's layout shows the one in use
   DataMgr::curBoxHeight = boxes.empty() ? 0 : static_cast<float>(boxes.front()->data.Height);
   for (auto& box : boxes) {
     box->ResetInit(0);

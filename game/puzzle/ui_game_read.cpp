@@ -1,0 +1,165 @@
+#include "game/puzzle/ui_game.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/core/data_mgr.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_token.h"
+#include "game/online/quarnel_app.h"
+#include "game/puzzle/dish_items.h"
+#include "game/puzzle/level_text.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/puzzle_services.h"
+#include "game/tables/box_config.h"
+#include "game/tables/dish_config.h"
+#include "game/tables/food_config.h"
+#include "game/tables/level_config.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Transform;
+
+double TableRealLevel(double level) {
+  const Class_LevelConfig* row = LevelConfig::list.Find(level);
+  return row ? row->RealLevel : 0;
+}
+
+// Makes a level object from a model under `parent`; nullptr when the model is missing.
+ObjItems* MakeObject(const std::string& path, Transform* parent) {
+  auto prefab = engine::Resources::LoadPrefab(path);
+  if (!prefab) {
+    engine::Log::Error("level object model \"" + path + "\" does not exist");
+    return nullptr;
+  }
+  engine::GameObject* object = prefab->Instantiate(parent);
+  auto* item = object->GetComponent<ObjItems>();
+  return item ? item : object->AddComponent<ObjItems>();
+}
+
+void DestroyAll(const DataMgr::LevelObjects& objects) {
+  for (auto& ref : objects)
+    if (ObjItems* item = ref.get()) engine::Destroy(&item->gameObject());
+}
+
+void DestroyChildren(const Ref<Transform>& parent) {
+  if (!parent) return;
+  for (Transform* child : parent->children()) engine::Destroy(&child->gameObject());
+}
+
+void DestroyLevelObjects(const Ref<Transform>& parent) {
+  if (!parent) return;
+  for (Transform* child : parent->children())
+    if (child->gameObject().GetComponent<ObjItems>()) engine::Destroy(&child->gameObject());
+}
+
+}  // namespace
+
+std::string UIGame::LevelTextPath(double level) {
+  double real = TableRealLevel(level);
+  if (!DataMgr::showIntADS && level == 1) real = 1000;
+  return "Data/Level" + engine::ToText(real);
+}
+
+void UIGame::CleanLevel() {
+  // Whatever still waits for this level (an advertisement's close, Try Again) now does nothing.
+  LevelToken::EndLevel();
+  ResetPutIn();
+  DestroyChildren(boxPoint);
+  DestroyChildren(foodslider);
+  DestroyChildren(foodTray);
+  // Objects that the layout never moved (a dish no food names) stay under the level area; the
+  // grab marker rests there too and outlives the level.
+  DestroyLevelObjects(gameArea);
+  DestroyAll(DataMgr::list_create_Dish);
+  DestroyAll(DataMgr::list_create_Foods);
+  DestroyAll(DataMgr::list_allDragModePutInTips);
+  DestroyAll(DataMgr::list_allPermanent);
+  for (auto& [kind, spheres] : DataMgr::dic_greenTips)
+    for (auto& sphere : spheres)
+      if (sphere) engine::Destroy(&sphere->gameObject());
+  DataMgr::list_create_Box.clear();
+  DataMgr::list_create_Foods.clear();
+  DataMgr::dic_create_dish.clear();
+  DataMgr::list_create_Dish.clear();
+  DataMgr::dic_create_Foods.clear();
+  DataMgr::dic_greenTips.clear();
+  DataMgr::dic_putinSequence.clear();
+  DataMgr::dic_curDragModePutInSequenceIndexObj.clear();
+  DataMgr::list_allDragModePutInTips.clear();
+  DataMgr::list_allPermanent.clear();
+  DataMgr::DragModePutInSequenceIndex = 0;
+}
+
+void UIGame::Read(double level) {
+  CleanLevel();
+  const double curLevel = DataMgr::curLevel;
+  const std::string path = LevelTextPath(curLevel);
+  std::optional<std::string> text = engine::Resources::LoadText(path);
+  LevelTextResult read;
+  if (text) read = ReadLevelText(*text);
+  if (!read.ok()) engine::Log::Error("level text \"" + path + "\": " + read.error);
+  if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos || !read.ok()) {
+    PuzzleToast("no level data", 1);
+    return;
+  }
+
+  PlayerData& player = DataMgr::playerData;
+  if (level > player.EnterHightestLevel) {
+    const double real = TableRealLevel(curLevel);
+    if (level >= player.UnlockHightestLevel) {
+      QuarnelApp::LevelEnter(engine::ToText(curLevel), true);
+      QuarnelApp::LevelEnter("L" + engine::ToText(real), true);
+    }
+    player.EnterHightestLevel = level;
+    QuarnelApp::CustomEvent(StageEnterEventName(curLevel, real), DataMgr::GetVer());
+    DataMgr::SavePlayerData();
+  }
+
+  if (read.records.empty()) return;
+  DataMgr::modetype = read.records.front().modeTpye;
+  for (const ItemsData& record : read.records) {
+    const itemType kind = KindOf(record.type);
+    if (kind != itemType::box && DataMgr::gameState != GameState::GamePlaying) break;
+    ObjItems* item = nullptr;
+    switch (kind) {
+      case itemType::box:
+        item =
+            MakeObject("Prefabs/Model/Box/" + BoxConfig::list.Get(record.index).PrefabsName, boxPoint.get());
+        if (item) DataMgr::list_create_Box.push_back(item);
+        break;
+      case itemType::food:
+        item = MakeObject("Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName,
+                          gameArea.get());
+        if (!item) break;
+        if (record.ispermanent) {
+          DataMgr::list_allPermanent.push_back(item);
+        } else {
+          DataMgr::list_create_Foods.push_back(item);
+          // Keyed by the kind the model itself carries, before the level record replaces it.
+          DataMgr::dic_create_Foods[item->data.index].push_back(item);
+        }
+        break;
+      case itemType::dish:
+        item = MakeObject("Prefabs/Model/Dish/" + DishConfig::list.Get(record.index).PrefabsName,
+                          gameArea.get());
+        if (item) DataMgr::list_create_Dish.push_back(item);
+        break;
+      default:
+        item = MakeObject("Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName,
+                          gameArea.get());
+        if (!item) break;
+        DataMgr::list_allDragModePutInTips.push_back(item);
+        if (record.modeTpye == modeType::Dragmode)
+          DataMgr::dic_curDragModePutInSequenceIndexObj[record.DragModePutInSequence].push_back(item);
+        break;
+    }
+    if (!item) continue;
+    item->data = record;
+    item->gameObject().SetActive(false);
+  }
+}

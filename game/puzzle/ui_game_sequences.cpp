@@ -1,0 +1,244 @@
+// The level controller's timed parts: the opening sequence (camera, clasps, lid, layout, first
+// dish, tutorials), the completion sequence (recycle, lid and clasps close, particles, coin
+// reward, unlock progress) and the move to the next level.
+#include "engine/core/game_object.h"
+#include "engine/core/text.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/event_name.h"
+#include "game/core/level_token.h"
+#include "game/core/tool.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/online/quarnel_app.h"
+#include "game/online/sdk_custom_event_name.h"
+#include "game/puzzle/box_item_ani.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
+#include "game/puzzle/puzzle_services.h"
+#include "game/puzzle/ui_game.h"
+#include "game/tables/level_config.h"
+#include "game/tables/next_unlock_config.h"
+
+namespace {
+
+constexpr float kCameraSeconds = 1.0f;
+constexpr float kClaspSeconds = Buckle::kTurnSeconds;
+constexpr float kAfterLidOpens = 1.0f;
+constexpr float kGameOverDelay = 1.0f;
+constexpr float kAfterRecycle = 1.5f;
+constexpr float kBeforeParticles = kClaspSeconds;
+constexpr float kBeforeReward = 0.4f;
+constexpr float kBeforeUnlock = 1.2f;
+constexpr double kDecorationOfferFrom = 6;
+constexpr double kCoinSurpriseAbove = 2;
+constexpr int kSignInDays = 6;
+
+double RealLevelOf(double level) {
+  const Class_LevelConfig* row = LevelConfig::list.Find(level);
+  return row ? row->RealLevel : 0;
+}
+
+double LevelCount() {
+  return static_cast<double>(LevelConfig::list.Count());
+}
+
+// The first child of `dish` that is a food, or nullptr.
+ObjItems* FirstFoodOn(ObjItems& dish) {
+  engine::Transform& t = dish.transform();
+  for (int k = 0; k < t.childCount(); ++k) {
+    auto* item = t.GetChild(k)->gameObject().GetComponent<ObjItems>();
+    if (item && item->kind() == itemType::food) return item;
+  }
+  return nullptr;
+}
+
+ObjItems* FirstUnplacedOfKind(int kind) {
+  auto list = DataMgr::dic_create_Foods.find(kind);
+  if (list == DataMgr::dic_create_Foods.end() || list->second.empty()) return nullptr;
+  for (auto& food : list->second)
+    if (food && !food->isPutIn) return list->second.front().get();
+  return nullptr;
+}
+
+UIManager* Screens() {
+  return UIManager::Instance();
+}
+
+// "%b-level%c-Pass" and the like with the install's attribution and the level tag.
+std::string PassEventName(double level, double real) {
+  std::string name = SDKCustomEventName::LevelPassUseTime;
+  name.replace(name.find("%b"), 2, DataMgr::isOrganic ? "O" : "P");
+  name.replace(name.find("%c"), 2, LevelTag(level, real));
+  return name;
+}
+
+}  // namespace
+
+engine::Sequence UIGame::PlayStart() {
+  CameraMove();
+  co_await engine::Wait(kCameraSeconds);
+  // A level without boxes has no clasps or lid to open.
+  engine::Ref<ObjItems> top = curTopBox;
+  if (top && top->boxItemAni) top->boxItemAni->PlayBuckleOpenAni(top->data.boxBuckleIndex);
+  co_await engine::Wait(kClaspSeconds);
+  if (top && top->boxItemAni) top->boxItemAni->PlayOpenAni();
+  co_await engine::Wait(kAfterLidOpens);
+  ActiveAll();
+  OpenUIBtnAndPanel();
+  SelectFirstDish();
+  OpenDueTutorials();
+}
+
+void UIGame::SelectFirstDish() {
+  if (DataMgr::modetype != modeType::clickmode || DataMgr::list_create_Dish.empty()) return;
+  ObjItems* dish = DataMgr::list_create_Dish.front().get();
+  if (!dish) return;
+  DataMgr::curSeleteDish_Click = dish;
+  engine::Tweens::Kill(dish->transform());
+  dish->transform().SetLocalScale(engine::Vector3(1.2f));
+  ObjItems* box = DataMgr::curSeleteBox_Click.get();
+  if (!box) return;
+  DataMgr::curSeleteDish_Item_Index = -1;
+  if (ObjItems* food = FirstFoodOn(*dish)) DataMgr::curSeleteDish_Item_Index = food->data.index;
+  CheckPointManager::HideAllGreenTips();
+  if (ObjItems* food = FirstUnplacedOfKind(DataMgr::curSeleteDish_Item_Index))
+    if (box->checkPointManager) box->checkPointManager->SetPointActive(food);
+}
+
+void UIGame::OpenDueTutorials() {
+  PlayerData& player = DataMgr::playerData;
+  const double real = RealLevelOf(DataMgr::curLevel);
+  struct Tutorial {
+    bool& done;
+    double realLevel;
+    const char* screen;
+  };
+  const Tutorial tutorials[] = {{player.isGuide, 1, UIName::UIGuidePanel},
+                                {player.isGuide2, 25, UIName::UIGuidePanel2},
+                                {player.isGuide3, 7, UIName::UIGuidePanel3}};
+  for (const Tutorial& tutorial : tutorials) {
+    if (tutorial.done || real != tutorial.realLevel) continue;
+    // Offered once: the flag is saved as the overlay opens.
+    tutorial.done = true;
+    DataMgr::SavePlayerData();
+    DataMgr::isPlayingGuide = true;
+    Screens()->OpenUI(tutorial.screen, true);
+  }
+}
+
+void UIGame::PlayGameOver() {
+  const LevelToken token = LevelToken::Current();
+  engine::Ref<UIGame> self(this);
+  Invoke(
+      "PlayGameOver",
+      [self, token] {
+        if (self && token.alive()) self->StartPlayGameOver();
+      },
+      kGameOverDelay);
+}
+
+void UIGame::StartPlayGameOver() {
+  StopSequence(kCompletionSequence);
+  StartSequence(kCompletionSequence, PlayGameOverAni());
+}
+
+engine::Sequence UIGame::PlayGameOverAni() {
+  if (DataMgr::list_create_Box.size() >= 2 && putInModeDrag) {
+    engine::Ref<PutInModeDragPanel> panel = putInModeDrag;
+    panel->ReycleBoxAni();
+    co_await engine::Wait(kAfterRecycle);
+    // The lid closes only over a full stack: a recycle held by its advertisement is waited for.
+    co_await engine::WaitUntil(
+        [panel] { return !panel || (!panel->isReycleBoxTop && !DataMgr::curSeleteBox_Click); });
+  }
+  engine::Ref<ObjItems> top = curTopBox;
+  if (top && top->boxItemAni) {
+    BoxItemAni& view = *top->boxItemAni;
+    view.PlayCloseAni(top->data.boxBuckleIndex);
+    co_await engine::Wait(view.LidSeconds());
+  }
+  for (auto& box : DataMgr::list_create_Box)
+    if (box && box->putInParent) box->putInParent->SetActive(false);
+  if (top && top->boxItemAni) {
+    top->boxItemAni->PlayBuckleCloseAni(top->data.boxBuckleIndex);
+    co_await engine::Wait(kBeforeParticles);
+  }
+  if (gamePS) gamePS->Play();
+  co_await engine::Wait(kBeforeReward);
+  Screens()->OpenUI(UIName::UIRewardsAniPanel, true);
+  co_await engine::Wait(kBeforeUnlock);
+  const double level = DataMgr::curLevel;
+  const Class_NextUnlockConfig* unlock = NextUnlockConfig::list.Find(level);
+  if (level >= DataMgr::playerData.UnlockHightestLevel && unlock && unlock->isactive == 1)
+    Screens()->OpenUI(UIName::UINewItemUnlocked, true);  // it moves on when it closes
+  else
+    NextLevel();
+}
+
+void UIGame::RecordFrontierPass() {
+  PlayerData& player = DataMgr::playerData;
+  const double level = DataMgr::curLevel;
+  if (level != player.UnlockHightestLevel || player.UnlockHightestLevel + 1 > LevelCount()) return;
+  if (player.PassHighestLevel < level) {
+    player.PassHighestLevel = level;
+    DataMgr::levelEndTime = static_cast<double>(Tool::GetDateTimeNow());
+    const double real = RealLevelOf(level);
+    QuarnelApp::CustomEvent(PassEventName(level, real),
+                            engine::ToText(DataMgr::levelEndTime - DataMgr::levelStartTime));
+    QuarnelApp::CustomEvent(SDKCustomEventName::TipsLevel + LevelTag(level, real),
+                            engine::ToText(DataMgr::curLevelTipsTimes));
+    QuarnelApp::LevelPass(engine::ToText(level));
+    QuarnelApp::LevelPass("L" + engine::ToText(real));
+  }
+  player.UnlockHightestLevel += 1;
+  DataMgr::SavePlayerData();
+}
+
+void UIGame::NextLevel() {
+  // One completion moves on once: the unlock pop-up's close, its self-close and a late
+  // advertisement continuation all find the state already moved on.
+  if (DataMgr::gameState != GameState::GameOver) return;
+  DataMgr::gameState = GameState::GamePlaying;
+  RecordFrontierPass();
+  DataMgr::curLevelPlaySliderIntAD = false;
+  DataMgr::curLevel += 1;
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  if (DataMgr::curLevel > LevelCount()) DataMgr::curLevel = LevelCount();
+  UIManager* screens = Screens();
+  // The tutorial overlays go with the level they taught.
+  screens->DestroyUI(UIName::UIGuidePanel);
+  screens->DestroyUI(UIName::UIGuidePanel2);
+  screens->DestroyUI(UIName::UIGuidePanel3);
+  uiGuidePanel = nullptr;
+  uiGuidePanel2 = nullptr;
+  uiGuidePanel3 = nullptr;
+  DataMgr::isPlayingGuide = false;
+  screens->DestroyUI(UIName::UIMain);
+  CloseUIBtnAndPanel();
+  screens->OpenUI(UIName::UIStart, false);
+  InitAcitveBox();
+  OpenDuePopUps();
+}
+
+void UIGame::OpenDuePopUps() {
+  PlayerData& player = DataMgr::playerData;
+  UIManager* screens = Screens();
+  if (DataMgr::curLevel >= kDecorationOfferFrom) screens->OpenUI(UIName::UIDiy, true);
+  if (!player.isTodayOpenSignIn) {
+    player.isTodayOpenSignIn = true;
+    DataMgr::SavePlayerData();
+    screens->OpenUI(UIName::UISignIn, true);
+  } else if (!player.lastReciveSignDate.empty() && player.reciveSignDays <= kSignInDays &&
+             !Tool::IsToday(player.lastReciveSignDate)) {
+    screens->OpenUI(UIName::UISignIn, true);
+  }
+  if (DataMgr::curLevel > kCoinSurpriseAbove && !player.isOpenSurprisedCoin) {
+    player.isOpenSurprisedCoin = true;
+    DataMgr::SavePlayerData();
+    screens->OpenUI(UIName::UISurprisedCoin, true);
+  }
+}
