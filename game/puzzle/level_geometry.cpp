@@ -80,13 +80,12 @@ class StageScope {
   modeType mode_;
 };
 
-// The camera's play pose. Until the level controller carries the pose, the scene's camera
-// stands at it.
-Vector3 PlayPosition(const UIGame&, const Transform& camera) {
-  return camera.localPosition();
+// The camera's play pose: the level controller's.
+Vector3 PlayPosition(const UIGame& game, const Transform&) {
+  return game.gamecamera_target_pos;
 }
-Vector3 PlayEuler(const UIGame&, const Transform& camera) {
-  return camera.localEulerAngles();
+Vector3 PlayEuler(const UIGame& game, const Transform&) {
+  return game.gamecamera_target_euler;
 }
 
 // The play scene's camera and level controller, made apart from the rest of the scene (no game

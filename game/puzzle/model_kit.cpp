@@ -44,4 +44,6 @@ void RegisterModelKit() {
                             Prefab::FromBuilder(model_kit::BuildHintSphere, model_kit::kHintSpherePath));
   Resources::RegisterPrefab(model_kit::kGrabMarkerPath,
                             Prefab::FromBuilder(model_kit::BuildGrabMarker, model_kit::kGrabMarkerPath));
+  Resources::RegisterPrefab(model_kit::kTablePath,
+                            Prefab::FromBuilder(model_kit::BuildTable, model_kit::kTablePath));
 }

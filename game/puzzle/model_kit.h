@@ -15,5 +15,6 @@ constexpr const char* kFoodPath = "Prefabs/Model/Food/";
 constexpr const char* kDishPath = "Prefabs/Model/Dish/";
 constexpr const char* kHintSpherePath = "Prefabs/Model/Other/greenTipsSphere";
 constexpr const char* kGrabMarkerPath = "Prefabs/Model/Other/Tishi";
+constexpr const char* kTablePath = "Prefabs/Model/Other/Table";
 constexpr const char* kMaterialPath = "Prefabs/Model/Materials/";
 }  // namespace model_kit

@@ -201,6 +201,7 @@ GameObject* BuildBox(const BoxModel& m, int boxId, bool decoratable, engine::Tra
   Lid lid = BuildLid(m, f, *root);
   GameObject* other = BuildOther(f, *root);
   GameObject* guide = BuildGuideTips(f, *root);
+  AddContactShadow(*root, f.width + 2 * kWall, f.depth + 2 * kWall, 0.5f);
 
   auto* grid = root->AddComponent<CheckPointManager>();
   grid->pointParent = cells;

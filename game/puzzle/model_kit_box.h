@@ -10,5 +10,6 @@ engine::GameObject* BuildFood(const FoodModel& model, engine::Transform* parent)
 engine::GameObject* BuildDish(const DishModel& model, engine::Transform* parent);
 engine::GameObject* BuildHintSphere(engine::Transform* parent);
 engine::GameObject* BuildGrabMarker(engine::Transform* parent);
+engine::GameObject* BuildTable(engine::Transform* parent);
 
 }  // namespace model_kit

@@ -46,6 +46,8 @@ GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
   for (const ModelPart& part : model.parts)
     mesh.Add(part.shape, part.size, part.position, ColourMaterial(part.color), part.rotation);
   engine::MeshRenderer* renderer = mesh.Attach(*root);
+  const Vector3 footprint = root->GetComponent<engine::MeshFilter>()->mesh->bounds().size();
+  AddContactShadow(*root, footprint.x, footprint.z, 0.3f);
   auto* item = root->AddComponent<ObjItems>();
   item->data.type = itemType::food;
   item->data.index = model.id;
@@ -88,6 +90,7 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
       break;
   }
   mesh.Attach(*root);
+  AddContactShadow(*root, w, d, 0.3f);
   auto* dish = root->AddComponent<DishItems>();
   dish->row = model.row;
   dish->col = model.col;

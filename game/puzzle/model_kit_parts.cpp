@@ -1,6 +1,7 @@
 #include "game/puzzle/model_kit_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -29,6 +30,50 @@ std::shared_ptr<engine::Material> ColourMaterial(const Color& colour, const Colo
     material->transparent = colour.a < 1;
   }
   return material;
+}
+
+namespace {
+
+// A radial falloff: opaque black in the middle fading smoothly to nothing at the rim.
+std::shared_ptr<engine::Texture> ShadowBlob() {
+  static std::shared_ptr<engine::Texture> blob = [] {
+    auto t = std::make_shared<engine::Texture>();
+    t->name = "contact shadow";
+    t->width = t->height = 64;
+    t->rgba.resize(64 * 64 * 4);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
+        const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+        const float a = (1 - r * r) * (1 - r * r) * (1 - r);  // soft, no visible edge
+        uint8_t* px = &t->rgba[(y * 64 + x) * 4];
+        px[0] = px[1] = px[2] = 30;
+        px[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+      }
+    return t;
+  }();
+  return blob;
+}
+
+}  // namespace
+
+engine::GameObject* AddContactShadow(engine::GameObject& model, float width, float depth, float strength) {
+  using Key = int;
+  static std::map<Key, std::shared_ptr<engine::Material>> materials;
+  auto& material = materials[static_cast<Key>(strength * 100)];
+  if (!material) {
+    material = std::make_shared<engine::Material>();
+    material->name = "contact shadow";
+    material->color = {0.25f, 0.16f, 0.1f, strength};  // warm, never pure black
+    material->texture = ShadowBlob();
+    material->transparent = true;
+    material->unlit = true;
+  }
+  auto* shadow = Child("ContactShadow", model, {0, 0.012f, 0});
+  MeshBuilder mesh;
+  mesh.Add(ModelPart::Box, {width * 1.3f, 0.001f, depth * 1.3f}, {0, 0, 0}, material);
+  mesh.Attach(*shadow);
+  return shadow;
 }
 
 std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {

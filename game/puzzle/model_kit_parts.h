@@ -39,6 +39,11 @@ class MeshBuilder {
   std::vector<std::shared_ptr<engine::Material>> materials_;
 };
 
+// A soft round shadow on the ground under a model whose footprint is `width` by `depth`: a
+// blurred dark blob, so that nothing seems to float over the table.
+engine::GameObject* AddContactShadow(engine::GameObject& model, float width, float depth,
+                                     float strength = 0.35f);
+
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
                           const engine::Vector3& position = {0, 0, 0},
                           const engine::Vector3& rotation = {0, 0, 0});

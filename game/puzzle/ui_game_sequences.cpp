@@ -2,6 +2,7 @@
 // dish, tutorials), the completion sequence (recycle, lid and clasps close, particles, coin
 // reward, unlock progress) and the move to the next level.
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
@@ -68,6 +69,16 @@ UIManager* Screens() {
   return UIManager::Instance();
 }
 
+// Opens a screen; a screen that cannot be made is logged and the road goes on without it, so
+// that one missing pop-up never strands the player between two levels.
+void Open(const char* name, bool popUp) {
+  try {
+    Screens()->OpenUI(name, popUp);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("screen ") + name + " did not open: " + e.what());
+  }
+}
+
 // "%b-level%c-Pass" and the like with the install's attribution and the level tag.
 std::string PassEventName(double level, double real) {
   std::string name = SDKCustomEventName::LevelPassUseTime;
@@ -126,7 +137,7 @@ void UIGame::OpenDueTutorials() {
     tutorial.done = true;
     DataMgr::SavePlayerData();
     DataMgr::isPlayingGuide = true;
-    Screens()->OpenUI(tutorial.screen, true);
+    Open(tutorial.screen, true);
   }
 }
 
@@ -169,12 +180,12 @@ engine::Sequence UIGame::PlayGameOverAni() {
   }
   if (gamePS) gamePS->Play();
   co_await engine::Wait(kBeforeReward);
-  Screens()->OpenUI(UIName::UIRewardsAniPanel, true);
+  Open(UIName::UIRewardsAniPanel, true);
   co_await engine::Wait(kBeforeUnlock);
   const double level = DataMgr::curLevel;
   const Class_NextUnlockConfig* unlock = NextUnlockConfig::list.Find(level);
   if (level >= DataMgr::playerData.UnlockHightestLevel && unlock && unlock->isactive == 1)
-    Screens()->OpenUI(UIName::UINewItemUnlocked, true);  // it moves on when it closes
+    Open(UIName::UINewItemUnlocked, true);  // it moves on when it closes
   else
     NextLevel();
 }
@@ -219,26 +230,25 @@ void UIGame::NextLevel() {
   DataMgr::isPlayingGuide = false;
   screens->DestroyUI(UIName::UIMain);
   CloseUIBtnAndPanel();
-  screens->OpenUI(UIName::UIStart, false);
+  Open(UIName::UIStart, false);
   InitAcitveBox();
   OpenDuePopUps();
 }
 
 void UIGame::OpenDuePopUps() {
   PlayerData& player = DataMgr::playerData;
-  UIManager* screens = Screens();
-  if (DataMgr::curLevel >= kDecorationOfferFrom) screens->OpenUI(UIName::UIDiy, true);
+  if (DataMgr::curLevel >= kDecorationOfferFrom) Open(UIName::UIDiy, true);
   if (!player.isTodayOpenSignIn) {
     player.isTodayOpenSignIn = true;
     DataMgr::SavePlayerData();
-    screens->OpenUI(UIName::UISignIn, true);
+    Open(UIName::UISignIn, true);
   } else if (!player.lastReciveSignDate.empty() && player.reciveSignDays <= kSignInDays &&
              !Tool::IsToday(player.lastReciveSignDate)) {
-    screens->OpenUI(UIName::UISignIn, true);
+    Open(UIName::UISignIn, true);
   }
   if (DataMgr::curLevel > kCoinSurpriseAbove && !player.isOpenSurprisedCoin) {
     player.isOpenSurprisedCoin = true;
     DataMgr::SavePlayerData();
-    screens->OpenUI(UIName::UISurprisedCoin, true);
+    Open(UIName::UISurprisedCoin, true);
   }
 }
