@@ -3,24 +3,31 @@
 #include <cmath>
 #include <functional>
 
+#include <optional>
 #include "app/driver/driver.h"
-#include "app/driver/inspect.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/text.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "game/core/data_mgr.h"
+#include "game/core/game_manager.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/level_check.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
+#include "game/puzzle/ui_main.h"
 #include "game/tables/level_config.h"
 
 namespace driver {
@@ -91,7 +98,7 @@ void MakePlan() {
   const std::string path = UIGame::LevelTextPath(DataMgr::curLevel);
   auto text = engine::Resources::LoadText(path);
   if (!text) throw CommandError("autoplay: no level text " + path);
-  LevelCheckReport report = CheckLevelText(*text, 0);
+  LevelCheckReport report = SolveLevelText(*text);
   if (!report.ok()) throw CommandError("autoplay: " + report.Summary());
   plan.moves = report.moves;
 }
@@ -102,17 +109,69 @@ int PlacedFoods() {
   return n;
 }
 
-// A point on the front wall of a box, low on it, where no box above covers it.
-Vector2 BoxTapPoint(ObjItems& box) {
-  engine::Bounds b = box.collider ? box.collider->bounds() : engine::Bounds(box.transform().position(), {});
-  return ScreenOf({b.center.x, box.transform().position().y + 0.3f, b.center.z - b.extents.z + 0.02f});
+// Whether a press at the screen point reaches the put-in panel (no screen covers it there) in
+// the part of the panel that `boxArea` names.
+bool PanelTakes(const Vector2& at, bool boxArea) {
+  PutInModeDragPanel* panel = PutInModeDragPanel::Current();
+  if (!panel || !OnScreen(at, 2)) return false;
+  engine::RaycastResult top = engine::EventSystem::current().RaycastFirst(at);
+  if (top.gameObject != &panel->gameObject()) return false;
+  auto* rect = dynamic_cast<engine::RectTransform*>(&panel->transform());
+  engine::Vector2 local{0, 0};
+  if (!rect || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, at, nullptr, local))
+    return false;
+  return (local.y > panel->operationDis) == boxArea;
+}
+
+// The first of a grid of points over the box (top, then front) where the player's finger
+// finds the box itself: the nearest thing under it, in the box area of the panel.
+std::optional<Vector2> BoxTapPoint(ObjItems& box) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera || !box.collider) return std::nullopt;
+  const engine::Bounds b = box.collider->bounds();
+  const float y0 = box.transform().position().y;
+  std::vector<Vector3> candidates;
+  for (float fz : {0.0f, 0.3f, -0.3f, 0.6f, -0.6f, 0.85f, -0.85f})
+    for (float fx : {0.0f, -0.4f, 0.4f, -0.8f, 0.8f}) {
+      candidates.push_back({b.center.x + fx * b.extents.x, y0 + 0.3f, b.center.z + fz * b.extents.z});
+      candidates.push_back({b.center.x + fx * b.extents.x, y0 + 0.3f, b.center.z - b.extents.z + 0.02f});
+    }
+  for (const Vector3& world : candidates) {
+    const Vector2 at = ScreenOf(world);
+    if (!PanelTakes(at, true)) continue;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(at), hit) || !hit.collider) continue;
+    if (hit.collider->gameObject().GetComponent<ObjItems>() == &box) return at;
+  }
+  return std::nullopt;
+}
+
+// A point over the cell, in the box area, where the cell is the first cell the ray meets.
+std::optional<Vector2> CellTapPoint(CheckPoint& cell) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return std::nullopt;
+  const int layer = engine::LayerMask::NameToLayer("CheckPoint");
+  const Vector3 centre = cell.transform().position();
+  for (float fz : {0.0f, 0.3f, 0.45f, -0.3f})
+    for (float fx : {0.0f, -0.3f, 0.3f}) {
+      const Vector2 at = ScreenOf(centre + Vector3(fx, 0, fz));
+      if (!PanelTakes(at, true)) continue;
+      for (const auto& hit : engine::Physics::RaycastAll(camera->ScreenPointToRay(at))) {
+        if (!hit.collider || hit.collider->gameObject().layer() != layer) continue;
+        if (hit.collider->gameObject().GetComponent<CheckPoint>() == &cell) return at;
+        break;
+      }
+    }
+  return std::nullopt;
 }
 
 // The in-level bar's recycle button, pressed where it shows.
 void TapRecycleButton(Driver& d) {
-  engine::GameObject& button = FindObject("UIMain.btnRecycleBox");
-  auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
-  if (!rect || !button.activeInHierarchy()) throw CommandError("autoplay: the recycle button is not shown");
+  UIMain* bar = GameManager::Instance ? GameManager::Instance->uiMain.get() : nullptr;
+  engine::Button* button = bar ? bar->btnRecycleBox.get() : nullptr;
+  auto* rect = button ? dynamic_cast<engine::RectTransform*>(&button->transform()) : nullptr;
+  if (!rect || !button->gameObject().activeInHierarchy())
+    throw CommandError("autoplay: the recycle button is not shown");
   engine::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   const Vector3 centre = (corners[0] + corners[2]) * 0.5f;  // overlay canvases: world units are pixels
@@ -131,7 +190,9 @@ void ChooseBox(Driver& d, int index) {
             d, [] { return !DataMgr::curSeleteBox_Click && Ready(); }, 10))
       throw CommandError("autoplay: the box in hand does not go back");
   }
-  Tap(d, BoxTapPoint(box));
+  auto at = BoxTapPoint(box);
+  if (!at) throw CommandError("autoplay: box " + std::to_string(index + 1) + " cannot be reached on screen");
+  Tap(d, *at);
   if (!WaitFor(
           d, [&] { return DataMgr::curSeleteBox_Click.get() == &box && Ready(); }, 10))
     throw CommandError("autoplay: box " + std::to_string(index + 1) + " does not come out of the stack");
@@ -199,8 +260,12 @@ void PlaceClick(Driver& d, const LevelMove& move) {
   const int number = move.cells.empty() ? 0 : move.cells.front();
   if (number < 0 || number >= static_cast<int>(cells.size()) || !cells[number])
     throw CommandError("autoplay: the solution names a cell the box does not have");
+  auto at = CellTapPoint(*cells[number]);
+  if (!at)
+    throw CommandError("autoplay: cell " + std::to_string(number) + " of box " +
+                       std::to_string(move.box + 1) + " cannot be reached on screen");
   const int before = PlacedFoods();
-  Tap(d, ScreenOf(cells[number]->transform().position()));
+  Tap(d, *at);
   if (PlacedFoods() != before + 1)
     throw CommandError("autoplay: food " + std::to_string(move.kind) + " was not accepted in box " +
                        std::to_string(move.box + 1) + " cell " + std::to_string(number));

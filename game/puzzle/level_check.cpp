@@ -252,8 +252,8 @@ class ClickSolver {
 
 class Checker {
  public:
-  Checker(const Records& records, int realLevel, LevelCheckReport& report)
-      : records_(records), realLevel_(realLevel), report_(report) {}
+  Checker(const Records& records, int realLevel, LevelCheckReport& report, bool onScreen = true)
+      : records_(records), realLevel_(realLevel), report_(report), onScreen_(onScreen) {}
 
   void Run() {
     if (records_.empty()) return Fail("the level has no records");
@@ -265,7 +265,8 @@ class Checker {
     CheckFoods();
     CheckTutorialRules();
     if (!report_.ok()) return;
-    for (std::string& fault : CheckLevelGeometry(records_)) Fail(fault);
+    if (onScreen_)
+      for (std::string& fault : CheckLevelGeometry(records_)) Fail(fault);
     if (mode_ == modeType::clickmode)
       SolveClick();
     else
@@ -459,6 +460,7 @@ class Checker {
   const Records& records_;
   int realLevel_;
   LevelCheckReport& report_;
+  bool onScreen_;
   modeType mode_ = modeType::clickmode;
   std::vector<size_t> boxes_, dishes_, foods_, fixed_, targets_;
   std::vector<BoxGrid> grids_;
@@ -492,6 +494,17 @@ LevelCheckReport CheckLevelText(const std::string& text, int realLevel) {
     return report;
   }
   return CheckLevelRecords(read.records, realLevel);
+}
+
+LevelCheckReport SolveLevelText(const std::string& text) {
+  LevelCheckReport report;
+  LevelTextResult read = ReadLevelText(text);
+  if (!read.ok()) {
+    report.errors.push_back(read.error);
+    return report;
+  }
+  Checker(read.records, 0, report, /*onScreen=*/false).Run();
+  return report;
 }
 
 LevelFileName ParseLevelFileName(std::string_view fileName) {

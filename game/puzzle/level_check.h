@@ -47,6 +47,9 @@ struct LevelCheckReport {
 // or more; 25: drag mode with targets). Pass 0 for none.
 LevelCheckReport CheckLevelText(const std::string& text, int realLevel);
 LevelCheckReport CheckLevelRecords(const std::vector<ItemsData>& records, int realLevel);
+// The rules and a solution only, without laying the level out on screen: for a level that is
+// already being played (the player's own scene must not be touched).
+LevelCheckReport SolveLevelText(const std::string& text);
 
 // The name of a level text file, "Level<N>.txt".
 struct LevelFileName {
