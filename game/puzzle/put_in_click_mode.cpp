@@ -35,6 +35,11 @@ T* FirstOnLayer(const std::vector<engine::RaycastHit>& hits, int layer) {
   return nullptr;
 }
 
+// Only the layer a query looks for: the same first hit, without testing every other collider.
+int MaskOf(int layer) {
+  return layer >= 0 && layer < 32 ? 1 << layer : 0;
+}
+
 int CellNumber(const CheckPoint& cell, putInType shape) {
   switch (shape) {
     case putInType::small:
@@ -107,12 +112,13 @@ void PutInModeDragPanel::DragAcrossCells(const engine::Vector2& screenPoint) {
 
 void PutInModeDragPanel::PlaceAtPointer(const engine::Vector2& screenPoint, bool asDrag) {
   const engine::Ray ray = PointerRay(screenPoint);
-  const auto hits = engine::Physics::RaycastAll(ray);
   Vector3 dropPoint{0, 0, 0};
   float enter = 0;
   if (panelGround.Raycast(ray, enter)) dropPoint = ray.GetPoint(enter);
   if (!DataMgr::curSeleteDish_Click) return;
-  CheckPoint* cell = FirstOnLayer<CheckPoint>(hits, engine::LayerMask::NameToLayer("CheckPoint"));
+  const int cellLayer = engine::LayerMask::NameToLayer("CheckPoint");
+  CheckPoint* cell = FirstOnLayer<CheckPoint>(
+      engine::Physics::RaycastAll(ray, engine::Physics::Infinity, MaskOf(cellLayer)), cellLayer);
   if (!cell) return;
   auto kind = DataMgr::dic_create_Foods.find(DataMgr::curSeleteDish_Item_Index);
   if (kind == DataMgr::dic_create_Foods.end() || kind->second.empty() || !kind->second.front()) return;
@@ -240,8 +246,10 @@ void PutInModeDragPanel::DropLoose(const Items& foods, const Vector3& dropPoint,
 void PutInModeDragPanel::TapInSliderArea(const engine::Vector2& screenPoint) {
   if (isDragSlider) return;
   GuideOnDishTap();
-  const auto hits = engine::Physics::RaycastAll(PointerRay(screenPoint));
-  ObjItems* tapped = FirstOnLayer<ObjItems>(hits, engine::LayerMask::NameToLayer("Dish"));
+  const int dishLayer = engine::LayerMask::NameToLayer("Dish");
+  const auto hits =
+      engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity, MaskOf(dishLayer));
+  ObjItems* tapped = FirstOnLayer<ObjItems>(hits, dishLayer);
   if (!tapped || tapped == DataMgr::curSeleteDish_Click.get()) return;
   for (auto& dish : DataMgr::list_create_Dish) {
     if (!dish) continue;

@@ -32,7 +32,9 @@ void PutInModeDragPanel::Grab(const engine::Vector2& screenPoint) {
   curSeleteObjItems = nullptr;
   isPutIn_dragMode = false;
   const int defaultLayer = engine::LayerMask::NameToLayer("Default");
-  for (const auto& hit : engine::Physics::RaycastAll(PointerRay(screenPoint))) {
+  const int mask = defaultLayer >= 0 ? 1 << defaultLayer : 0;
+  for (const auto& hit :
+       engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity, mask)) {
     if (!hit.collider) continue;
     engine::GameObject& object = hit.collider->gameObject();
     if (object.layer() != defaultLayer) continue;
@@ -90,7 +92,9 @@ void PutInModeDragPanel::SnapTest() {
   if (!box || !food) return;
   const int defaultLayer = engine::LayerMask::NameToLayer("Default");
   ObjItems* target = nullptr;
-  for (const auto& hit : engine::Physics::RaycastAllDown(food->transform().position())) {
+  const int mask = defaultLayer >= 0 ? 1 << defaultLayer : 0;
+  for (const auto& hit :
+       engine::Physics::RaycastAllDown(food->transform().position(), engine::Physics::Infinity, mask)) {
     if (!hit.collider) continue;
     engine::GameObject& object = hit.collider->gameObject();
     if (object.layer() != defaultLayer) continue;
