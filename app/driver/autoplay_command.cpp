@@ -1,5 +1,6 @@
 // autoplay [N]: plays the current level as a player would, through pointer presses and drags
 // at screen points, following the level checker's solution: N placements, or to the end.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -316,6 +317,9 @@ const bool registered = [] {
     WaitUntilReady(d);
     MakePlan();
     Panel();
+    // An undo takes back the last placements and a restart all of them: the solution goes on
+    // from as many moves as foods are in place.
+    plan.next = std::min(plan.next, static_cast<size_t>(PlacedFoods()));
     for (long done = 0; (count < 0 || done < count) && plan.next < plan.moves.size(); ++done) {
       WaitUntilReady(d);
       const LevelMove& move = plan.moves[plan.next];

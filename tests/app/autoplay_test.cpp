@@ -4,6 +4,9 @@
 
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
+#include "game/puzzle/check_point.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/obj_items.h"
 #include "game/puzzle/ui_game.h"
 #include "support/harness.h"
 
@@ -50,4 +53,74 @@ TEST(AutoplayTest, CompletesEachLevel) {
     EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos) << level;
   }
 }
+}  // namespace
+
+namespace {
+
+int Placed() {
+  int n = 0;
+  for (auto& food : DataMgr::list_create_Foods) n += food && food->isPutIn;
+  return n;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(AutoplayTest, UndoEveryFifthThroughTheGateRestartAndReturn) {
+  Harness h;
+  Start(h, 6);  // real level 4: one box, nine foods
+  h.Run("sdk organic false\nautoplay 6");
+  ASSERT_EQ(Placed(), 6);
+  // Undo four times at once; the fifth shows the interstitial and undoes after it closes.
+  for (int i = 0; i < 4; ++i) h.Run("tap UIMain/TopBar/btnReBack");
+  EXPECT_EQ(Placed(), 2);
+  EXPECT_NE(h.Output("print-state").find("undo 2 "), std::string::npos);
+  h.Run("tap UIMain/TopBar/btnReBack");
+  EXPECT_EQ(Placed(), 2);
+  EXPECT_EQ(Count(h.Output("print-sdk"), "ShowInterstitialAd \"PropIntAdSuccess\""), 1);
+  h.Run("sdk close-ad\nframes 2");
+  EXPECT_EQ(Placed(), 1);
+  // The sixth undoes at once again.
+  h.Run("tap UIMain/TopBar/btnReBack");
+  EXPECT_EQ(Placed(), 0);
+  // An undo with nothing left changes nothing; the undo never drives a cell below empty.
+  h.Run("tap UIMain/TopBar/btnReBack");
+  EXPECT_EQ(Placed(), 0);
+  for (auto& cell : DataMgr::list_create_Box.front()->checkPointManager->list_allSmallPoint)
+    EXPECT_EQ(cell->curPutInHeight, 0);
+
+  // Restart (through the gate: an interstitial first) puts every food back; play goes on after it.
+  h.Run("autoplay 3");
+  h.Run("tap UIMain/TopBar/btnRestart\nsdk close-ad\nframes 2");
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_NE(h.Output("print-state").find("state GamePlaying"), std::string::npos);
+  h.Run("autoplay 2");
+  EXPECT_EQ(Placed(), 2);
+
+  // Return home: the level's objects go, the panel takes no more input, no lock is left.
+  h.Run("tap UIMain/TopBar/btnReturn\nsdk close-ad\nframes 2");
+  const std::string state = h.Output("print-state");
+  EXPECT_NE(state.find("state Start"), std::string::npos) << state;
+  EXPECT_NE(state.find("box none dish none"), std::string::npos) << state;
+  EXPECT_NE(state.find("sequences none"), std::string::npos) << state;
+}
+
+TEST(AutoplayTest, ReturningHomeDuringALiftLeavesNoLockForTheNextLevel) {
+  Harness h;
+  Start(h, 20);  // real level 5: two boxes
+  ASSERT_EQ(DataMgr::list_create_Box.size(), 2u);
+  h.Run("autoplay 1");  // lifts a box and places a food
+  h.Run("tap UIMain/btnRecycleBox\nframes 10");
+  EXPECT_NE(h.Output("print-state").find("StartReycleBoxAni"), std::string::npos);
+  DataMgr::playerData.isVip = true;  // no interstitial in front of the return
+  h.Run("tap UIMain/TopBar/btnReturn\nframes 2");
+  EXPECT_NE(h.Output("print-state").find("sequences none"), std::string::npos);
+  Start(h, 20);
+  h.Run("autoplay");
+  EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos);
+}
+
 }  // namespace
