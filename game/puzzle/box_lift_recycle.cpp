@@ -103,9 +103,10 @@ void PutInModeDragPanel::ReycleBoxAni() {
     player.ClickBtnReycleBoxCount += 1;
     DataMgr::SavePlayerData();
     const int token = levelToken_;
-    engine::Ref<PutInModeDragPanel> self = this;
-    putin_ads::RecycleGate([self, token] {
-      if (self && self->levelToken_ == token) self->ReycleBox();
+    // The continuation holds no handle: it may outlive the scene, and finds the panel anew.
+    putin_ads::RecycleGate([token] {
+      PutInModeDragPanel* panel = Current();
+      if (panel && panel->levelToken_ == token) panel->ReycleBox();
     });
     return;
   }
