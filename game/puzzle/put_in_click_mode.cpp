@@ -287,7 +287,8 @@ void PutInModeDragPanel::ScrollSlider() {
   if (slider) {
     const float dx = (lastPos - curClickPos).x / 300.0f;
     const Vector3 position = slider->position();
-    const float left = initPos.x - SliderTravel();
+    // The level controller measures the travel afresh from each level's dishes.
+    const float left = initPos.x - DataMgr::rightmostDish_x_Click;
     if (position.x + dx > initPos.x)
       slider->SetPosition(initPos);
     else if (position.x + dx < left)
@@ -298,15 +299,4 @@ void PutInModeDragPanel::ScrollSlider() {
   if (DataMgr::isEditorLevel) return;
   GuideOnSliderScroll();
   putin_ads::TryInPlayInterstitial();
-}
-
-// The largest local x of this level's dishes on the slider: a level with its dishes close
-// together does not scroll as far as the widest level seen before it.
-float PutInModeDragPanel::SliderTravel() {
-  float travel = 0;
-  engine::Transform* slider = putin_host::FoodSlider();
-  for (const auto& dish : DataMgr::list_create_Dish)
-    if (dish && dish->transform().parent() == slider)
-      travel = std::max(travel, dish->transform().localPosition().x);
-  return travel;
 }

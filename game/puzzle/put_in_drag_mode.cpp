@@ -142,13 +142,3 @@ void PutInModeDragPanel::Release() {
   }
   HideMarker();
 }
-
-int PutInModeDragPanel::LowestUnfilledDragStep() {
-  int past = 0;
-  for (const auto& [step, targets] : DataMgr::dic_curDragModePutInSequenceIndexObj) {
-    for (const auto& target : targets)
-      if (target && !target->isPutIn) return step;
-    past = step + 1;
-  }
-  return past;
-}

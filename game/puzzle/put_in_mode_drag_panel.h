@@ -85,13 +85,6 @@ class PutInModeDragPanel : public engine::Behaviour,
   // controller calls it when a level starts, is cleaned and when the player returns home.
   void ResetLocks();
 
-  // Drag mode: the lowest step that still has an unfilled target, so that a gap in the step
-  // numbers cannot lock a level; one past the last step once every target is filled. The win
-  // check moves DataMgr::DragModePutInSequenceIndex here after each placement.
-  static int LowestUnfilledDragStep();
-  // Click mode: how far the food slider may travel left, from this level's dishes alone.
-  static float SliderTravel();
-
   bool IsLiftRunning() const { return IsSequenceRunning(kLiftSequence); }
   bool IsRecycleRunning() const { return IsSequenceRunning(kRecycleSequence); }
 

@@ -156,13 +156,4 @@ TEST_F(PutInDragTest, OverTwoOverlappingTargetsItSnapsOntoTheFirstTheRayReports)
   EXPECT_FALSE(TargetAt(1).isPutIn);
 }
 
-TEST_F(PutInDragTest, LowestUnfilledStepSkipsGapsInTheStepNumbers) {
-  LoadLevel({On(110, 0), On(110, 0)}, {Target(110, 0, {0, 0.3f, 0}), Target(110, 2, {0.5f, 0.3f, 0})});
-  EXPECT_EQ(PutInModeDragPanel::LowestUnfilledDragStep(), 0);
-  TargetAt(0).isPutIn = true;
-  EXPECT_EQ(PutInModeDragPanel::LowestUnfilledDragStep(), 2);
-  TargetAt(1).isPutIn = true;
-  EXPECT_EQ(PutInModeDragPanel::LowestUnfilledDragStep(), 3);
-}
-
 }  // namespace
