@@ -3,9 +3,11 @@
 // the cells of the lifted box, and the busiest drag-mode level with a food held and moving.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/driver/game_host.h"
 #include "engine/core/log.h"
@@ -50,17 +52,21 @@ void Tap(engine::Engine& engine, const Vector2& at) {
   Frames(engine, 1);
 }
 
-// Microseconds per frame over `frames` frames; `step(i)` runs before frame i.
+// The median microseconds of `frames` frames (the machine's other work shows as outliers, not
+// as a shift); `step(i)` runs before frame i, outside the measured time.
 template <class Step>
 double MicrosPerFrame(engine::Engine& engine, int frames, Step step) {
-  double total = 0;
+  std::vector<double> times;
+  times.reserve(frames);
   for (int i = 0; i < frames; ++i) {
     step(i);
     auto start = std::chrono::steady_clock::now();
     engine.Tick(kFrame);
-    total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    times.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
-  return total / frames;
+  std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
+  return times[frames / 2];
 }
 
 // The level in play, its opening over, the put-in panel taking input.

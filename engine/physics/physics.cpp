@@ -6,11 +6,12 @@
 namespace engine {
 namespace {
 
+// The layer first: it is the cheap test, and a narrow mask skips most colliders on it alone.
 bool Queryable(const Collider& c, int layerMask) {
-  if (!c.isActiveAndEnabled()) return false;
-  if (c.isTrigger && !Physics::queriesHitTriggers) return false;
   int layer = c.gameObject().layer();
-  return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+  if (layer < 0 || layer >= 32 || (layerMask & (1 << layer)) == 0) return false;
+  if (c.isTrigger && !Physics::queriesHitTriggers) return false;
+  return c.isActiveAndEnabled();
 }
 
 }  // namespace

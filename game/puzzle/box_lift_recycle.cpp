@@ -22,7 +22,7 @@ void PutInModeDragPanel::SelectBoxAt(const engine::Vector2& screenPoint) {
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(PointerRay(screenPoint), hit) || !hit.collider) return;
   engine::GameObject& object = hit.collider->gameObject();
-  if (object.layer() != engine::LayerMask::NameToLayer("Default")) return;
+  if (object.layer() != defaultLayer_) return;
   auto* box = object.GetComponent<ObjItems>();
   if (!box || box->kind() != itemType::box) return;
   DataMgr::curSeleteBox_Click = box;

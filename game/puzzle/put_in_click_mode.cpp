@@ -116,7 +116,7 @@ void PutInModeDragPanel::PlaceAtPointer(const engine::Vector2& screenPoint, bool
   float enter = 0;
   if (panelGround.Raycast(ray, enter)) dropPoint = ray.GetPoint(enter);
   if (!DataMgr::curSeleteDish_Click) return;
-  const int cellLayer = engine::LayerMask::NameToLayer("CheckPoint");
+  const int cellLayer = cellLayer_;
   CheckPoint* cell = FirstOnLayer<CheckPoint>(
       engine::Physics::RaycastAll(ray, engine::Physics::Infinity, MaskOf(cellLayer)), cellLayer);
   if (!cell) return;
@@ -246,7 +246,7 @@ void PutInModeDragPanel::DropLoose(const Items& foods, const Vector3& dropPoint,
 void PutInModeDragPanel::TapInSliderArea(const engine::Vector2& screenPoint) {
   if (isDragSlider) return;
   GuideOnDishTap();
-  const int dishLayer = engine::LayerMask::NameToLayer("Dish");
+  const int dishLayer = dishLayer_;
   const auto hits =
       engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity, MaskOf(dishLayer));
   ObjItems* tapped = FirstOnLayer<ObjItems>(hits, dishLayer);

@@ -31,7 +31,7 @@ bool IsEyeFood(int id) {
 void PutInModeDragPanel::Grab(const engine::Vector2& screenPoint) {
   curSeleteObjItems = nullptr;
   isPutIn_dragMode = false;
-  const int defaultLayer = engine::LayerMask::NameToLayer("Default");
+  const int defaultLayer = defaultLayer_;
   const int mask = defaultLayer >= 0 ? 1 << defaultLayer : 0;
   for (const auto& hit :
        engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity, mask)) {
@@ -75,7 +75,7 @@ void PutInModeDragPanel::HideMarker() {
 void PutInModeDragPanel::Follow(const engine::Vector2& screenPoint) {
   ObjItems* food = curSeleteObjItems.get();
   if (isPutIn_dragMode || !food || food->data.ispermanent) return;
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = Eye();
   if (!camera) return;
   engine::Transform& t = food->transform();
   const float depth = camera->WorldToScreenPoint(t.position()).z;
@@ -90,7 +90,7 @@ void PutInModeDragPanel::SnapTest() {
   ObjItems* box = DataMgr::curSeleteBox_Click.get();
   ObjItems* food = curSeleteObjItems.get();
   if (!box || !food) return;
-  const int defaultLayer = engine::LayerMask::NameToLayer("Default");
+  const int defaultLayer = defaultLayer_;
   ObjItems* target = nullptr;
   const int mask = defaultLayer >= 0 ? 1 << defaultLayer : 0;
   for (const auto& hit :

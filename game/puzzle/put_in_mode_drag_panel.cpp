@@ -1,8 +1,11 @@
 // The panel's state, its pointer dispatch to click and drag mode, and the lock reset.
 #include "game/puzzle/put_in_mode_drag_panel.h"
 
+#include <algorithm>
+
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -20,6 +23,9 @@ PutInModeDragPanel* PutInModeDragPanel::Current() {
 
 void PutInModeDragPanel::Awake() {
   current_ = this;
+  defaultLayer_ = std::max(0, engine::LayerMask::NameToLayer("Default"));
+  dishLayer_ = engine::LayerMask::NameToLayer("Dish");
+  cellLayer_ = engine::LayerMask::NameToLayer("CheckPoint");
 }
 
 void PutInModeDragPanel::OnDestroy() {
@@ -67,8 +73,13 @@ bool PutInModeDragPanel::InBoxArea(const engine::Vector2& screenPoint) const {
   return PanelPoint(screenPoint).y > operationDis;
 }
 
+engine::Camera* PutInModeDragPanel::Eye() {
+  if (!eye_ || !eye_->isActiveAndEnabled()) eye_ = engine::Camera::main();
+  return eye_.get();
+}
+
 engine::Ray PutInModeDragPanel::PointerRay(const engine::Vector2& screenPoint) {
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = Eye();
   return camera ? camera->ScreenPointToRay(screenPoint) : engine::Ray{};
 }
 

@@ -19,6 +19,7 @@
 namespace engine {
 class Transform;
 class GameObject;
+class Camera;
 }  // namespace engine
 
 class ObjItems;
@@ -98,7 +99,9 @@ class PutInModeDragPanel : public engine::Behaviour,
   static bool InDragMode();
   engine::Vector3 PanelPoint(const engine::Vector2& screenPoint) const;
   bool InBoxArea(const engine::Vector2& screenPoint) const;
-  static engine::Ray PointerRay(const engine::Vector2& screenPoint);
+  engine::Ray PointerRay(const engine::Vector2& screenPoint);
+  // The camera the player looks through, found once and again only when it goes.
+  engine::Camera* Eye();
   void ReportPlacement();
 
   // Click mode.
@@ -135,6 +138,11 @@ class PutInModeDragPanel : public engine::Behaviour,
   void ResetLiftLock();
 
   int levelToken_ = 0;  // advances whenever the level's locks are reset
+  engine::Ref<engine::Camera> eye_;
+  // The named layers the rays look for, read once when the panel is made.
+  int defaultLayer_ = 0;
+  int dishLayer_ = -1;
+  int cellLayer_ = -1;
   inline static engine::Ref<PutInModeDragPanel> current_;
 };
 
