@@ -2,8 +2,11 @@
 // player would, from the level checker's solution.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
+#include "game/menus/ui_guide_panel.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/obj_items.h"
@@ -121,6 +124,63 @@ TEST(AutoplayTest, ReturningHomeDuringALiftLeavesNoLockForTheNextLevel) {
   Start(h, 20);
   h.Run("autoplay");
   EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vector2 ScreenOf(const engine::Vector3& world) {
+  engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+void TapAt(Harness& h, const engine::Vector2& at) {
+  engine::Input::SimulatePointerDown(at);
+  h.Run("frames 1");
+  engine::Input::SimulatePointerUp(at);
+  h.Run("frames 1");
+}
+
+void DragAlong(Harness& h, std::vector<engine::Vector2> path) {
+  engine::Input::SimulatePointerDown(path.front());
+  h.Run("frames 1");
+  for (size_t i = 1; i < path.size(); ++i) {
+    engine::Input::SimulatePointerMove(path[i]);
+    h.Run("frames 1");
+  }
+  engine::Input::SimulatePointerUp(path.back());
+  h.Run("frames 1");
+}
+
+TEST(AutoplayTest, TheFirstLevelsTutorialFollowsThePlayersMoves) {
+  Harness h;
+  Start(h, 1);
+  UIGame* game = UIGame::Current();
+  ASSERT_TRUE(DataMgr::isPlayingGuide);
+  ASSERT_TRUE(game->uiGuidePanel);
+  auto steps = [&] { return game->uiGuidePanel ? game->uiGuidePanel->list_guideIndex : std::vector<int>{}; };
+  auto& cells = DataMgr::list_create_Box.front()->checkPointManager->list_allSmallPoint;
+  auto cellAt = [&](int i) { return ScreenOf(cells[i]->transform().position()); };
+  auto dishAt = [&](int i) { return ScreenOf(DataMgr::list_create_Dish[i]->transform().position()); };
+  // The first dish is chosen by the opening; tapping it again is the tutorial's first step.
+  TapAt(h, dishAt(1));
+  TapAt(h, dishAt(0));
+  EXPECT_EQ(steps(), (std::vector<int>{1, 2}));
+  TapAt(h, cellAt(0));
+  EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3}));
+  DragAlong(h, {cellAt(1) - engine::Vector2(0, 30), cellAt(1), cellAt(1) + engine::Vector2(4, 0)});
+  EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, 4}));
+  TapAt(h, dishAt(1));
+  EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, 4, 5}));
+  TapAt(h, cellAt(3));
+  EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  // A scroll of the slider ends the tutorial.
+  const engine::Vector2 low = dishAt(0);
+  DragAlong(h, {low, low + engine::Vector2(30, 0), low + engine::Vector2(60, 0)});
+  EXPECT_FALSE(DataMgr::isPlayingGuide);
+  h.Run("frames 1");
+  EXPECT_FALSE(game->uiGuidePanel);
 }
 
 }  // namespace
