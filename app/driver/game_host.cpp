@@ -8,13 +8,18 @@
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
 #include "engine/ui/canvas.h"
+#include "game/online/backend/qrl_fw_settings.h"
 #include "game/puzzle/model_kit.h"
 #include "sdk/settings.h"
+
+#include <stdexcept>
 
 namespace driver {
 
 GameHost::GameHost(const HostOptions& options) : engine_(std::make_unique<engine::Engine>()) {
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+  if (!options.backend.empty() && !QuarnelFW::QrlFWSettings::UseBackend(options.backend))
+    throw std::runtime_error("--backend needs scheme://host[:port], not " + options.backend);
   sdk_ = std::make_unique<sdk_sim::SimulatedSdk>(
       options.sdkConfig.empty() ? sdk_sim::Settings{} : sdk_sim::LoadSettings(options.sdkConfig));
   sdk_->FollowEngine(*engine_);

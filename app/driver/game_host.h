@@ -13,6 +13,7 @@ struct HostOptions {
   std::string dataDir;                // persistent data folder; empty: the default one
   std::string sdkConfig;              // simulated SDK settings file; empty: defaults
   std::string scene = "Scenes/Main";  // a scene, or a template ("Prefabs/...") shown alone
+  std::string backend;                // base URL of the backend ("http://localhost:8080"); empty: the settings'
   bool headless = true;
 };
 

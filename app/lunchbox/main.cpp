@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   app.add_option(
       "--scene", options.scene,
       "open this scene (\"Scenes/Main\") or show this template alone (\"Prefabs/Widgets/ScrollView\")");
+  app.add_option("--backend", options.backend, "base URL of the backend, e.g. http://localhost:8080");
   app.add_option("--frames", frames, "headless without a script: run N frames, then quit");
   CLI11_PARSE(app, argc, argv);
 #ifndef LUNCHBOX_DESKTOP

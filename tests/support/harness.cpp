@@ -22,6 +22,9 @@ Harness::Harness(driver::HostOptions options) {
   } else {
     dataDir_ = options.dataDir;
   }
+  // Tests never reach another address: without a loopback backend of their own, the
+  // backend's hosts point at a closed loopback port.
+  if (options.backend.empty()) options.backend = "http://localhost:9";
   host_ = std::make_unique<driver::GameHost>(options);
   driver_ = std::make_unique<driver::Driver>(out_);
 }

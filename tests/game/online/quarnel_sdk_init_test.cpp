@@ -149,17 +149,5 @@ TEST(NetworkGameInitTest, TheVerdictReachesOneCallbackAtOnceOrWhenItArrives) {
   Network::instance.ResetGameInit();
 }
 
-TEST(NetworkGameInitTest, TheStandInReportDeliversADefaultVerdictOnTheNextDrain) {
-  EventManager::ClearQueues();
-  Network::instance.ResetGameInit();
-  Network::onAfterSceneLoad();
-  bool off = true;
-  Network::instance.GetGameInitState([&](const Network::GameInitState& s) { off = s.options1; });
-  EXPECT_TRUE(off);
-  EventManager::MainThreadCall();
-  EXPECT_FALSE(off);
-  EXPECT_TRUE(Network::instance.gameInitState);
-  Network::instance.ResetGameInit();
-}
 
 }  // namespace

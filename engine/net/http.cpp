@@ -1,0 +1,285 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <sys/epoll.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+namespace {
+
+// libcurl's socket interface over an epoll set: a poll with nothing to do is one epoll_wait
+// that returns at once, however many transfers are waiting on the network.
+struct Multi {
+  CURLM* handle = nullptr;
+  int epoll = -1;
+  std::map<CURL*, HttpRequest*> running;
+  std::string extraCaFile;
+  bool hooked = false;  // the current engine polls in its frame loop
+  std::optional<std::chrono::steady_clock::time_point> timerDue;  // libcurl's own timer
+
+  Multi() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    handle = curl_multi_init();
+    epoll = epoll_create1(EPOLL_CLOEXEC);
+    curl_multi_setopt(handle, CURLMOPT_SOCKETFUNCTION, &Multi::OnSocket);
+    curl_multi_setopt(handle, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(handle, CURLMOPT_TIMERFUNCTION, &Multi::OnTimer);
+    curl_multi_setopt(handle, CURLMOPT_TIMERDATA, this);
+  }
+
+  static int OnSocket(CURL*, curl_socket_t socket, int what, void* self, void* known) {
+    auto* multi = static_cast<Multi*>(self);
+    if (what == CURL_POLL_REMOVE) {
+      epoll_ctl(multi->epoll, EPOLL_CTL_DEL, socket, nullptr);
+      curl_multi_assign(multi->handle, socket, nullptr);
+      return 0;
+    }
+    epoll_event event{};
+    event.data.fd = socket;
+    if (what & CURL_POLL_IN) event.events |= EPOLLIN;
+    if (what & CURL_POLL_OUT) event.events |= EPOLLOUT;
+    if (known) {
+      epoll_ctl(multi->epoll, EPOLL_CTL_MOD, socket, &event);
+    } else {
+      epoll_ctl(multi->epoll, EPOLL_CTL_ADD, socket, &event);
+      curl_multi_assign(multi->handle, socket, multi);  // marks the socket as known
+    }
+    return 0;
+  }
+
+  static int OnTimer(CURLM*, long timeoutMs, void* self) {
+    auto* multi = static_cast<Multi*>(self);
+    if (timeoutMs < 0)
+      multi->timerDue.reset();
+    else
+      multi->timerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    return 0;
+  }
+};
+
+Multi& TheMulti() {
+  static Multi multi;
+  return multi;
+}
+
+// Clears the flag when the engine that polls is destroyed (its hooks go with it).
+struct HookToken {
+  ~HookToken() { TheMulti().hooked = false; }
+};
+
+void EnsurePolledByEngine() {
+  Multi& multi = TheMulti();
+  if (multi.hooked || !Engine::Exists()) return;
+  auto token = std::make_shared<HookToken>();
+  Engine::Current().AddFrameHook(FramePhase::PlatformEvents, [token] { HttpClient::Poll(); });
+  multi.hooked = true;
+}
+
+CURLcode AddExtraCa(CURL*, void* sslContext, void*) {
+  const std::string& file = TheMulti().extraCaFile;
+  if (file.empty()) return CURLE_OK;
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  return X509_STORE_load_file(store, file.c_str()) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
+bool Unreserved(unsigned char c) {
+  return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
+}
+
+std::string EscapeFormText(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (Unreserved(c)) {
+      out += static_cast<char>(c);
+    } else if (c == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string EncodeForm(const HttpForm& form) {
+  std::string out;
+  for (const auto& [name, value] : form) {
+    if (!out.empty()) out += '&';
+    out += EscapeFormText(name) + "=" + EscapeFormText(value);
+  }
+  return out;
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Post(const std::string& url, const HttpForm& body,
+                                               int timeoutSeconds) {
+  std::string encoded = EncodeForm(body);
+  return Start(Method::Post, url, timeoutSeconds, {}, &encoded);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Head(const std::string& url, int timeoutSeconds) {
+  return Start(Method::Head, url, timeoutSeconds, {}, nullptr);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const std::vector<std::string>& headers,
+                                              int timeoutSeconds) {
+  return Start(Method::Get, url, timeoutSeconds, headers, nullptr);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Start(Method method, const std::string& url, int timeoutSeconds,
+                                                const std::vector<std::string>& headers,
+                                                const std::string* body) {
+  Multi& multi = TheMulti();
+  std::shared_ptr<HttpRequest> request(new HttpRequest());
+  CURL* easy = curl_easy_init();
+  request->easy_ = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer_);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpRequest::OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT,
+                   timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds) : 30L);
+  switch (method) {
+    case Method::Post:
+      request->postBody_ = *body;
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->postBody_.c_str());
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->postBody_.size()));
+      break;
+    case Method::Head:
+      curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+      break;
+    case Method::Get:
+      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+      break;
+  }
+  curl_slist* list = nullptr;
+  for (const std::string& h : headers) list = curl_slist_append(list, h.c_str());
+  if (method == Method::Post) list = curl_slist_append(list, "Expect:");
+  request->headerList_ = list;
+  if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+  curl_multi_add_handle(multi.handle, easy);
+  multi.running[easy] = request.get();
+  EnsurePolledByEngine();
+  return request;
+}
+
+HttpRequest::~HttpRequest() {
+  Multi& multi = TheMulti();
+  if (easy_) {
+    multi.running.erase(static_cast<CURL*>(easy_));
+    curl_multi_remove_handle(multi.handle, static_cast<CURL*>(easy_));
+    curl_easy_cleanup(static_cast<CURL*>(easy_));
+  }
+  curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+}
+
+size_t HttpRequest::OnBody(char* data, size_t size, size_t count, void* self) {
+  static_cast<HttpRequest*>(self)->body_.append(data, size * count);
+  return size * count;
+}
+
+size_t HttpRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
+  auto* request = static_cast<HttpRequest*>(self);
+  std::string line(data, size * count);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (line.rfind("HTTP/", 0) == 0) {
+    request->headers_.clear();  // a new response (after an interim one) starts
+    size_t space = line.find(' ');
+    if (space != std::string::npos) request->status_ = std::atol(line.c_str() + space + 1);
+  } else if (auto colon = line.find(':'); colon != std::string::npos) {
+    std::string name = line.substr(0, colon);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    size_t start = line.find_first_not_of(" \t", colon + 1);
+    request->headers_[name] = start == std::string::npos ? "" : line.substr(start);
+  }
+  return size * count;
+}
+
+void HttpRequest::Finish(int curlCode) {
+  done_ = true;
+  curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status_);
+  if (curlCode != CURLE_OK)
+    error_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  TheMulti().running.erase(static_cast<CURL*>(easy_));
+  curl_multi_remove_handle(TheMulti().handle, static_cast<CURL*>(easy_));
+}
+
+void HttpRequest::Abort() {
+  if (done_) return;
+  TheMulti().running.erase(static_cast<CURL*>(easy_));
+  curl_multi_remove_handle(TheMulti().handle, static_cast<CURL*>(easy_));
+  done_ = true;
+  error_ = "aborted";
+}
+
+std::string HttpRequest::errorText() const {
+  if (!error_.empty()) return error_;
+  if (status_ >= 400) return "HTTP " + std::to_string(status_);
+  return "";
+}
+
+std::string HttpRequest::header(const std::string& lowerCaseName) const {
+  auto it = headers_.find(lowerCaseName);
+  return it == headers_.end() ? "" : it->second;
+}
+
+void HttpClient::Poll() {
+  Multi& multi = TheMulti();
+  if (multi.running.empty()) return;
+  int stillRunning = 0;
+  epoll_event events[64];
+  int count = epoll_wait(multi.epoll, events, 64, 0);
+  for (int i = 0; i < count; ++i) {
+    int flags = 0;
+    if (events[i].events & EPOLLIN) flags |= CURL_CSELECT_IN;
+    if (events[i].events & EPOLLOUT) flags |= CURL_CSELECT_OUT;
+    if (events[i].events & (EPOLLERR | EPOLLHUP)) flags |= CURL_CSELECT_ERR;
+    curl_multi_socket_action(multi.handle, events[i].data.fd, flags, &stillRunning);
+  }
+  if (multi.timerDue && std::chrono::steady_clock::now() >= *multi.timerDue) {
+    multi.timerDue.reset();
+    curl_multi_socket_action(multi.handle, CURL_SOCKET_TIMEOUT, 0, &stillRunning);
+  }
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi.handle, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    auto it = multi.running.find(message->easy_handle);
+    if (it != multi.running.end()) it->second->Finish(message->data.result);
+  }
+}
+
+size_t HttpClient::InFlight() {
+  return TheMulti().running.size();
+}
+
+void HttpClient::SetExtraCaFile(const std::string& path) {
+  TheMulti().extraCaFile = path;
+}
+
+const std::string& HttpClient::extraCaFile() {
+  return TheMulti().extraCaFile;
+}
+
+}  // namespace engine

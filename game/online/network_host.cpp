@@ -1,0 +1,48 @@
+// The framework host and the error-log upload.
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/application.h"
+#include "game/online/backend/config.h"
+#include "game/online/backend/qrl_fw.h"
+#include "game/online/network.h"
+
+namespace {
+engine::Ref<QuarnelFW::QrlFW> host;
+}
+
+QuarnelFW::QrlFW* Network::GetQrlFW() {
+  if (!host && engine::Engine::Exists()) {
+    engine::GameObject* object = engine::GameObject::Create("QrlFW");
+    host = object->AddComponent<QuarnelFW::QrlFW>();
+    engine::DontDestroyOnLoad(object);
+  }
+  return host.get();
+}
+
+std::string Network::PlatformCode() {
+  switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::Android:
+      return "11";
+    case engine::RuntimePlatform::IPhonePlayer:
+      return "8";
+    case engine::RuntimePlatform::LinuxPlayer:
+      break;
+  }
+  return "13";
+}
+
+void Network::SendErrorLog(const std::string& log) {
+  int64_t time = RequestTime();
+  Form form;
+  form.Set("time", std::to_string(time));
+  form.Set("pid", PlatformCode());
+  form.Set("sdk", "2");
+  form.Set("ver", engine::Application::version());
+  form.Set("pname", engine::Application::identifier());
+  form.Set("pkgver", engine::Application::version());
+  form.Set("log", log);
+  form.Set("scode", userdata.scode);
+  form.Set("sid", userdata.uid);
+  form.Set("adid", userdata.username);
+  Post(QuarnelFW::Config::log() + Form_to_Http(form), time, 5, std::nullopt, [](bool, const Json&) {});
+}

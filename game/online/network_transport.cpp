@@ -1,0 +1,222 @@
+// The backend transport: request forms, signatures, the reply check and the retry chain.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/digest.h"
+#include "game/core/event_manager.h"
+#include "game/online/backend/config.h"
+#include "game/online/backend/json_read.h"
+#include "game/online/backend/qrl_fw.h"
+#include "game/online/backend/qrl_fw_settings.h"
+#include "game/online/backend/url_codec.h"
+#include "game/online/network.h"
+
+using QuarnelFW::Config;
+using QuarnelFW::ErrorCode;
+
+namespace {
+
+constexpr const char* kSeparator = "|&&|";
+constexpr const char* kUnstable = "您的网络不稳定";
+
+// UTF-8 text in the order of its UTF-16 code units: the same as byte order, except that
+// characters beyond the basic plane (surrogates, D800-DFFF) sort before E000-FFFF.
+std::u16string Utf16(const std::string& text) {
+  std::u16string out;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    uint32_t cp = c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (extra) cp = c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    i += 1 + extra;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (cp >> 10));
+      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(cp);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> SplitDroppingEmpty(const std::string& text, const std::string& separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (true) {
+    size_t at = text.find(separator, start);
+    std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    if (!piece.empty()) pieces.push_back(piece);
+    if (at == std::string::npos) break;
+    start = at + separator.size();
+  }
+  return pieces;
+}
+
+}  // namespace
+
+void Network::Form::Set(const std::string& key, std::string value) {
+  (*this)[key] = std::move(value);
+}
+
+std::string& Network::Form::operator[](const std::string& key) {
+  for (auto& [k, v] : entries_)
+    if (k == key) return v;
+  entries_.emplace_back(key, "");
+  return entries_.back().second;
+}
+
+int Network::Timeout() {
+  return QuarnelFW::QrlFWSettings::Instance().defaultTimeoutSeconds;
+}
+
+int64_t Network::GetCurTime() {
+  return engine::Clock::UnixSeconds();
+}
+
+int64_t Network::RequestTime() {
+  return GetCurTime() + QuarnelFW::QrlFWSettings::Instance().timeOffsetSeconds;
+}
+
+std::string Network::md5(const std::string& text) {
+  return engine::Digest::Md5Hex(text);
+}
+
+void Network::DictionarySort(Form& form) {
+  if (form.empty()) return;
+  std::stable_sort(form.entries().begin(), form.entries().end(),
+                   [](const auto& a, const auto& b) { return Utf16(a.first) < Utf16(b.first); });
+}
+
+std::string Network::Form_to_Http(Form form, const std::vector<std::string>& filter) {
+  DictionarySort(form);
+  std::string query, signText;
+  for (const auto& [key, value] : form.entries()) {
+    if (std::find(filter.begin(), filter.end(), key) == filter.end())
+      query += "&" + key + "=" + QuarnelFW::UrlEscape(value);
+    signText += value;
+  }
+  return query + "&sign=" + md5(signText + Config::Key());
+}
+
+Network::Json Network::Http_to_Json(const std::string& result, int64_t time, bool needUrlDecode) {
+  if (result.empty()) return nullptr;
+  std::vector<std::string> pieces = SplitDroppingEmpty(result, kSeparator);
+  if (pieces.size() != 2) return nullptr;
+  if (pieces[1] != md5(pieces[0] + std::to_string(time) + Config::Key())) return nullptr;
+  std::string payload = needUrlDecode ? QuarnelFW::UrlUnescape(pieces[0]) : pieces[0];
+  Json parsed = Json::parse(payload, nullptr, false);
+  if (parsed.is_array() && !payload.empty() && payload[0] == '[') return Json{{"list", std::move(parsed)}};
+  if (!parsed.is_object()) return nullptr;
+  return parsed;
+}
+
+Network::Json Network::error_msg(int code, const std::string& msg) {
+  return Json{{"errorcode", code}, {"error", msg}};
+}
+
+std::string Network::EndpointOf(const std::string& url) {
+  return url.substr(0, url.find('&'));
+}
+
+// One send of a request in its retry chain.
+struct Network::RetryRecord {
+  ReplyHandler callback;
+  int retry = 0;
+  std::string url;
+  int64_t time = 0;
+  Body form;
+  std::string cachekey;
+  bool isComplete = false;
+};
+
+void Network::Post(const std::string& url, int64_t time, int retry, Body form, ReplyHandler callback) {
+  Post(url, time, retry, std::move(form), "", std::move(callback));
+}
+
+void Network::Post(const std::string& url, int64_t time, int retry, Body form, const std::string& cachekey,
+                   ReplyHandler callback) {
+  auto record = std::make_shared<RetryRecord>();
+  record->callback = std::move(callback);
+  record->retry = retry;
+  record->url = url;
+  record->time = time;
+  record->form = std::move(form);
+  record->cachekey = cachekey;
+  Send(record);
+}
+
+// A failure sends the same record again while its count allows: retry + 1 sends at most.
+void Network::Send(const std::shared_ptr<RetryRecord>& record) {
+  auto handler = [this, record](bool ok, const Json& reply) {
+    if (record->isComplete) return;
+    if (!ok && record->retry > 0) {
+      --record->retry;
+      Send(record);
+      return;
+    }
+    record->isComplete = true;
+    if (record->callback) record->callback(ok, reply);
+  };
+  if (record->cachekey.empty())
+    PostOnce(record->url, record->time, record->form, handler);
+  else
+    PostCached(record->url, record->form, record->cachekey, handler);
+}
+
+void Network::PostOnce(const std::string& url, int64_t time, Body form, ReplyHandler callback) {
+  PostText(url, std::move(form), [time, callback](bool ok, const std::string& text) {
+    if (ok)
+      callback(true, Http_to_Json(text, time, false));
+    else
+      callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
+  });
+}
+
+void Network::PostCached(const std::string& url, Body form, const std::string& cachekey,
+                         ReplyHandler callback) {
+  PostText(url, std::move(form), [this, url, cachekey, callback](bool ok, const std::string& text) {
+    if (!ok) {
+      callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
+      return;
+    }
+    Json object = Http_to_Json(text, 0, true);
+    if (object.is_null()) {
+      // Unverifiable: nothing is cached; the cached copy, when there is one, answers instead.
+      engine::Log::Error("请求结果异常: " + EndpointOf(url));
+      callback(true, GetCacheData(cachekey));
+      return;
+    }
+    if (QuarnelFW::JsonInt(object, "code") == 1) {
+      SaveCache(cachekey, text, false);
+      callback(true, object);
+      return;
+    }
+    Json cached = GetCacheData(cachekey);
+    callback(true, cached.is_null() ? object : cached);
+  });
+}
+
+void Network::PostText(const std::string& url, Body form, TextHandler callback) {
+  QuarnelFW::QrlFW* host = GetQrlFW();
+  if (!host) return;  // no engine: nothing can run the task
+  engine::StartSequence(*host, "", CorPost(url, std::move(form), std::move(callback)));
+}
+
+engine::Sequence Network::CorPost(std::string url, Body form, TextHandler callback) {
+  while (IsPauseRequest) co_await engine::NextFrame();
+  auto request = engine::HttpRequest::Post(url, form.value_or(engine::HttpForm{}), Timeout());
+  // The condition captures no owning handle: GCC destroys captures of temporaries in an
+  // awaited expression twice.
+  engine::HttpRequest* sent = request.get();
+  co_await engine::WaitUntil([sent] { return sent->done(); });
+  if (request->failed()) {
+    std::string why = request->errorText();
+    co_await engine::Wait(static_cast<float>(Timeout()));
+    callback(false, why);
+    co_return;
+  }
+  callback(true, request->body());  // an empty body reads as no reply
+}

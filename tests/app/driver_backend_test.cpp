@@ -1,0 +1,101 @@
+// The game against a loopback backend: the start-up report and its verdict.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "game/core/data_mgr.h"
+#include "game/online/backend/qrl_fw_settings.h"
+#include "game/online/network.h"
+#include "support/backend_server.h"
+#include "support/harness.h"
+
+using testing_support::BackendServer;
+using testing_support::Harness;
+
+namespace {
+
+class DriverBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = QuarnelFW::QrlFWSettings::instance;
+    auto settings = std::make_shared<QuarnelFW::QrlFWSettings>();
+    settings->signingKey = "driver-test-key-00001";
+    QuarnelFW::QrlFWSettings::instance = settings;
+    Network::instance.ResetForTests();
+    DataMgr::showIntADS = true;
+  }
+  void TearDown() override {
+    Network::instance.ResetForTests();
+    DataMgr::showIntADS = true;
+    QuarnelFW::QrlFWSettings::instance = saved;
+  }
+  std::shared_ptr<QuarnelFW::QrlFWSettings> saved;
+};
+
+TEST_F(DriverBackendTest, AFreshStartReportsAndAVerdictWithOtpion1SwitchesInterstitialsOff) {
+  BackendServer server("driver-test-key-00001");
+  server.On("sdk", "api/gameinit.php?act=init", [](const BackendServer::Request&) {
+    return nlohmann::json{{"code", 1}, {"otpion1", 1}};
+  });
+  driver::HostOptions options;
+  options.backend = server.baseUrl();
+  Harness h(options);
+  for (int i = 0; i < 600 && DataMgr::showIntADS; ++i) {
+    h.Run("frames 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  auto reports = server.LogOf("api/gameinit.php?act=init");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].signatureValid);
+  EXPECT_FALSE(DataMgr::showIntADS);
+  h.Run("frames 60");
+  EXPECT_FALSE(DataMgr::showIntADS);  // for the rest of the run
+}
+
+TEST_F(DriverBackendTest, WithoutAVerdictInterstitialsStayOn) {
+  BackendServer server("driver-test-key-00001");
+  server.On("sdk", "api/gameinit.php?act=init", [](const BackendServer::Request&) {
+    return nlohmann::json{{"code", 1}};
+  });
+  driver::HostOptions options;
+  options.backend = server.baseUrl();
+  Harness h(options);
+  for (int i = 0; i < 600 && !Network::instance.gameInitState; ++i) {
+    h.Run("frames 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(Network::instance.gameInitState);
+  EXPECT_TRUE(DataMgr::showIntADS);
+}
+
+// The executable's --backend option, with the shipped settings' key.
+TEST(LunchboxBackendOption, AHeadlessStartSendsTheStartUpReportToTheGivenBackend) {
+  auto binary = std::filesystem::path(LUNCHBOX_BINARY_DIR) / "app/lunchbox";
+  if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no " << binary;
+  std::ifstream settings(std::filesystem::path(LUNCHBOX_SOURCE_DIR) / "assets/Settings/QrlFWSettings.json");
+  BackendServer server(nlohmann::json::parse(settings).at("signingKey").get<std::string>());
+  server.On("sdk", "api/gameinit.php?act=init", [](const BackendServer::Request&) {
+    return nlohmann::json{{"code", 1}, {"otpion1", 1}};
+  });
+  auto dir = testing_support::MakeTempDir("lunchbox-backend");
+  std::ofstream(dir / "script.txt") << "frames 300\n";
+  std::string command = binary.string() + " --headless --data-dir " + dir.string() + " --backend " +
+                        server.baseUrl() + " --script " + (dir / "script.txt").string() + " 2>/dev/null";
+  FILE* run = popen(command.c_str(), "r");
+  ASSERT_NE(run, nullptr);
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, run)) {
+  }
+  EXPECT_EQ(pclose(run), 0);
+  auto reports = server.LogOf("api/gameinit.php?act=init");
+  ASSERT_GE(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].signatureValid);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

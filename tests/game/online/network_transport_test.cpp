@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "backend_fixture.h"
+#include "game/online/backend/config.h"
+#include "game/online/backend/url_codec.h"
+
+using testing_support::BackendServer;
+using Json = nlohmann::json;
+
+namespace {
+
+std::string Md5(const std::string& text) {
+  return BackendServer::Md5(text);  // OpenSSL directly, not the client's helper
+}
+
+TEST_F(BackendTest, QueriesAreSortedEscapedAndSigned) {
+  const std::string key = kKey;
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> form;
+    std::vector<std::string> filter;
+    std::string query;  // without "&sign=…"
+    std::string signText;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}, "", ""},
+      {{{"time", "100"}, {"b", "x y"}, {"a", "中"}}, {}, "&a=%e4%b8%ad&b=x+y&time=100", "中x y100"},
+      {{{"time", "7"}, {"gamedata_data", "PAYLOAD"}, {"mname", "m"}},
+       {"gamedata_data"},
+       "&mname=m&time=7",
+       "PAYLOADm7"},
+      {{{"gamedata_data", "3"}, {"gamedata_bag2", "2"}, {"gamedata_bag", "1"}},
+       {},
+       "&gamedata_bag=1&gamedata_bag2=2&gamedata_data=3",
+       "123"},
+      {{{"Z", "1"}, {"a", "2"}, {"_", "3"}}, {}, "&Z=1&_=3&a=2", "132"},
+  };
+  for (const Case& c : cases) {
+    Network::Form form;
+    for (auto& [k, v] : c.form) form.Set(k, v);
+    EXPECT_EQ(Network::Form_to_Http(form, c.filter), c.query + "&sign=" + Md5(c.signText + key));
+  }
+}
+
+TEST(BackendUrlEscape, EscapesTheBackendsSetInLowerCaseHex) {
+  EXPECT_EQ(QuarnelFW::UrlEscape("a b"), "a+b");
+  EXPECT_EQ(QuarnelFW::UrlEscape("&;:<>=?'/\\!#%+$,{}|^[]@\"`"),
+            "%26%3b%3a%3c%3e%3d%3f%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%40%22%60");
+  EXPECT_EQ(QuarnelFW::UrlEscape("Az09-_.()*~"), "Az09-_.()*~");
+  EXPECT_EQ(QuarnelFW::UrlEscape(std::string("\t\x7f", 2)), "%09%7f");
+  EXPECT_EQ(QuarnelFW::UrlEscape("é"), "%c3%a9");
+  EXPECT_EQ(QuarnelFW::UrlUnescape("a+b%2B%25%zz%4"), "a b+%%zz%4");
+}
+
+TEST_F(BackendTest, TheReplyCheckTakesTwoPiecesWithTheExactLowerCaseDigest) {
+  const std::string payload = R"({"code":1,"v":"x"})";
+  const std::string digest = Md5(payload + "55" + kKey);
+  std::string upper = digest;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(Network::Http_to_Json(payload + "|&&|" + digest, 55)["v"], "x");
+  EXPECT_EQ(Network::Http_to_Json("|&&|" + payload + "|&&||&&|" + digest + "|&&|", 55)["v"], "x");
+  EXPECT_TRUE(Network::Http_to_Json(payload + "|&&|" + upper, 55).is_null());
+  EXPECT_TRUE(Network::Http_to_Json(payload + "|&&|" + digest, 56).is_null());
+  EXPECT_TRUE(Network::Http_to_Json(payload + "|&&|" + digest + "|&&|x", 55).is_null());
+  EXPECT_TRUE(Network::Http_to_Json("", 55).is_null());
+  EXPECT_TRUE(Network::Http_to_Json("{bad|&&|" + Md5("{bad55" + std::string(kKey)), 55).is_null());
+  const std::string list = R"([1,2])";
+  EXPECT_EQ(Network::Http_to_Json(list + "|&&|" + Md5(list + "0" + kKey), 0)["list"], Json::parse("[1,2]"));
+  const std::string escaped = "%7b%22a%22%3a%22x+y%22%7d";
+  EXPECT_EQ(Network::Http_to_Json(escaped + "|&&|" + Md5(escaped + "0" + kKey), 0, true)["a"], "x y");
+}
+
+// A request that keeps failing is sent retry + 1 times, each after the Timeout wait, then
+// reported once.
+TEST_F(BackendTest, AFailingRequestIsSentRetryPlusOneTimesThenReportedOnce) {
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  server.AddFault("api/vrop.php?act=log", {.status = 500, .times = -1});
+  for (int retry : {0, 2, 5}) {
+    server.ClearLog();
+    int reports = 0;
+    Json got;
+    bool okGot = true;
+    int64_t time = Network::RequestTime();
+    Network::Form form;
+    form.Set("time", std::to_string(time));
+    double started = engine.time;
+    Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, retry, std::nullopt,
+                           [&](bool ok, const Json& reply) {
+                             ++reports;
+                             okGot = ok;
+                             got = reply;
+                           });
+    ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
+    Settle();
+    EXPECT_EQ(server.CountOf("api/vrop.php?act=log"), static_cast<size_t>(retry + 1)) << "retry " << retry;
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(okGot);
+    EXPECT_EQ(got, Network::error_msg(QuarnelFW::ErrorCode::NoNetwork, "您的网络不稳定"));
+    EXPECT_GE(engine.time - started, retry + 1.0);  // each failure waited the timeout
+  }
+}
+
+TEST_F(BackendTest, ARetriedRequestSucceedsOnceTheServerRecovers) {
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  server.AddFault("api/vrop.php?act=log", {.drop = true, .times = 2});
+  int reports = 0;
+  bool okGot = false;
+  int64_t time = Network::RequestTime();
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 5, std::nullopt,
+                         [&](bool ok, const Json& reply) {
+                           ++reports;
+                           okGot = ok && reply["code"] == 1;
+                         });
+  ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
+  Settle();
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(okGot);
+  EXPECT_EQ(server.CountOf("api/vrop.php?act=log"), 3u);
+}
+
+// Replies that fail the check, and a reply without a body, reach the handler as success
+// without a reply.
+TEST_F(BackendTest, UnverifiableRepliesAndEmptyBodiesArriveAsNoReply) {
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  const std::vector<BackendServer::Fault> faults = {
+      {.noBody = true}, {.badDigest = true}, {.upperDigest = true}, {.threePieces = true}};
+  for (const auto& fault : faults) {
+    server.AddFault("api/vrop.php?act=log", fault);
+    int reports = 0;
+    bool okGot = false;
+    Json got = "unset";
+    int64_t time = Network::RequestTime();
+    Network::Form form;
+    form.Set("time", std::to_string(time));
+    Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 3, std::nullopt,
+                           [&](bool ok, const Json& reply) {
+                             ++reports;
+                             okGot = ok;
+                             got = reply;
+                           });
+    ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
+    EXPECT_TRUE(okGot);
+    EXPECT_TRUE(got.is_null());
+  }
+}
+
+TEST_F(BackendTest, TheBodyTravelsAsAFormAndTheRequestIsSignedForTheServer) {
+  server.On("api.kv", "api/feedback.php?act=feedback", [](const BackendServer::Request& r) {
+    return Json{{"code", 1}, {"echo", r.Value("data1")}};
+  });
+  int64_t time = Network::RequestTime();
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  form.Set("msg", "a&b=c 中");
+  Json got;
+  Network::instance.Post(QuarnelFW::Config::feedback() + Network::Form_to_Http(form), time, 0,
+                         engine::HttpForm{{"data1", "x+y&z"}}, [&](bool, const Json& reply) { got = reply; });
+  ASSERT_TRUE(RunUntil([&] { return !got.is_null(); }));
+  EXPECT_EQ(got["echo"], "x+y&z");
+  auto log = server.LogOf("api/feedback.php?act=feedback");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].signatureValid);
+  EXPECT_EQ(log[0].Value("msg"), "a&b=c 中");
+  EXPECT_EQ(log[0].contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(log[0].method, "POST");
+}
+
+TEST_F(BackendTest, ASuccessAfterTheChainHasReportedIsIgnoredAndRequestsWaitWhilePaused) {
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  Network::instance.IsPauseRequest = true;
+  int reports = 0;
+  int64_t time = Network::RequestTime();
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 2, std::nullopt,
+                         [&](bool, const Json&) { ++reports; });
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(server.CountOf("api/vrop.php?act=log"), 0u);
+  Network::instance.IsPauseRequest = false;
+  ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
+  Settle();
+  EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
