@@ -72,16 +72,19 @@ Multi& TheMulti() {
   return multi;
 }
 
-// Clears the flag when the engine that polls is destroyed (its hooks go with it).
-struct HookToken {
-  ~HookToken() { TheMulti().hooked = false; }
+// The engine keeps this while it lives; its end takes the poll out of the frame loop.
+struct PollService {
+  FrameHook hook;
+  ~PollService() { TheMulti().hooked = false; }
 };
 
 void EnsurePolledByEngine() {
   Multi& multi = TheMulti();
   if (multi.hooked || !Engine::Exists()) return;
-  auto token = std::make_shared<HookToken>();
-  Engine::Current().AddFrameHook(FramePhase::PlatformEvents, [token] { HttpClient::Poll(); });
+  auto service = std::make_shared<PollService>();
+  service->hook = Engine::Current().AddFrameHook(
+      FramePhase::PlatformEvents, HookOrder::kSimulatedPlatform + 10, [] { HttpClient::Poll(); });
+  Engine::Current().AdoptService(service);
   multi.hooked = true;
 }
 
