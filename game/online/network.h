@@ -16,8 +16,12 @@
 #include <vector>
 
 #include "engine/net/http.h"
+#include "engine/platform/base64.h"
+#include "engine/platform/gzip.h"
 #include "engine/sequence/sequence.h"
 #include "game/online/backend/error_code.h"
+#include "game/online/backend/pm_rank.h"
+#include "game/online/guild_data.h"
 
 namespace QuarnelFW {
 class QrlFW;
@@ -63,6 +67,49 @@ class Network {
     std::string channel;
   };
 
+  // The backend's payment order (not the SDK bridge's order).
+  struct Order {
+    std::string sdk = "2";
+    std::string scode = "scode";
+    std::string username = "username";
+    int64_t setup = 0;
+    std::string channel = "channel";
+    std::string version = "1.0.0";
+    std::string order = "订单号";
+    std::string openid;
+    std::string libaoid = "0";
+    std::string proid;
+    // The ten values joined by "||".
+    std::string ToString() const;
+  };
+
+  // One downloadable bundle; size and md5 when the list gives them (-1 and "" otherwise).
+  struct UpdateList {
+    int ver = 0;
+    std::string abname;
+    int64_t size = -1;
+    std::string md5;
+    UpdateList() = default;
+    UpdateList(int v, std::string name, int64_t bytes = -1, std::string digest = "")
+        : ver(v), abname(std::move(name)), size(bytes), md5(std::move(digest)) {}
+  };
+  // A progress report of DownloadUpdate; Total 0 in the final report.
+  struct DownloadData {
+    int index = 0;
+    int FileCount = 0;
+    std::string ABName;
+    int64_t Downloaded = 0;
+    int64_t Total = 0;
+  };
+
+  // One action-log entry.
+  struct ActionLog {
+    std::string actionType;
+    int64_t time = 0;
+    std::string action;
+    std::string data;
+  };
+
   // The one client of the process.
   static Network instance;
 
@@ -75,6 +122,7 @@ class Network {
   int64_t day_end = 0, day_end_last = 0, week_end = 0, week_end_last = 0, month_end = 0;
   std::map<std::string, Json> dicLevelData;
   std::map<std::string, int64_t> pmCacheTime;
+  std::map<std::string, QuarnelFW::PMData> tempRankData;
   Json verlist = Json::array();
   bool needUpdate = false;
   std::string storeid;
@@ -149,13 +197,147 @@ class Network {
   void JumpToAppStore();
   static void RateToOther(const std::string& appPkg, const std::string& marketPkg);
 
+  // --- accounts, server login, cloud save, orders ---------------------------------------------
+  void Login(const std::string& uname, const std::string& pwd, ReplyHandler callback);
+  void Register(const std::string& uname, const std::string& pwd, ReplyHandler callback);
+  void GetServerList(ReplyHandler callback);
+  // Logs in to the game server of a code from the server list (empty: the last login's code).
+  // A code that is no DNS label, or that the list does not hold, fails with NotExist unsent.
+  void Login_Server(const std::string& scode, ReplyHandler callback);
+  void SetNickname(const std::string& nickname, ReplyHandler callback);
+  void GetServerTime(ReplyHandler callback);
+  // Saves an object in the cloud (gzip, then Base64, in the body); success only for code 1.
+  template <class T>
+  void SaveData(const T& playerdata, ReplyHandler callback,
+                const std::vector<std::pair<std::string, std::string>>& otherParam = {}) {
+    SendSaveData(PackSave(Json{{"gamedata_data", playerdata}}), std::move(callback), otherParam);
+  }
+  // Loads the cloud save: (true, reply, object); (true, null, none) when nothing is saved; a
+  // save that cannot be decoded is (false, error Fail, none).
+  template <class T>
+  void LoadData(std::function<void(bool, const Json&, std::optional<T>)> callback) {
+    RequestLoadData([callback](bool ok, const Json& reply, const std::string* packed) {
+      if (!callback) return;
+      if (!packed) return callback(ok, reply, std::nullopt);
+      Json document = UnpackSave(*packed);
+      try {
+        if (document.is_object() && document.contains("gamedata_data"))
+          return callback(true, reply, document["gamedata_data"].get<T>());
+      } catch (const nlohmann::json::exception&) {
+      }
+      callback(false, error_msg(QuarnelFW::ErrorCode::Fail, "存档数据无法读取"), std::nullopt);
+    });
+  }
+  void NewPayOrder(const Order& order, ReplyHandler callback);
+  // The cloud save's packing: the document's JSON text, gzip, Base64; UnpackSave gives null for
+  // anything that is not such a text (or that would unpack beyond kMaxSaveBytes).
+  static std::string PackSave(const Json& document);
+  static Json UnpackSave(const std::string& packed);
+  static constexpr size_t kMaxSaveBytes = 16u << 20;
+  // The login check sent as "lver".
+  static std::string LoginCheck();
+  static bool IsServerCode(const std::string& code);
+  // The chosen game server's address of an endpoint with a query.
+  std::string GameServerUrl(const std::string& endpoint, const Form& form) const;
+
+  // --- leaderboard ---------------------------------------------------------------------------
+  void UploadPM(int pmtype, int64_t ceng, int64_t endtime, const std::string& ext1, const std::string& ext2,
+                ReplyHandler callback, int pmlimit = 0);
+  void UploadPM(int pmtype, int64_t ceng, int64_t endtime, ReplyHandler callback) {
+    UploadPM(pmtype, ceng, endtime, "", "", std::move(callback));
+  }
+  void UploadPM(int pmtype, int64_t ceng, int64_t endtime, const std::string& ext1, ReplyHandler callback) {
+    UploadPM(pmtype, ceng, endtime, ext1, "", std::move(callback));
+  }
+  void GetPM(int pmtype, const std::string& country, const std::string& continent, ReplyHandler callback,
+             bool needsum = false, int count = 100, int start = 0);
+  void GetPMHist(int pmtype, int64_t endtime, const std::string& country, const std::string& continent,
+                 ReplyHandler callback, int count = 100, int start = 0);
+  void GetMatch(int pmtype, int64_t ceng, const std::string& country, const std::string& continent,
+                ReplyHandler callback, int count = 10);
+  // A current page through its cache file: the cached page at once, and a fetch unless the page
+  // was fetched less than refreshTime seconds ago.
+  void GetPMCache(int refreshTime, int pmtype, const std::string& country, const std::string& continent,
+                  ReplyHandler callback, bool needsum = false, int count = 100, int start = 0);
+  void SaveTempRankData(const std::string& key, const Json& ret);
+  const QuarnelFW::PMData* GetTempRankData(int pmType, const std::string& country = "",
+                                           const std::string& continent = "") const;
+  const QuarnelFW::PMData* GetTempRankDataHist(int pmType, const std::string& country = "",
+                                               const std::string& continent = "") const;
+  bool ClearTempRankData(int pmType, const std::string& country = "", const std::string& continent = "",
+                         int start = 0, int count = 100);
+  bool ClearTempRankDataHist(int pmType, const std::string& country = "", const std::string& continent = "",
+                             int start = 0, int count = 100);
+
+  // --- levels, sheets, versions, updates -----------------------------------------------------
+  void GetLevelConfig(ReplyHandler callback);
+  void GetLevelConfig(const std::string& mode, int startNum, int limit, int group = 0,
+                      ReplyHandler callback = nullptr);
+  Json GetLevelByNum(const std::string& mode, int num) const;
+  void GetLevelData(const std::string& code, int cacheTime, ReplyHandler callback);
+  void SaveLevel(const std::string& levelid, const std::string& leveldata,
+                 const std::vector<std::pair<std::string, std::string>>& otherData, ReplyHandler callback);
+  void LoadLevel(const std::string& levelid, ReplyHandler callback);
+  void GetExcel(const std::string& code, ReplyHandler callback);
+  void CheckUpdate(const std::string& code,
+                   std::function<void(bool, std::optional<std::vector<UpdateList>>)> callback);
+  // Downloads every missing bundle of the list into the data folder, each as name + ".temp"
+  // until complete. A failure reaches onFail and stops the list.
+  void DownloadUpdate(std::vector<UpdateList> list, std::function<void(const DownloadData&)> callback,
+                      int index = 0, FailureHandler onFail = nullptr);
+  void CheckVersion(int level, std::function<void(bool, int)> callback);
+
+  // --- mail, notices, gift codes, activities, feedback, action log ----------------------------
+  void GetMail(const std::string& lastid, const std::string& language, ReplyHandler callback);
+  void GetMail(const std::string& lastid, ReplyHandler callback) { GetMail(lastid, "", std::move(callback)); }
+  void GetNotice(const std::string& lastid, const std::string& language, ReplyHandler callback);
+  void GetNotice(const std::string& lastid, ReplyHandler callback) {
+    GetNotice(lastid, "", std::move(callback));
+  }
+  void LibaoCard(const std::string& card_code, ReplyHandler callback);
+  void GetHuodong(const std::string& last, ReplyHandler callback);
+  void GetHuodongById(const std::string& id, ReplyHandler callback);
+  void Feedback(const std::string& adid, const std::string& msg, const std::string& mail,
+                const std::string& data1, const std::string& data2, ReplyHandler callback);
+  void Feedback(const std::string& adid, const std::string& msg, ReplyHandler callback) {
+    Feedback(adid, msg, "", "", "", std::move(callback));
+  }
+  void UploadLog(const std::vector<ActionLog>& listLog, ReplyHandler callback);
+
+  // --- guilds (on the chosen game server) ----------------------------------------------------
+  using GuildReplyHandler = std::function<void(int code, const Json& reply)>;
+  void GetGHList(const std::string& search, const std::string& country,
+                 std::function<void(int, std::vector<QuarnelFW::GuildData>)> callback, int count, int start,
+                 int maxmember);
+  void GetGHPM(const std::string& country, std::function<void(int, QuarnelFW::GuildPM)> callback, int count,
+               int start);
+  void GetGHInfo(int gid, std::function<void(int, std::optional<QuarnelFW::GuildData>)> callback);
+  void GHCreate(const std::string& name, int icon, const std::string& desc, int joinType,
+                const std::string& lang, int limit, GuildReplyHandler callback);
+  void GHApply(int gid, int level, GuildReplyHandler callback);
+  // Leaves the guild, or with another member's uid removes that member.
+  void GHExit(GuildReplyHandler callback, const std::string& uid = "");
+  void GHSetting(int icon, const std::string& desc, int joinType, const std::string& lang, int limit,
+                 GuildReplyHandler callback);
+  void GHCommission(const std::string& user, int zhiwei, GuildReplyHandler callback);
+  void GHSendMsg(const std::string& gid, const std::string& content, QuarnelFW::GuildMessageType msgtype,
+                 int limit, GuildReplyHandler callback);
+  void GHMsgList(const std::string& gid,
+                 std::function<void(int, std::vector<QuarnelFW::GuildMessage>)> callback);
+  void GHSendHelp(int msgid, QuarnelFW::GuildHelpType helptype,
+                  std::function<void(int, std::optional<QuarnelFW::GuildMessage>)> callback);
+  void GHHelpList(QuarnelFW::GuildHelpType helptype,
+                  std::function<void(int, std::vector<QuarnelFW::GuildHelp>)> callback);
+  void GHHelpGet(int helpid, GuildReplyHandler callback);
+
   // --- game-master check ---------------------------------------------------------------------
   // callback(true) when the backend accepts the code, (false) when it refuses it; nothing when
   // the request fails, the reply is unreadable or it echoes another request time.
   void GMEntry(const std::string& code, std::function<void(bool)> callback);
 
-  // The platform code the backend knows (11 on Android), as decimal text.
+  // The platform code the backend knows (11 on Android), as decimal text, and its name.
   static std::string PlatformCode();
+  static std::string PlatformName();
 
   // Forgets the verdict and the waiting callback (tests).
   void ResetGameInit();
@@ -165,10 +347,18 @@ class Network {
  private:
   struct RetryRecord;
   void Send(const std::shared_ptr<RetryRecord>& record);
+  void SendSaveData(const std::string& packed, ReplyHandler callback,
+                    const std::vector<std::pair<std::string, std::string>>& otherParam);
+  void RequestLoadData(std::function<void(bool, const Json&, const std::string* packed)> handler);
+  void GuildPost(const std::string& endpoint, bool needsUid,
+                 const std::vector<std::pair<std::string, std::string>>& keys,
+                 std::function<void(int status, const Json& reply)> handler);
   engine::Sequence CorPost(std::string url, Body form, TextHandler callback);
   engine::Sequence CorDownloadFile(std::string url, std::string filePath, ProgressHandler callBack,
                                    FailureHandler onFail);
 };
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Network::ActionLog, actionType, time, action, data)
 
 namespace QuarnelFW {
 using ::Network;

@@ -46,3 +46,30 @@ void Network::SendErrorLog(const std::string& log) {
   form.Set("adid", userdata.username);
   Post(QuarnelFW::Config::log() + Form_to_Http(form), time, 5, std::nullopt, [](bool, const Json&) {});
 }
+
+std::string Network::PlatformName() {
+  switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::Android:
+      return "Android";
+    case engine::RuntimePlatform::IPhonePlayer:
+      return "IPhonePlayer";
+    case engine::RuntimePlatform::LinuxPlayer:
+      break;
+  }
+  return "LinuxPlayer";
+}
+
+std::string Network::PackSave(const Json& document) {
+  std::string text = document.dump();
+  return engine::Base64::Encode(
+      engine::Gzip::Compress(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+}
+
+Network::Json Network::UnpackSave(const std::string& packed) {
+  auto bytes = engine::Base64::Decode(packed);
+  if (!bytes) return nullptr;
+  auto text = engine::Gzip::Decompress(*bytes, kMaxSaveBytes);
+  if (!text) return nullptr;
+  Json document = Json::parse(text->begin(), text->end(), nullptr, false);
+  return document.is_discarded() ? Json(nullptr) : document;
+}

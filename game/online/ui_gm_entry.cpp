@@ -1,0 +1,56 @@
+#include "game/online/ui_gm_entry.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/online/gm_entry.h"
+#include "game/online/network.h"
+
+ENGINE_REGISTER_COMPONENT(UIGMEntry);
+
+namespace {
+template <class T>
+engine::Ref<T> Part(engine::Transform& root, const char* path) {
+  engine::Transform* found = root.Find(path);
+  return engine::Ref<T>(found ? found->gameObject().GetComponent<T>() : nullptr);
+}
+}  // namespace
+
+void UIGMEntry::Awake() {
+  titleText = Part<engine::Text>(transform(), "bg/title/titleText");
+  submitText = Part<engine::Text>(transform(), "bg/submitBtn/submitText");
+  taptoclose = Part<engine::Text>(transform(), "bg/taptoclose");
+  input = Part<engine::InputField>(transform(), "bg/input");
+  mask = Part<engine::Button>(transform(), "mask");
+  submitBtn = Part<engine::Button>(transform(), "bg/submitBtn");
+}
+
+void UIGMEntry::Start() {
+  engine::Ref<UIGMEntry> self(this);
+  // The background closes the dialog, as its "tap to close" line says.
+  if (mask)
+    mask->onClick.AddListener([self] {
+      if (self) self->Close();
+    });
+  if (submitBtn)
+    submitBtn->onClick.AddListener([self] {
+      if (self) self->Submit();
+    });
+}
+
+void UIGMEntry::Submit() {
+  engine::Ref<UIGMEntry> self(this);
+  Network::instance.GMEntry(input ? input->text() : "", [self](bool accepted) {
+    if (self) self->OnAnswer(accepted);  // an answer after the dialog closed does nothing
+  });
+}
+
+void UIGMEntry::OnAnswer(bool accepted) {
+  if (accepted) GMEntry::isGMMode = true;
+  if (gmEntry) gmEntry->Invoke(accepted);
+  Close();
+}
+
+void UIGMEntry::Close() {
+  engine::Destroy(&gameObject());
+}

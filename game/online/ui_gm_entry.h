@@ -1,0 +1,25 @@
+#pragma once
+// The game-master code dialog: sends the typed code to the backend's check; the first answer
+// switches game-master mode on (when accepted), fires the opener's toggle event and closes the
+// dialog. A tap on the background closes it too.
+#include "engine/core/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+
+class GMEntry;
+
+class UIGMEntry : public engine::Component {
+ public:
+  engine::Ref<engine::Text> titleText, submitText, taptoclose;
+  engine::Ref<engine::InputField> input;
+  engine::Ref<engine::Button> mask, submitBtn;
+  engine::Ref<GMEntry> gmEntry;
+
+  void Awake() override;
+  void Start() override;
+  bool WantsFrameUpdates() const override { return false; }
+  void Submit();
+  void OnAnswer(bool accepted);
+  void Close();
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "backend_fixture.h"
+#include "engine/platform/clock.h"
+#include "game/online/backend/config.h"
+
+using testing_support::BackendServer;
+using Json = nlohmann::json;
+
+namespace {
+
+Json Row(const std::string& sid, int ceng) {
+  return Json{{"pm_sid", sid},       {"pm_ceng", ceng},    {"pm_group", 0}, {"pm_icon", ""},
+              {"pm_iconk", ""},      {"pm_nickname", sid}, {"pm_ext1", ""}, {"pm_ext2", ""},
+              {"pm_time", 0},        {"pm_type", 1},       {"pm_end", 0},   {"pm_country", "AT"},
+              {"pm_continent", "EU"}};
+}
+
+class LeaderboardTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendTest::SetUp();
+    QuarnelFW::ServerConfig::cur_serverurl = "http://s1.kv.localhost:" + std::to_string(server.port()) + "/";
+    server.On("s1.kv", "zl.html?act=getpm2", [this](const BackendServer::Request&) { return page; });
+  }
+  Json page = {{"code", 1}, {"data", Row("me", 50)}, {"list", Json::array({Row("a", 10), Row("me", 50)})}};
+};
+
+TEST_F(LeaderboardTest, PagesMergeIntoOneBoardOrderedAndNumbered) {
+  QuarnelFW::PMRank unranked(Row("x", 1));
+  EXPECT_EQ(unranked.pm, 999999);
+  Network::instance.SaveTempRankData("k", page);
+  Network::instance.SaveTempRankData(
+      "k", Json{{"data", Row("me", 70)}, {"list", Json::array({Row("b", 60), Row("a", 80), Row("me", 70)})}});
+  const auto& board = Network::instance.tempRankData["k"];
+  ASSERT_TRUE(board.rankList);
+  std::vector<std::pair<std::string, int>> rows;
+  for (const auto& r : *board.rankList) rows.emplace_back(r->sid, r->pm);
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"a", 1}, {"me", 2}, {"b", 3}}));
+  EXPECT_EQ(board.myRank->pm, 2);
+  EXPECT_EQ(board.myRank->ceng, 70);
+}
+
+TEST_F(LeaderboardTest, ACachedPageIsDeliveredAndRefreshedOnlyWhenOld) {
+  std::vector<Json> got;
+  auto fetch = [&](int refresh) {
+    Network::instance.GetPMCache(refresh, 1, "AT", "EU", [&](bool ok, const Json& r) {
+      if (ok) got.push_back(r);
+    });
+    Settle();
+  };
+  fetch(60);  // no cache: fetched
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(server.CountOf("zl.html?act=getpm2"), 1u);
+  EXPECT_TRUE(Network::instance.GetTempRankData(1, "AT", "EU"));
+  fetch(60);  // fresh cache: no request
+  EXPECT_EQ(got.size(), 2u);
+  EXPECT_EQ(server.CountOf("zl.html?act=getpm2"), 1u);
+  page["list"] = Json::array({Row("new", 99)});
+  engine::Clock::Set(Network::GetCurTime() + 10);
+  fetch(5);  // old: the cached page at once, then only the file is refreshed
+  engine::Clock::UseSystemClock();
+  EXPECT_EQ(got.size(), 3u);
+  EXPECT_EQ(server.CountOf("zl.html?act=getpm2"), 2u);
+  EXPECT_EQ(Network::instance.GetCacheData("1s0c100cnATctEU")["list"][0]["pm_sid"], "new");
+  EXPECT_TRUE(Network::instance.ClearTempRankData(1, "AT", "EU"));
+  EXPECT_TRUE(Network::instance.GetCacheData("1s0c100cnATctEU").is_null());
+}
+
+TEST_F(LeaderboardTest, ADeadServerWithoutACacheFailsOnce) {
+  server.AddFault("zl.html?act=getpm2", {.status = 500, .times = -1});
+  int calls = 0;
+  Json error;
+  Network::instance.GetPMCache(60, 1, "AT", "EU", [&](bool ok, const Json& r) {
+    ++calls;
+    EXPECT_FALSE(ok);
+    error = r;
+  });
+  Settle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(error["errorcode"], QuarnelFW::ErrorCode::NoNetwork);
+  EXPECT_EQ(server.CountOf("zl.html?act=getpm2"), 6u);
+}
+
+TEST_F(LeaderboardTest, UploadsAndMatchesMapTheirCodes) {
+  int code = 1;
+  server.On("s1.kv", "zl.html?act=uploadpm3", [&](const BackendServer::Request&) {
+    return Json{{"code", code}};
+  });
+  std::optional<bool> ok;
+  Network::instance.UploadPM(1, 500, 99, [&](bool o, const Json&) { ok = o; });
+  Settle();
+  EXPECT_EQ(ok, true);
+  auto request = server.LogOf("zl.html?act=uploadpm3").at(0);
+  EXPECT_EQ(request.Value("ceng"), "500");
+  EXPECT_EQ(request.Value("pmlimit"), "0");
+  EXPECT_TRUE(request.signatureValid);
+  code = -1;
+  Json error;
+  Network::instance.UploadPM(1, 500, 99, [&](bool, const Json& r) { error = r; });
+  Settle();
+  EXPECT_EQ(error["error"], "上传排行榜数据失败");
+}
+
+}  // namespace
