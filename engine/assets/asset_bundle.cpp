@@ -81,8 +81,11 @@ void AssetBundle::Write(const std::string& path, const std::map<std::string, Byt
   for (const auto& [name, bytes] : assets)
     index["assets"].push_back({{"path", name}, {"size", bytes.size()}});
   std::string text = index.dump();
-  Bytes plain = {static_cast<uint8_t>(text.size()), static_cast<uint8_t>(text.size() >> 8),
-                 static_cast<uint8_t>(text.size() >> 16), static_cast<uint8_t>(text.size() >> 24)};
+  size_t total = 4 + text.size();
+  for (const auto& [name, bytes] : assets) total += bytes.size();
+  Bytes plain;
+  plain.reserve(total);
+  for (int shift = 0; shift < 32; shift += 8) plain.push_back(static_cast<uint8_t>(text.size() >> shift));
   plain.insert(plain.end(), text.begin(), text.end());
   for (const auto& [name, bytes] : assets) plain.insert(plain.end(), bytes.begin(), bytes.end());
   Bytes iv(16);

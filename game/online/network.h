@@ -27,6 +27,14 @@ namespace QuarnelFW {
 class QrlFW;
 }
 
+// How an object stands in the cloud save's document: by its JSON mapping, unless a record
+// brings its own traits (the player record keeps its save-file encoding).
+template <class T>
+struct CloudSaveTraits {
+  static nlohmann::json ToValue(const T& object) { return nlohmann::json(object); }
+  static T FromValue(const nlohmann::json& value) { return value.get<T>(); }
+};
+
 class Network {
  public:
   using Json = nlohmann::json;
@@ -210,7 +218,8 @@ class Network {
   template <class T>
   void SaveData(const T& playerdata, ReplyHandler callback,
                 const std::vector<std::pair<std::string, std::string>>& otherParam = {}) {
-    SendSaveData(PackSave(Json{{"gamedata_data", playerdata}}), std::move(callback), otherParam);
+    SendSaveData(PackSave(Json{{"gamedata_data", CloudSaveTraits<T>::ToValue(playerdata)}}),
+                 std::move(callback), otherParam);
   }
   // Loads the cloud save: (true, reply, object); (true, null, none) when nothing is saved; a
   // save that cannot be decoded is (false, error Fail, none).
@@ -222,8 +231,8 @@ class Network {
       Json document = UnpackSave(*packed);
       try {
         if (document.is_object() && document.contains("gamedata_data"))
-          return callback(true, reply, document["gamedata_data"].get<T>());
-      } catch (const nlohmann::json::exception&) {
+          return callback(true, reply, CloudSaveTraits<T>::FromValue(document["gamedata_data"]));
+      } catch (const std::exception&) {
       }
       callback(false, error_msg(QuarnelFW::ErrorCode::Fail, "存档数据无法读取"), std::nullopt);
     });
