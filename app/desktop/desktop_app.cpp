@@ -60,6 +60,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   engine::Application::SetVSyncCount(options.vsync ? 1 : 0);
   ApplyVSync();
   renderer_ = std::make_unique<engine::GLRenderBackend>();
+  renderer_->vignetteStrength = options.vignette;
   fonts_ = std::make_unique<engine::FontSet>();
   text_ = std::make_unique<engine::ScreenText>(*fonts_);
   glyphs_ = std::make_shared<engine::AtlasGlyphMetrics>(*fonts_);

@@ -33,6 +33,7 @@ struct DesktopOptions {
   double simulationStep = 1.0 / 60;  // seconds of game time per engine tick
   int maxStepsPerFrame = 5;          // a slow frame catches up at most this many steps
   bool sound = true;                 // open the audio device (SDL2_mixer) for the audio sources
+  float vignette = 0;                // darkening towards the 3D picture's edges (the game's look)
 };
 
 class DesktopApp {

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 #ifdef LUNCHBOX_DESKTOP
     if (!headless) {
       desktop::DesktopOptions window;
+      window.vignette = 0.32f;  // the table darkens towards the edges, so the box draws the eye
       return script.empty() ? desktop::RunDesktop(window, {}) : desktop::RunDesktopScript(window, runner, in);
     }
 #endif

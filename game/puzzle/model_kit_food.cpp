@@ -90,7 +90,7 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
       break;
   }
   mesh.Attach(*root);
-  AddContactShadow(*root, w, d, 0.3f);
+  AddContactShadow(*root, w, d, 0.4f);
   auto* dish = root->AddComponent<DishItems>();
   dish->row = model.row;
   dish->col = model.col;

@@ -45,7 +45,8 @@ std::shared_ptr<engine::Texture> ShadowBlob() {
       for (int x = 0; x < 64; ++x) {
         const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
         const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
-        const float a = (1 - r * r) * (1 - r * r) * (1 - r);  // soft, no visible edge
+        const float k = std::clamp((1 - r) / 0.7f, 0.0f, 1.0f);
+        const float a = k * k * (3 - 2 * k);  // full under the model, soft to nothing at the rim
         uint8_t* px = &t->rgba[(y * 64 + x) * 4];
         px[0] = px[1] = px[2] = 30;
         px[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
@@ -71,7 +72,7 @@ engine::GameObject* AddContactShadow(engine::GameObject& model, float width, flo
   }
   auto* shadow = Child("ContactShadow", model, {0, 0.012f, 0});
   MeshBuilder mesh;
-  mesh.Add(ModelPart::Box, {width * 1.3f, 0.001f, depth * 1.3f}, {0, 0, 0}, material);
+  mesh.Add(ModelPart::Box, {width * 1.5f, 0.001f, depth * 1.5f}, {0, 0, 0}, material);
   mesh.Attach(*shadow);
   return shadow;
 }

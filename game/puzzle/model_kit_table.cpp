@@ -26,7 +26,7 @@ std::shared_ptr<engine::Texture> WoodTexture() {
   t->name = "table wood";
   t->width = t->height = kSize;
   t->rgba.resize(kSize * kSize * 4);
-  const Color light{0.93f, 0.82f, 0.66f, 1}, dark{0.84f, 0.70f, 0.53f, 1};
+  const Color light{0.99f, 0.90f, 0.76f, 1}, dark{0.91f, 0.79f, 0.63f, 1};
   for (int y = 0; y < kSize; ++y) {
     const int plank = y * kPlanks / kSize;
     const float inPlank = static_cast<float>(y * kPlanks % kSize) / kSize;

@@ -63,6 +63,10 @@ void GLProgram::Set(const char* name, const Vector4& v) {
 void GLProgram::Set(const char* name, const Vector3& v) {
   glUniform3f(Location(name), v.x, v.y, v.z);
 }
+void GLProgram::Set(const char* name, float v) {
+  glUniform1f(Location(name), v);
+}
+
 void GLProgram::Set(const char* name, int v) {
   glUniform1i(Location(name), v);
 }

@@ -22,6 +22,7 @@ class GLProgram {
   void Set(const char* name, const Vector4& v);
   void Set(const char* name, const Vector3& v);
   void Set(const char* name, int v);
+  void Set(const char* name, float v);
   void Set(const char* name, const Color& c) { Set(name, Vector4(c.r, c.g, c.b, c.a)); }
 
  private:

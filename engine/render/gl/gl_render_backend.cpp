@@ -43,6 +43,27 @@ std::shared_ptr<Texture> DotTexture() {
   return t;
 }
 
+// Clear in the middle, darkening smoothly towards the corners: multiplied over the scene.
+std::shared_ptr<Texture> VignetteTexture() {
+  auto t = std::make_shared<Texture>();
+  const int n = 64;
+  t->width = t->height = n;
+  t->name = "vignette";
+  t->rgba.resize(n * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+      float r = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
+      float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+      uint8_t* p = &t->rgba[(y * n + x) * 4];
+      p[0] = 70;
+      p[1] = 44;
+      p[2] = 24;
+      p[3] = static_cast<uint8_t>(a * a * 255);
+    }
+  return t;
+}
+
 Color Mul(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -63,7 +84,8 @@ GLRenderBackend::GLRenderBackend()
     : lit_(gl_shaders::kLitVertex, gl_shaders::kLitFragment),
       unlit_(gl_shaders::kUnlitVertex, gl_shaders::kUnlitFragment),
       white_(SolidTexture()),
-      dot_(DotTexture()) {
+      dot_(DotTexture()),
+      vignette_(VignetteTexture()) {
   glGenVertexArrays(1, &dynamicVao_);
   glGenBuffers(1, &dynamicVbo_);
   glGenBuffers(1, &dynamicIbo_);
@@ -106,6 +128,7 @@ void GLRenderBackend::RemoveOverlay(int id) {
 void GLRenderBackend::BeginFrame(int width, int height) {
   ++frame_;
   drawCalls_ = 0;
+  drewScene_ = false;
   width_ = width;
   height_ = height;
   glViewport(0, 0, width, height);
@@ -124,6 +147,7 @@ void GLRenderBackend::EndFrame() {
 }
 
 void GLRenderBackend::DrawCamera(const CameraView& view) {
+  drewScene_ = true;
   const Vector4& vp = view.viewport;
   glViewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.z),
              static_cast<GLsizei>(vp.w));
@@ -191,6 +215,8 @@ void GLRenderBackend::DrawMesh(const DrawItem& item, const CameraView& view) {
   lit_.Set("uLightDirection", glm::normalize(lightDirection));
   lit_.Set("uLightColor", lightColor);
   lit_.Set("uAmbient", ambientColor);
+  lit_.Set("uGroundAmbient", groundAmbientColor);
+  lit_.Set("uWrap", wrapLighting);
   lit_.Set("uEmission", m.emissionColor);
   lit_.Set("uTexture", 0);
   glActiveTexture(GL_TEXTURE0);
@@ -298,11 +324,18 @@ void GLRenderBackend::DrawOverlays() {
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
+  DrawVignette();
   auto overlays = overlays_;  // an overlay may add or remove overlays
   for (auto& [id, draw] : overlays) draw(*this);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GLRenderBackend::DrawVignette() {
+  if (!drewScene_ || vignetteStrength <= 0) return;
+  DrawScreenRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, {1, 1, 1, vignetteStrength},
+                 vignette_);
 }
 
 void GLRenderBackend::DrawScreenTriangles(const std::vector<ColorVertex>& vertices,

@@ -46,9 +46,15 @@ class GLRenderBackend : public RenderBackend {
   void EndFrame() override;
 
   // The scene's light: the direction it travels, its colour, and the ambient term.
+  // A warm key light from above and a little in front, a sky ambient from above and a warmer,
+  // darker bounce from below.
   Vector3 lightDirection = glm::normalize(Vector3(-0.3f, -1.0f, 0.6f));
-  Color lightColor{0.62f, 0.62f, 0.6f, 1};
-  Color ambientColor{0.45f, 0.45f, 0.48f, 1};
+  Color lightColor{0.68f, 0.62f, 0.52f, 1};
+  Color ambientColor{0.52f, 0.53f, 0.58f, 1};
+  Color groundAmbientColor{0.42f, 0.36f, 0.32f, 1};
+  float wrapLighting = 0.3f;  // 0: plain Lambert
+  // Darkening towards the edges of the 3D picture (0: none), drawn before the screens.
+  float vignetteStrength = 0;
 
   // Overlays draw after every camera, in the order they were added.
   int AddOverlay(std::function<void(GLRenderBackend&)> draw);
@@ -88,6 +94,7 @@ class GLRenderBackend : public RenderBackend {
   void DrawParticles(const DrawItem& item, const CameraView& view);
   void DrawLine(const DrawItem& item, const CameraView& view);
   void DrawBlendedItem(const DrawItem& item, const CameraView& view);
+  void DrawVignette();
   void DrawColored(const std::vector<ColorVertex>& vertices, const std::vector<uint32_t>& indices,
                    const Matrix4& mvp, const std::shared_ptr<Texture>& texture);
   static std::shared_ptr<Texture> MaterialTexture(const Material* material);
@@ -100,6 +107,8 @@ class GLRenderBackend : public RenderBackend {
   std::map<uint64_t, GpuMesh> meshes_;
   std::map<const Texture*, GpuTexture> textures_;
   std::vector<std::pair<int, std::function<void(GLRenderBackend&)>>> overlays_;
+  std::shared_ptr<Texture> vignette_;
+  bool drewScene_ = false;  // a camera drew this frame
   int nextOverlay_ = 1;
   long frame_ = 0;
   int width_ = 0, height_ = 0;

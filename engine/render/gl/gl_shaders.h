@@ -29,14 +29,19 @@ uniform int uUnlit;
 uniform vec3 uLightDirection;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
+uniform vec4 uGroundAmbient;
+uniform float uWrap;
 uniform vec4 uEmission;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 lit = uUnlit != 0 ? base.rgb : base.rgb * (uAmbient.rgb + uLightColor.rgb * diffuse);
+  // Wrapped diffuse: the key light reaches a little round the shoulders, so no face turns black.
+  float diffuse = max((dot(n, -uLightDirection) + uWrap) / (1.0 + uWrap), 0.0);
+  // Sky from above, bounce from the table below.
+  vec3 ambient = mix(uGroundAmbient.rgb, uAmbient.rgb, clamp(n.y * 0.5 + 0.5, 0.0, 1.0));
+  vec3 lit = uUnlit != 0 ? base.rgb : base.rgb * (ambient + uLightColor.rgb * diffuse);
   fragColor = vec4(lit + uEmission.rgb, base.a);
 }
 )";

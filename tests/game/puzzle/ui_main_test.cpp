@@ -124,6 +124,20 @@ TEST_F(Bar, ADragModeLevelHasNoUndoButton) {
   EXPECT_FALSE(bar()->btnReBack->gameObject().activeSelf());
 }
 
+TEST_F(Bar, ARestartHeldByTheNoNetworkDialogDoesNothingOnceTheLevelIsGone) {
+  PlayFoods(3, 2);
+  Run("sdk interstitialReady false\nonline false");
+  Tap("btnRestart");
+  Frames(2);
+  ASSERT_TRUE(ScreenActive("UINoNetwork"));
+  game().ReturnHome();
+  Frames(2);
+  ASSERT_EQ(DataMgr::gameState, GameState::Start);
+  Run("online true\ntap UINoNetwork/BG/btnTryAgain");
+  Frames(2);
+  EXPECT_EQ(DataMgr::gameState, GameState::Start) << "the old level's restart stays undone";
+}
+
 struct TipCase {
   double level;
   bool shown;
