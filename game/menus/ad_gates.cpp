@@ -118,6 +118,20 @@ std::function<void()> Deferred(const LevelToken& token, std::function<void()> co
   };
 }
 
+// What the SDK's thread calls to hand a step to the main thread. The step waits in a slot that
+// the main thread empties as it runs it: the SDK keeps its newest listener referenced long
+// after the close, and that listener must not keep the game's objects (the continuation's
+// handles) alive. Only the main thread touches the slot's contents.
+std::function<void()> MainThreadStep(std::function<void()> step) {
+  auto slot = std::make_shared<std::function<void()>>(std::move(step));
+  return [slot] {
+    EventManager::Dispatch([slot] {
+      auto run = std::exchange(*slot, nullptr);
+      if (run) run();
+    });
+  };
+}
+
 LevelToken TokenFor(bool levelBound) {
   return levelBound ? LevelToken::Current() : LevelToken::Unbound();
 }
@@ -158,8 +172,7 @@ GateOutcome AdGates::Interstitial(const InterstitialSite& site, std::function<vo
       if (continuation) continuation();
     };
     // The close arrives on the SDK's thread, which only hands the step to the main thread.
-    auto listener =
-        OnIntersListener::Create([onMain = std::move(onMain)] { EventManager::Dispatch(onMain); });
+    auto listener = OnIntersListener::Create([step = MainThreadStep(std::move(onMain))] { step(); });
     QuarnelApp::ShowInterstitialAd(site.successKey, listener);
     return GateOutcome::ShowingAd;
   }
@@ -189,10 +202,11 @@ GateOutcome AdGates::Rewarded(const RewardedSite& site, std::function<void()> gr
     RestorePlayerMusic();
     if (grant && token.alive()) grant();
   };
-  auto listener = OnRewardListener::Create([successKey = site.successKey, version, onMain](double) {
-    QuarnelApp::CustomEvent(successKey, version);
-    EventManager::Dispatch(onMain);
-  });
+  auto listener = OnRewardListener::Create(
+      [successKey = site.successKey, version, step = MainThreadStep(std::move(onMain))](double) {
+        QuarnelApp::CustomEvent(successKey, version);
+        step();
+      });
   QuarnelApp::ShowRewardVideoAd(site.successKey, listener);
   return GateOutcome::ShowingAd;
 }

@@ -39,7 +39,9 @@ TEST(DriverGameTest, SdkCommandsScriptTheSimulatedSdk) {
 
 TEST(DriverGameTest, PrintStateTellsLevelStateModeAndFoods) {
   Harness h;
-  EXPECT_EQ(h.Output("frames 2\nprint-state"), "level 0 state Start mode click foods 0/0 box none dish none kind 0 step 0 undo 0 sequences none\n");
+  EXPECT_EQ(
+      h.Output("frames 2\nprint-state"),
+      "level 1 state Start mode click foods 0/0 box none dish none kind -1 step 0 undo 0 sequences none\n");
 }
 
 TEST(DriverGameTest, TypeEntersTextIntoAnInputFieldAsAUserWould) {

@@ -72,9 +72,10 @@ void LevelFlowTest::UseLevel(double level, const std::vector<ItemsData>& records
 }
 
 void LevelFlowTest::Start(double level) {
+  UIManager::Instance()->DestroyUI("UIStart");
+  Frames(1);  // a home screen opened just now (by a return) runs its first step before it goes
   DataMgr::curLevel = level;
   DataMgr::gameState = GameState::GamePlaying;
-  UIManager::Instance()->DestroyUI("UIStart");
   game().StartLevel();
 }
 

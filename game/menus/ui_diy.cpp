@@ -1,0 +1,30 @@
+#include "game/menus/ui_diy.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/menus/ad_gates.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
+#include "game/puzzle/ui_game.h"
+
+ENGINE_REGISTER_COMPONENT(UIDiy);
+
+void UIDiy::Start() {
+  if (btnClaim)
+    btnClaim->onClick.AddListener([] { AdGates::Rewarded(AdSites::DiyClaim, &UIDiy::OpenEditor); });
+  if (btnClose)
+    btnClose->onClick.AddListener([] {
+      AdGates::Interstitial(AdSites::DiyClose, [] { UIManager::Instance()->DestroyUI(UIName::UIDiy); });
+    });
+}
+
+void UIDiy::OpenEditor() {
+  UIManager* screens = UIManager::Instance();
+  // The editor opens first: should it fail, the player keeps the home screen and the offer.
+  screens->OpenUI(UIName::UISelectColor, nullptr, true);
+  screens->DestroyUI(UIName::UIStart);
+  if (UIGame* game = UIGame::Current())
+    if (game->putInModeDrag) game->putInModeDrag->gameObject().SetActive(false);
+  screens->DestroyUI(UIName::UIDiy);
+}

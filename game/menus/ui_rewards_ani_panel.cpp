@@ -1,0 +1,83 @@
+#include "game/menus/ui_rewards_ani_panel.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/random.h"
+#include "engine/tween/tween.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/event_name.h"
+#include "game/core/tween_ext.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+
+ENGINE_REGISTER_COMPONENT(UIRewardsAniPanel);
+
+using engine::Vector3;
+
+void UIRewardsAniPanel::Start() {
+  if (item) {
+    item->sprite = coinSprite;
+    item->gameObject().SetActive(false);
+  }
+  coin = 100;
+  if (txtCoin) {
+    txtCoin->text = std::to_string(coin);
+    txtCoin->gameObject().SetActive(false);
+  }
+  if (item) {
+    for (int i = 0; i < kCoinCopies; ++i) {
+      engine::GameObject* copy = engine::Instantiate(item->gameObject(), &transform());
+      list_curCreateItem.emplace_back(copy);
+    }
+    item->gameObject().SetActive(true);
+  }
+  if (txtCoin) txtCoin->gameObject().SetActive(true);
+  DataMgr::playerData.coin += coin;
+  DataMgr::SavePlayerData();
+  PlayAni({0, 0, 0}, coinPoint ? coinPoint->position() : Vector3{0, 0, 0});
+}
+
+void UIRewardsAniPanel::PlayAni(const Vector3& from, const Vector3& to) {
+  initPos = from;
+  targetPos = to;
+  for (auto& copy : list_curCreateItem) {
+    if (!copy) continue;
+    copy->SetActive(true);
+    engine::Tweens::Kill(copy->transform());
+  }
+  StartSequence("StartAni", StartAni());
+}
+
+engine::Sequence UIRewardsAniPanel::StartAni() {
+  for (auto& copy : list_curCreateItem) {
+    if (!copy) continue;
+    const float x = static_cast<float>(engine::Random::Range(-kScatter, kScatter + 1));
+    const float y = static_cast<float>(engine::Random::Range(-kScatter, kScatter + 1));
+    copy->transform().SetLocalPosition(initPos + Vector3{x, y, 0});
+    copy->SetActive(true);
+    co_await engine::Wait(kScatterStep);
+  }
+  for (size_t i = 0; i < list_curCreateItem.size(); ++i) {
+    engine::GameObject* copy = list_curCreateItem[i].get();
+    if (!copy) continue;
+    // Each coin bends to one side on its way, so the ten read as a shower, not a line.
+    engine::Tween flight = TweenExt::DoBezierMove(copy->transform(), targetPos, kFlight, i % 2 == 0);
+    flight.SetEase(engine::Ease::Linear);
+    if (i + 1 == list_curCreateItem.size()) {
+      engine::Ref<UIRewardsAniPanel> self(this);
+      flight.OnComplete([self] {
+        if (self) self->OnLastCoinArrived();
+      });
+    }
+    co_await engine::Wait(kFlightStep);
+  }
+}
+
+void UIRewardsAniPanel::OnLastCoinArrived() {
+  if (item) item->gameObject().SetActive(false);
+  if (txtCoin) txtCoin->gameObject().SetActive(false);
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  UIManager::Instance()->DestroyUI(UIName::UIRewardsAniPanel);
+}

@@ -1,0 +1,77 @@
+#include "game/menus/ui_select_level.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/core/data_mgr.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/puzzle/ui_game.h"
+#include "game/tables/level_config.h"
+
+ENGINE_REGISTER_COMPONENT(ItemSelectLevel);
+ENGINE_REGISTER_COMPONENT(UISelectLevel);
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void ItemSelectLevel::Init(int level) {
+  curIntoLevel = level;
+  if (txtLevel) txtLevel->text = std::to_string(level);
+  const double frontier = DataMgr::playerData.UnlockHightestLevel;
+  Show(objPassIcon, frontier == level);
+  Show(objCurLevel, frontier == level);
+  Show(objLockIcon, frontier < level);
+  Show(obj_Lock, frontier < level);
+}
+
+void ItemSelectLevel::Start() {
+  if (!btnSelf) return;
+  engine::Ref<ItemSelectLevel> self(this);
+  btnSelf->onClick.AddListener([self] {
+    if (self) self->BtnSelf();
+  });
+}
+
+void ItemSelectLevel::BtnSelf() {
+  if (DataMgr::playerData.UnlockHightestLevel < curIntoLevel) return;  // locked
+  DataMgr::gameState = GameState::GamePlaying;
+  DataMgr::curLevel = curIntoLevel;
+  UIManager::Instance()->DestroyUI(UIName::UISelectLevel);
+  if (UIGame* game = UIGame::Current()) game->StartLevel();
+}
+
+void UISelectLevel::OnAwake() {
+  if (!ItemContent)
+    if (engine::Transform* found = transform().Find("BG/Buttom/ScrollView/Viewport/Content"))
+      ItemContent = found;
+  if (!Item)
+    if (engine::Transform* found = transform().Find("BG/Buttom/ScrollView/Viewport/Content/item1"))
+      Item = found->gameObject().GetComponent<ItemSelectLevel>();
+}
+
+void UISelectLevel::OnEnableUI() {
+  Init(static_cast<int>(LevelConfig::list.Count()));
+}
+
+void UISelectLevel::Start() {
+  if (!btnBack) return;
+  btnBack->onClick.AddListener([] {
+    UIManager::Instance()->DestroyUI(UIName::UISelectLevel);
+    UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false);
+  });
+}
+
+void UISelectLevel::Init(int itemCount) {
+  if (!Item || !ItemContent) return;
+  for (int level = 1; level <= itemCount; ++level) {
+    engine::GameObject* copy = engine::Instantiate(Item->gameObject(), ItemContent.get());
+    if (auto* cell = copy->GetComponent<ItemSelectLevel>()) cell->Init(level);
+  }
+  Item->gameObject().SetActive(false);
+}

@@ -1,0 +1,165 @@
+// The coin reward and the unlock progress after a level: credits, timings, and a close that
+// moves the game on exactly once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/platform/application.h"
+#include "engine/platform/random.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/event_name.h"
+#include "game/core/ui_manager.h"
+#include "game/menus/ui_new_item_unlocked.h"
+#include "game/menus/ui_rewards_ani_panel.h"
+#include "sdk/simulated_sdk.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+class RewardPopupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { h.Run("frames 3\nwait 1"); }
+  void TearDown() override {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
+  }
+  template <class T>
+  T* Open(const char* name) {
+    return dynamic_cast<T*>(UIManager::Instance()->OpenUI(name, nullptr, true));
+  }
+  bool IsOpen(const char* name) { return UIManager::Instance()->GetUIIsOpened(name); }
+  int ShownInterstitials() {
+    int n = 0;
+    for (const std::string& line : sdk_sim::SimulatedSdk::Current()->CallLines())
+      if (line.rfind("ShowInterstitialAd", 0) == 0) ++n;
+    return n;
+  }
+  // A completed level whose unlock pop-up is about to open.
+  void CompletedLevel(double level) {
+    DataMgr::curLevel = level;
+    DataMgr::playerData.UnlockHightestLevel = level;
+    DataMgr::gameState = GameState::GameOver;
+  }
+  Harness h;
+};
+
+TEST_F(RewardPopupsTest, CoinRewardCreditsAndSavesBeforeTheFirstCoinMoves) {
+  const double before = DataMgr::playerData.coin;
+  auto* panel = Open<UIRewardsAniPanel>("UIRewardsAniPanel");
+  ASSERT_NE(panel, nullptr);
+  h.Run("frames 1");
+  EXPECT_EQ(DataMgr::playerData.coin, before + 100);
+  auto saved = DataMgr::LoadDataByBF((h.dataDir() / "PlayerData.txt").string());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->coin, before + 100);
+  EXPECT_EQ(panel->txtCoin->text, "100");
+  ASSERT_EQ(panel->list_curCreateItem.size(), 10u);
+}
+
+TEST_F(RewardPopupsTest, CoinsScatterWithinFiftyUnitsThenFlyAndThePopUpGoes) {
+  int refreshes = 0;
+  EventManager::AddEvent(EventName::OnPlayerDataChange,
+                         EventHandler::Keyed(this, "count", [&] { ++refreshes; }));
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    engine::Random::Seed(seed);
+    refreshes = 0;
+    auto* panel = Open<UIRewardsAniPanel>("UIRewardsAniPanel");
+    h.Run("frames 10");  // the start and nine more frames: every copy placed, none flying yet
+    for (auto& copy : panel->list_curCreateItem) {
+      ASSERT_TRUE(copy);
+      EXPECT_TRUE(copy->activeSelf());
+      EXPECT_LE(std::abs(copy->transform().localPosition().x), 50);
+      EXPECT_LE(std::abs(copy->transform().localPosition().y), 50);
+    }
+    // The first coin starts now; the last lands 1.05 seconds later.
+    h.Run("frames 1\nwait 0.95");
+    EXPECT_TRUE(IsOpen("UIRewardsAniPanel"));
+    EXPECT_EQ(refreshes, 0);
+    h.Run("wait 0.2");
+    EXPECT_FALSE(IsOpen("UIRewardsAniPanel"));
+    EXPECT_EQ(refreshes, 1);
+  }
+  EventManager::RemoveEvent(EventName::OnPlayerDataChange, EventHandler::Keyed(this, "count", [] {}));
+}
+
+TEST_F(RewardPopupsTest, HalfwayProgressClosesItselfAtOnePointTwoSecondsWithoutAnAdvertisement) {
+  CompletedLevel(5);  // 0 to 50 %, the donut
+  auto* popup = Open<UINewItemUnlocked>("UINewItemUnlocked");
+  h.Run("frames 1");
+  EXPECT_EQ(popup->txtProgress->text, "0%");
+  EXPECT_EQ(popup->txtUnlockName->text, "Donut");
+  h.Run("wait 0.5");
+  // The text shows the whole part of the running number.
+  EXPECT_EQ(popup->txtProgress->text,
+            std::to_string(static_cast<int>(std::trunc(popup->nextunlock->value()))) + "%");
+  EXPECT_GT(popup->nextunlock->value(), 20);
+  EXPECT_LT(popup->nextunlock->value(), 30);
+  h.Run("wait 0.55");
+  EXPECT_FLOAT_EQ(popup->nextunlock->value(), 50);
+  EXPECT_EQ(popup->txtProgress->text, "50%");
+  EXPECT_TRUE(IsOpen("UINewItemUnlocked"));
+  h.Run("wait 0.2");
+  EXPECT_FALSE(IsOpen("UINewItemUnlocked"));
+  EXPECT_EQ(DataMgr::curLevel, 6);  // NextLevel ran once
+  EXPECT_EQ(ShownInterstitials(), 0);
+  h.Run("wait 2");
+  EXPECT_EQ(DataMgr::curLevel, 6);
+}
+
+TEST_F(RewardPopupsTest, FullProgressRevealsTheItemAndWaitsForTheButtonWhichPassesTheGate) {
+  CompletedLevel(6);  // 50 to 100 %
+  auto* popup = Open<UINewItemUnlocked>("UINewItemUnlocked");
+  h.Run("wait 1.3");
+  EXPECT_FALSE(popup->Progress->activeSelf());
+  EXPECT_TRUE(popup->Content->activeSelf());
+  h.Run("wait 3");
+  ASSERT_TRUE(IsOpen("UINewItemUnlocked"));
+  EXPECT_EQ(DataMgr::curLevel, 6);
+  sdk_sim::SimulatedSdk::Current()->ClearLogs();
+  h.Run("tap UINewItemUnlocked/BG/btnClose\nframes 2");
+  EXPECT_EQ(ShownInterstitials(), 1);
+  auto events = sdk_sim::SimulatedSdk::Current()->EventLines();
+  ASSERT_EQ(events.size(), 1u);  // the success key only, never a click event
+  EXPECT_EQ(events[0].rfind("UINewItemUnlocked_Close_IntAd_Success=", 0), 0u);
+  EXPECT_EQ(DataMgr::curLevel, 6);
+  h.Run("sdk close-ad\nframes 3");
+  EXPECT_EQ(DataMgr::curLevel, 7);
+  EXPECT_FALSE(IsOpen("UINewItemUnlocked"));
+}
+
+TEST_F(RewardPopupsTest, AButtonCloseCancelsTheSelfCloseSoTheLevelMovesOnOnce) {
+  // Offline with no advertisement: the close waits in the no-network dialog past 1.2 seconds.
+  h.Run("sdk ready.UINewItemUnlocked_Close_IntAd_Success false");
+  CompletedLevel(5);
+  Open<UINewItemUnlocked>("UINewItemUnlocked");
+  h.Run("wait 0.5\nonline false\ntap UINewItemUnlocked/BG/btnClose\nwait 2");
+  EXPECT_EQ(DataMgr::curLevel, 5);  // the self-close was cancelled
+  EXPECT_TRUE(UIManager::Instance()->GetUIActive("UINoNetwork"));
+  h.Run("online true\ntap UINoNetwork/BG/btnTryAgain\nframes 2");
+  EXPECT_EQ(DataMgr::curLevel, 6);
+  EXPECT_FALSE(IsOpen("UINewItemUnlocked"));
+}
+
+TEST_F(RewardPopupsTest, CloseIsIdempotent) {
+  CompletedLevel(5);
+  auto* popup = Open<UINewItemUnlocked>("UINewItemUnlocked");
+  h.Run("frames 1");
+  popup->CloseUI();
+  popup->CloseUI();
+  popup->OnComplete();
+  h.Run("wait 2");
+  EXPECT_EQ(DataMgr::curLevel, 6);
+}
+
+TEST_F(RewardPopupsTest, NoProgressRowMovesOnAtOnce) {
+  CompletedLevel(1000);
+  Open<UINewItemUnlocked>("UINewItemUnlocked");
+  h.Run("frames 2");
+  EXPECT_FALSE(IsOpen("UINewItemUnlocked"));
+}
+
+}  // namespace
