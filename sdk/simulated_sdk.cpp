@@ -143,7 +143,7 @@ SimulatedSdk* SimulatedSdk::Current() {
 
 void SimulatedSdk::FollowEngine(engine::Engine& engine) {
   engineHook_ = engine.AddFrameHook(engine::FramePhase::PlatformEvents, engine::HookOrder::kSimulatedPlatform,
-                                    [this, &engine] { Advance(engine.unscaledDeltaTime); });
+                                    [this] { Advance(engine::Time::unscaledDeltaTime()); });
 }
 
 void SimulatedSdk::Advance(double seconds) {

@@ -83,8 +83,8 @@ void Engine::RunHooks(FramePhase phase) {
 
 void Engine::Tick(float dt) {
   inTick_ = true;
-  unscaledDeltaTime = dt;
-  realtime += dt;
+  unscaledDeltaTime_ = dt;
+  realtime_ += dt;
   for (auto& event : ApplicationEvents::Drain()) {
     if (event.kind == ApplicationEvents::Kind::Focus)
       SendApplicationFocus(event.value);
@@ -94,22 +94,22 @@ void Engine::Tick(float dt) {
   RunHooks(FramePhase::PlatformEvents);
   if (paused_) {
     // A paused application runs no frames: game time stands still.
-    deltaTime = 0;
+    deltaTime_ = 0;
     inTick_ = false;
     return;
   }
-  ++frameCount;
-  deltaTime = dt * timeScale;
-  time += deltaTime;
-  unscaledTime += dt;
+  ++frameCount_;
+  deltaTime_ = dt * timeScale_;
+  time_ += deltaTime_;
+  unscaledTime_ += dt;
 
   RunHooks(FramePhase::Input);
   RunStarts();
   RunFixedUpdates();
-  RunUpdates(0);
+  RunUpdates();
   RunHooks(FramePhase::AfterUpdate);
   RunHooks(FramePhase::Tweens);
-  RunUpdates(2);
+  RunLateUpdates();
   RunHooks(FramePhase::AfterLateUpdate);
   ProcessDestroys();
   if (!pendingScene_.empty()) {
@@ -153,9 +153,9 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunFixedUpdates() {
-  fixedAccumulator_ += deltaTime;
-  while (fixedAccumulator_ >= fixedDeltaTime - 1e-7) {
-    fixedAccumulator_ -= fixedDeltaTime;
+  fixedAccumulator_ += deltaTime_;
+  while (fixedAccumulator_ >= fixedDeltaTime_ - 1e-7) {
+    fixedAccumulator_ -= fixedDeltaTime_;
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = behaviours_[i].get();
@@ -165,15 +165,19 @@ void Engine::RunFixedUpdates() {
   }
 }
 
-void Engine::RunUpdates(int which) {
-  size_t n = behaviours_.size();
+void Engine::RunUpdates() {
+  RunOnStartedBehaviours("Update", &Component::Update);
+}
+
+void Engine::RunLateUpdates() {
+  RunOnStartedBehaviours("LateUpdate", &Component::LateUpdate);
+}
+
+void Engine::RunOnStartedBehaviours(const char* hook, void (Component::*fn)()) {
+  size_t n = behaviours_.size();  // components made during the pass wait for the next frame
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i].get();
-    if (!c || !c->started_ || !c->isActiveAndEnabled() || !c->WantsFrameUpdates()) continue;
-    if (which == 0)
-      Call(*c, "Update", &Component::Update);
-    else
-      Call(*c, "LateUpdate", &Component::LateUpdate);
+    if (c && c->started_ && c->isActiveAndEnabled() && c->WantsFrameUpdates()) Call(*c, hook, fn);
   }
 }
 
@@ -277,14 +281,14 @@ void Engine::DestroyObjectNow(GameObject& object) {
 void Engine::ScheduleDestroy(Object& object, float delay) {
   if (auto* go = dynamic_cast<GameObject*>(&object)) go->destroyPending_ = true;
   pendingDestroys_.push_back(
-      std::make_unique<PendingDestroy>(PendingDestroy{Ref<Object>(&object), time + delay}));
+      std::make_unique<PendingDestroy>(PendingDestroy{Ref<Object>(&object), time_ + delay}));
 }
 
 void Engine::ProcessDestroys() {
   // Only what was due when this pass began; destruction hooks may schedule more.
   std::vector<std::unique_ptr<PendingDestroy>> due;
   auto split = std::stable_partition(pendingDestroys_.begin(), pendingDestroys_.end(),
-                                     [&](auto& p) { return p->due > time + 1e-9; });
+                                     [&](auto& p) { return p->due > time_ + 1e-9; });
   for (auto it = split; it != pendingDestroys_.end(); ++it) due.push_back(std::move(*it));
   pendingDestroys_.erase(split, pendingDestroys_.end());
   for (auto& p : due) {
@@ -406,31 +410,31 @@ void Engine::MoveRoot(GameObject& root, Scene& to) {
 
 // Time, as game code reads it.
 float Time::deltaTime() {
-  return Engine::Current().deltaTime;
+  return Engine::Current().deltaTime_;
 }
 float Time::unscaledDeltaTime() {
-  return Engine::Current().unscaledDeltaTime;
+  return Engine::Current().unscaledDeltaTime_;
 }
 double Time::time() {
-  return Engine::Current().time;
+  return Engine::Current().time_;
 }
 double Time::unscaledTime() {
-  return Engine::Current().unscaledTime;
+  return Engine::Current().unscaledTime_;
 }
 double Time::realtimeSinceStartup() {
-  return Engine::Current().realtime;
+  return Engine::Current().realtime_;
 }
 float Time::fixedDeltaTime() {
-  return Engine::Current().fixedDeltaTime;
+  return Engine::Current().fixedDeltaTime_;
 }
 float Time::timeScale() {
-  return Engine::Current().timeScale;
+  return Engine::Current().timeScale_;
 }
 void Time::SetTimeScale(float scale) {
-  Engine::Current().timeScale = scale;
+  Engine::Current().timeScale_ = scale;
 }
 long Time::frameCount() {
-  return Engine::Current().frameCount;
+  return Engine::Current().frameCount_;
 }
 
 }  // namespace engine

@@ -79,11 +79,27 @@ class Engine {
   // An object by path from a root, "UIStart/bg/btnStart"; inactive objects too.
   GameObject* FindByPath(const std::string& path) const;
 
-  // Internal bookkeeping used by GameObject and Component.
+  // Frame time is read through Time (time.h).
+
+ private:
+  // The object model's bookkeeping: objects, components, prefabs and the object-life calls
+  // below reach it; nothing else does.
+  friend class GameObject;
+  friend class Transform;
+  friend class Prefab;
+  friend struct Time;
+  friend void Destroy(GameObject* object, float delay);
+  friend void Destroy(Component* component, float delay);
+  friend void DestroyImmediate(GameObject* object);
+  friend void DestroyImmediate(Component* component);
+  friend void DontDestroyOnLoad(GameObject* object);
+  friend GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays);
+
   void OnComponentAttached(Component& c);
   void ActivateTree(GameObject& root);
   void RunActivationChange(GameObject& object, bool nowActive);
   bool constructing() const { return constructing_ > 0; }
+  // Objects made inside one (a prefab, a copy) wake up together when the outermost ends.
   struct ConstructionScope {
     ConstructionScope() { ++Engine::Current().constructing_; }
     ~ConstructionScope() { --Engine::Current().constructing_; }
@@ -93,22 +109,13 @@ class Engine {
   void ScheduleDestroy(Object& object, float delay);
   void MoveRoot(GameObject& root, Scene& to);
 
-  float fixedDeltaTime = 0.02f;
-  float timeScale = 1.0f;
-  float deltaTime = 0;
-  float unscaledDeltaTime = 0;
-  double time = 0;
-  double unscaledTime = 0;
-  double realtime = 0;
-  long frameCount = 0;
-  bool inTick() const { return inTick_; }
-
- private:
   struct PendingDestroy;
   void RunHooks(FramePhase phase);
   void RunStarts();
   void RunFixedUpdates();
-  void RunUpdates(int which);
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunOnStartedBehaviours(const char* hook, void (Component::*fn)());
   void ProcessDestroys();
   void FlushGraveyard();
   void FinishSceneLoad();
@@ -139,6 +146,15 @@ class Engine {
   bool inTick_ = false;
   int constructing_ = 0;
   double fixedAccumulator_ = 0;
+
+  float fixedDeltaTime_ = 0.02f;
+  float timeScale_ = 1.0f;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double realtime_ = 0;
+  long frameCount_ = 0;
 };
 
 // Object life, as game code calls it.

@@ -52,7 +52,7 @@ void Animation::OnEnable() {
 }
 
 void Animation::Update() {
-  Advance(Engine::Current().deltaTime);
+  Advance(Time::deltaTime());
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-  Advance(Engine::Current().deltaTime);
+  Advance(Time::deltaTime());
 }
 
 void Animator::Play(const std::string& stateName, int, float normalizedTime) {

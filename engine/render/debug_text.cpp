@@ -16,7 +16,7 @@ Recording& State() {
 }
 
 long CurrentFrame() {
-  return Engine::Exists() ? Engine::Current().frameCount : 0;
+  return Engine::Exists() ? Time::frameCount() : 0;
 }
 
 // Forgets the draws of an earlier frame.

@@ -145,7 +145,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-  Simulate(Engine::Current().deltaTime);
+  Simulate(Time::deltaTime());
 }
 
 Bounds ParticleSystem::bounds() const {

@@ -340,10 +340,10 @@ TEST_F(SimulatedSdkTest, FollowingTheEngineAnAdPausesTheGameUntilItCloses) {
   engine.Tick(1.0f / 60);  // the SDK posts the focus loss
   engine.Tick(1.0f / 60);  // the engine delivers it
   EXPECT_TRUE(engine.paused());
-  double gameTime = engine.time;
+  double gameTime = engine::Time::time();
   for (int i = 0; i < 180 && listener->calls.empty(); ++i) engine.Tick(1.0f / 60);
   EXPECT_EQ(listener->calls, (std::vector<std::string>{"onClosed"}));
-  EXPECT_EQ(engine.time, gameTime);  // game time stood still while the ad showed
+  EXPECT_EQ(engine::Time::time(), gameTime);  // game time stood still while the ad showed
   engine.Tick(1.0f / 60);
   EXPECT_FALSE(engine.paused());
   EXPECT_NEAR(sdk.Now(), 3.0, 0.05);
