@@ -6,16 +6,15 @@
 namespace desktop {
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
-  driver::RegisterCommand("screenshot", [](driver::Driver&, const std::vector<std::string>& args) {
-    if (args.size() != 1) throw driver::CommandError("usage: screenshot FILE");
-    DesktopApp* app = DesktopApp::Current();
-    if (!app)
-      throw driver::CommandError("screenshot needs the desktop window (the game runs with --headless)");
-    if (!app->SaveScreenshot(args[0])) throw driver::CommandError("cannot write the screenshot " + args[0]);
-  });
-  return true;
-}();
+void Screenshot(driver::Driver&, const driver::Args& args) {
+  DesktopApp* app = DesktopApp::Current();
+  if (!app) throw driver::CommandError("screenshot needs the desktop window (the game runs with --headless)");
+  if (!app->SaveScreenshot(args[0])) throw driver::CommandError("cannot write the screenshot " + args[0]);
+}
+
+[[maybe_unused]] const bool registered = driver::RegisterCommands({
+    {"screenshot", "FILE", "writes the window's current frame as PNG (desktop build)", 1, 1, Screenshot},
+});
 
 }  // namespace
 }  // namespace desktop

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include <optional>
+
+#include "app/driver/arguments.h"(The driver 's commands are one table of rows (usage, argument counts, what they do), registered by each module' s command file; help prints it; the placeholder commands are gone; numbers that are not finite or out of range are errors; a script starts after the start - up frame; a path may name a screen's declared field (SCREEN.FIELD))
 #include "app/driver/driver.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -305,35 +307,33 @@ void PlaceDrag(Driver& d, const LevelMove& move) {
     throw CommandError("autoplay: food " + std::to_string(food.data.index) + " did not snap");
 }
 
-const bool registered = [] {
-  RegisterCommand("autoplay", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() > 1) throw CommandError("usage: autoplay [N]");
-    long count = -1;
-    if (a.size() == 1) {
-      auto n = engine::ParseInt(a[0]);
-      if (!n || *n < 0) throw CommandError("usage: autoplay [N]");
-      count = *n;
-    }
+void Autoplay(Driver& d, const Args& a) {
+  long count = a.empty() ? -1 : Count(a[0], "a number of placements");
+  WaitUntilReady(d);
+  MakePlan();
+  Panel();
+  // An undo takes back the last placements and a restart all of them: the solution goes on
+  // from as many moves as foods are in place.
+  plan.next = std::min(plan.next, static_cast<size_t>(PlacedFoods()));
+  for (long done = 0; (count < 0 || done < count) && plan.next < plan.moves.size(); ++done) {
     WaitUntilReady(d);
-    MakePlan();
-    Panel();
-    // An undo takes back the last placements and a restart all of them: the solution goes on
-    // from as many moves as foods are in place.
-    plan.next = std::min(plan.next, static_cast<size_t>(PlacedFoods()));
-    for (long done = 0; (count < 0 || done < count) && plan.next < plan.moves.size(); ++done) {
-      WaitUntilReady(d);
-      const LevelMove& move = plan.moves[plan.next];
-      if (DataMgr::modetype == modeType::Dragmode)
-        PlaceDrag(d, move);
-      else
-        PlaceClick(d, move);
-      ++plan.next;
-      d.Frames(1);
-      if (DataMgr::gameState != GameState::GamePlaying) break;
-    }
-  });
-  return true;
-}();
+    const LevelMove& move = plan.moves[plan.next];
+    if (DataMgr::modetype == modeType::Dragmode)
+      PlaceDrag(d, move);
+    else
+      PlaceClick(d, move);
+    ++plan.next;
+    d.Frames(1);
+    if (DataMgr::gameState != GameState::GamePlaying) break;
+  }
+}
+
+const bool registered = RegisterCommands({
+    {"autoplay", "[N]",
+     "plays N placements of the current level (or to its end) through pointer input, from the "
+     "level checker's solution",
+     0, 1, Autoplay},
+});
 
 }  // namespace
 }  // namespace driver

@@ -1,11 +1,17 @@
-// Driver commands that need only the engine: time, the clock, focus, printing objects.
+// Driver commands that need only the engine: help, time, the clock, focus, printing objects,
+// and the paths that name objects.
+#include <algorithm>
+#include <cstdio>
+#include <typeindex>
 #include <vector>
 
+#include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "app/driver/inspect.h"
+#include "engine/assets/component_registry.h"
+#include "engine/core/application_events.h"
 #include "engine/core/engine.h"
 #include "engine/core/text.h"
-#include "engine/platform/application_events.h"
 #include "engine/platform/clock.h"
 
 namespace driver {
@@ -21,65 +27,54 @@ std::vector<Describer>& Describers() {
   return describers;
 }
 
-void Need(const std::vector<std::string>& args, size_t count, const char* usage) {
-  if (args.size() != count) throw CommandError(std::string("usage: ") + usage);
+void Help(Driver& d, const Args&) {
+  std::size_t width = 0;
+  auto rows = CommandTable();
+  for (const CommandRow* row : rows) width = std::max(width, row->usage().size());
+  for (const CommandRow* row : rows)
+    d.out() << row->usage() << std::string(width + 2 - row->usage().size(), ' ') << row->what << "\n";
 }
 
-std::string Joined(const std::vector<std::string>& args, size_t from) {
-  std::string s;
-  for (size_t i = from; i < args.size(); ++i) s += (i > from ? " " : "") + args[i];
-  return s;
+void Print(Driver& d, const Args& a) {
+  std::string path = Joined(a, 0);
+  d.out() << path << ": " << Describe(FindObject(path)) << "\n";
 }
 
-int ParseCount(const std::string& text) {
-  auto n = engine::ParseInt(text);
-  if (!n || *n < 0) throw CommandError("not a frame count: " + text);
-  return *n;
+void Expect(Driver&, const Args& a) {
+  std::string got = Describe(FindObject(a[0]));
+  std::string want = Joined(a, 1);
+  if (got != want)
+    throw CommandError("expected " + a[0] + " to be \"" + want + "\" but it is \"" + got + "\"");
 }
 
-const bool registered = [] {
-  RegisterCommand("frames", [](Driver& d, const std::vector<std::string>& a) {
-    Need(a, 1, "frames N");
-    d.Frames(ParseCount(a[0]));
-  });
-  RegisterCommand("wait", [](Driver& d, const std::vector<std::string>& a) {
-    Need(a, 1, "wait SECONDS");
-    auto s = engine::ParseDouble(a[0]);
-    if (!s || *s < 0) throw CommandError("not a number of seconds: " + a[0]);
-    d.Wait(*s);
-  });
-  RegisterCommand("print", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.empty()) throw CommandError("usage: print PATH");
-    std::string path = Joined(a, 0);
-    std::string value = Describe(FindObject(path));
-    d.out() << path << ": " << value << "\n";
-  });
-  // expect PATH VALUE: what `print PATH` would say must be VALUE.
-  RegisterCommand("expect", [](Driver&, const std::vector<std::string>& a) {
-    if (a.size() < 2) throw CommandError("usage: expect PATH VALUE");
-    std::string got = Describe(FindObject(a[0]));
-    std::string want = Joined(a, 1);
-    if (got != want)
-      throw CommandError("expected " + a[0] + " to be \"" + want + "\" but it is \"" + got + "\"");
-  });
-  RegisterCommand("focus", [](Driver& d, const std::vector<std::string>& a) {
-    Need(a, 1, "focus lost|gained");
-    if (a[0] != "lost" && a[0] != "gained") throw CommandError("usage: focus lost|gained");
-    engine::ApplicationEvents::PostFocus(a[0] == "gained");
-    d.Frames(1);
-  });
-  RegisterCommand("clock", [](Driver&, const std::vector<std::string>& a) {
-    Need(a, 2, "clock YYYY-MM-DD HH:MM:SS");
-    int Y, M, D, h, m, s;
-    char tail;
-    if (std::sscanf((a[0] + " " + a[1]).c_str(), "%d-%d-%d %d:%d:%d%c", &Y, &M, &D, &h, &m, &s, &tail) != 6)
-      throw CommandError("not a time: " + a[0] + " " + a[1]);
-    auto t = engine::Clock::FromLocal(Y, M, D, h, m, s);
-    if (!t) throw CommandError("no such local time: " + a[0] + " " + a[1]);
-    engine::Clock::Set(*t);
-  });
-  return true;
-}();
+void Focus(Driver& d, const Args& a) {
+  if (a[0] != "lost" && a[0] != "gained") throw CommandError("usage: focus lost|gained");
+  engine::ApplicationEvents::PostFocus(a[0] == "gained");
+  d.Frames(1);
+}
+
+void SetClock(Driver&, const Args& a) {
+  int Y, M, D, h, m, s;
+  char tail;
+  if (std::sscanf((a[0] + " " + a[1]).c_str(), "%d-%d-%d %d:%d:%d%c", &Y, &M, &D, &h, &m, &s, &tail) != 6)
+    throw CommandError("not a time: " + a[0] + " " + a[1]);
+  auto t = engine::Clock::FromLocal(Y, M, D, h, m, s);
+  if (!t) throw CommandError("no such local time: " + a[0] + " " + a[1]);
+  engine::Clock::Set(*t);
+}
+
+const bool registered = RegisterCommands({
+    {"help", "", "lists the commands with their usage", 0, 0, Help},
+    {"frames", "N", "advances the game by N frames", 1, 1,
+     [](Driver& d, const Args& a) { d.Frames(Count(a[0], "a frame count")); }},
+    {"wait", "SECONDS", "advances the game by the whole frames that cover SECONDS", 1, 1,
+     [](Driver& d, const Args& a) { d.Wait(NumberIn(a[0], 0, Driver::kMaxSeconds, "a number of seconds")); }},
+    {"print", "PATH", "prints \"PATH: <text>\" for a text or input field, else \"PATH: active|inactive\"", 1,
+     kAnyCount, Print},
+    {"expect", "PATH VALUE", "fails unless print PATH would say VALUE", 2, kAnyCount, Expect},
+    {"focus", "lost|gained", "the application loses or regains the focus", 1, 1, Focus},
+    {"clock", "YYYY-MM-DD HH:MM:SS", "sets the wall clock (local time)", 2, 2, SetClock},
+});
 
 }  // namespace
 
@@ -91,16 +86,47 @@ void RegisterPathRoot(PathRoot root) {
   PathRoots().push_back(std::move(root));
 }
 
+namespace {
+
+// A root object of the scenes, or a screen, by name.
+engine::GameObject* FindRoot(const std::string& name) {
+  if (engine::GameObject* root = engine::Engine::Current().FindByPath(name)) return root;
+  for (auto& lookup : PathRoots())
+    if (engine::GameObject* root = lookup(name)) return root;
+  return nullptr;
+}
+
+// "UIStart.btnStart": the object that a field the screen's component declares refers to;
+// nullptr when there is no such screen.
+engine::GameObject* FindField(const std::string& name) {
+  std::size_t dot = name.find('.');
+  if (dot == std::string::npos) return nullptr;
+  std::string screenName = name.substr(0, dot), field = name.substr(dot + 1);
+  engine::GameObject* screen = FindRoot(screenName);
+  if (!screen) return nullptr;
+  for (auto& owned : screen->components()) {
+    engine::Component& component = *owned;
+    auto* entry = engine::ComponentRegistry::Find(std::type_index(typeid(component)));
+    if (!entry || !entry->fieldObject || !component.IsAlive()) continue;
+    if (auto object = entry->fieldObject(component, field)) {
+      if (!*object) throw CommandError(name + " refers to no object");
+      return *object;
+    }
+  }
+  throw CommandError(screenName + " declares no object field \"" + field + "\"");
+}
+
+}  // namespace
+
 engine::GameObject& FindObject(const std::string& path) {
   if (engine::GameObject* found = engine::Engine::Current().FindByPath(path)) return *found;
-  size_t slash = path.find('/');
+  std::size_t slash = path.find('/');
   std::string first = path.substr(0, slash);
-  for (auto& root : PathRoots()) {
-    engine::GameObject* start = root(first);
-    if (!start) continue;
-    if (slash == std::string::npos) return *start;
+  engine::GameObject* start = FindRoot(first);
+  if (!start) start = FindField(first);
+  if (start && slash == std::string::npos) return *start;
+  if (start)
     if (engine::Transform* t = start->transform().Find(path.substr(slash + 1))) return t->gameObject();
-  }
   throw CommandError("no object at " + path);
 }
 

@@ -1,28 +1,34 @@
 #include "app/driver/driver.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <map>
 
 #include "engine/core/engine.h"
-#include "engine/core/guard.h"
 
 namespace driver {
 namespace {
 
-std::map<std::string, Command>& Commands() {
-  static std::map<std::string, Command> commands;
-  return commands;
+std::map<std::string, CommandRow>& Table() {
+  static std::map<std::string, CommandRow> table;
+  return table;
 }
 
 }  // namespace
 
-void RegisterCommand(const std::string& name, Command command) {
-  Commands()[name] = std::move(command);
+bool RegisterCommands(std::vector<CommandRow> rows) {
+  for (auto& row : rows) {
+    std::string name = row.name;
+    if (!Table().emplace(name, std::move(row)).second)
+      throw std::logic_error("driver command \"" + name + "\" is registered twice");
+  }
+  return true;
 }
 
-void RegisterPlaceholder(const std::string& name) {
-  Commands().try_emplace(
-      name, [](Driver&, const std::vector<std::string>&) { throw CommandError("not available yet"); });
+std::vector<const CommandRow*> CommandTable() {
+  std::vector<const CommandRow*> rows;
+  for (auto& [name, row] : Table()) rows.push_back(&row);
+  return rows;
 }
 
 Driver::Driver(std::ostream& out, float frameSeconds) : out_(out), frameSeconds_(frameSeconds) {}
@@ -55,31 +61,44 @@ void Driver::Frames(int count) {
   }
 }
 
+int Driver::FramesFor(double seconds) const {
+  if (!std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds)
+    throw CommandError("not a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+  return static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-9));
+}
+
 void Driver::Wait(double seconds) {
-  Frames(static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+  Frames(FramesFor(seconds));
 }
 
 void Driver::Execute(const std::string& line) {
   auto words = SplitWords(line);
   if (words.empty() || words[0].starts_with("#")) return;
-  auto it = Commands().find(words[0]);
-  if (it == Commands().end()) throw CommandError("unknown command \"" + words[0] + "\"");
-  std::vector<std::string> args(words.begin() + 1, words.end());
-  it->second(*this, args);
+  auto it = Table().find(words[0]);
+  if (it == Table().end()) throw CommandError("unknown command \"" + words[0] + "\"");
+  const CommandRow& row = it->second;
+  Args args(words.begin() + 1, words.end());
+  if (args.size() < row.minArgs || args.size() > row.maxArgs) throw CommandError("usage: " + row.usage());
+  row.run(*this, args);
 }
 
 int Driver::RunScript(std::istream& script) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    try {
+  try {
+    // The game starts up in its first frame (the save is read, the first screen opens): the
+    // script begins after it.
+    if (engine::Time::frameCount() == 0) Frames(1);
+    while (std::getline(script, line)) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       Execute(line);
-    } catch (const std::exception& e) {
-      out_ << "error: " << e.what() << " (line " << number << ")" << std::endl;
-      return 1;
     }
+  } catch (const std::exception& e) {
+    out_ << "error: " << e.what();
+    if (number > 0) out_ << " (line " << number << ")";
+    out_ << std::endl;
+    return 1;
   }
   out_.flush();
   return 0;

@@ -2,11 +2,12 @@
 // The headless driver: runs the real game without a window and executes a command script,
 // one command a line, so that the game can be driven and inspected from outside. The C++
 // test harness (tests/support) uses the same implementation.
+#include <cstddef>
 #include <functional>
 #include <istream>
-#include <map>
-#include <memory>
+#include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,30 @@ struct CommandError : std::runtime_error {
 };
 
 class Driver;
-using Command = std::function<void(Driver&, const std::vector<std::string>& args)>;
+using Args = std::vector<std::string>;
+using Command = std::function<void(Driver&, const Args& args)>;
 
-// Commands register themselves by name (a module adds its own commands in its own file).
-void RegisterCommand(const std::string& name, Command command);
-// A stand-in for a command whose module is not built yet; a real command always wins.
-void RegisterPlaceholder(const std::string& name);
+inline constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
+
+// One row of the command table. The driver checks the number of arguments against the row
+// before it runs the command, and `help` prints the rows.
+struct CommandRow {
+  std::string name;
+  std::string args;  // the usage after the name: "X1 Y1 X2 Y2 SECONDS"
+  std::string what;  // one line for `help`
+  std::size_t minArgs = 0;
+  std::size_t maxArgs = 0;  // kAnyCount: the last argument is a text or a path with blanks
+  Command run;
+  std::string usage() const { return args.empty() ? name : name + " " + args; }
+};
+
+// Adds a module's rows to the table, from a static initialiser of the module's own
+// app/driver/<module>_commands.cpp:
+//   const bool registered = RegisterCommands({{"tap", "PATH", "press and release ...", 1, kAnyCount, Tap}});
+// A name already in the table is a programming error (std::logic_error).
+bool RegisterCommands(std::vector<CommandRow> rows);
+// The table, by name.
+std::vector<const CommandRow*> CommandTable();
 
 class Driver {
  public:
@@ -31,12 +50,18 @@ class Driver {
 
   // Runs one command line ("tap UIStart/btnStart"); blank lines and "#" comments do nothing.
   void Execute(const std::string& line);
-  // Runs every line; returns 0, or 1 after printing "error: …" for the first failing line.
+  // Runs the start-up frame (when the engine has not run one yet), then every line; returns
+  // 0, or 1 after printing "error: …" for the first failing line.
   int RunScript(std::istream& script);
 
   // Advances the game by whole frames.
   void Frames(int count);
+  // Advances the game by the whole frames that cover `seconds` (0 to kMaxSeconds).
   void Wait(double seconds);
+  // The frames that cover `seconds`, or CommandError for a number that is not finite or
+  // lies outside 0 to kMaxSeconds.
+  int FramesFor(double seconds) const;
+  static constexpr double kMaxSeconds = 24 * 60 * 60;
   float frameSeconds() const { return frameSeconds_; }
   std::ostream& out() { return out_; }
 
@@ -48,8 +73,7 @@ class Driver {
   float frameSeconds_;
 };
 
-// Splits a command line into words; the last word of commands that take a text keeps its
-// blanks ("type PATH some text"), and paths may contain blanks when quoted "…".
+// Splits a command line into words; paths and texts may contain blanks when quoted "…".
 std::vector<std::string> SplitWords(const std::string& line);
 
 }  // namespace driver

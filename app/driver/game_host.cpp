@@ -4,6 +4,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/scene_loading.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
@@ -30,7 +31,7 @@ GameHost::GameHost(const HostOptions& options) : engine_(std::make_unique<engine
   if (options.scene.rfind("Prefabs/", 0) == 0) {
     OpenPrefab(options.scene);
   } else if (engine::Resources::LoadPrefab(options.scene)) {
-    engine_->LoadScene(options.scene);
+    engine::LoadScene(options.scene);
   } else {
     engine::Log::Warning("no scene " + options.scene + " yet; starting an empty scene");
   }

@@ -17,7 +17,8 @@ void RegisterDescriber(Describer describer);
 using PathRoot = std::function<engine::GameObject*(const std::string& firstName)>;
 void RegisterPathRoot(PathRoot root);
 
-// The object at PATH (a root object's or screen's name, then child names), or CommandError.
+// The object at PATH, or CommandError: a root object's or screen's name, or a screen's declared
+// field ("UIStart.btnStart": the object that field refers to), then child names ("/bg/title").
 engine::GameObject& FindObject(const std::string& path);
 std::string Describe(engine::GameObject& object);
 

@@ -32,15 +32,16 @@ Json ToJson(const T& value) {
   }
 }
 
-const bool registered = [] {
-  RegisterCommand("print-save", [](Driver& d, const std::vector<std::string>&) {
-    Json record = Json::object();
-    PlayerData::VisitFields(DataMgr::playerData,
-                            [&](const char* name, const auto& field) { record[name] = ToJson(field); });
-    d.out() << record.dump() << "\n";
-  });
-  return true;
-}();
+void PrintSave(Driver& d, const Args&) {
+  Json record = Json::object();
+  PlayerData::VisitFields(DataMgr::playerData,
+                          [&](const char* name, const auto& field) { record[name] = ToJson(field); });
+  d.out() << record.dump() << "\n";
+}
+
+const bool registered = RegisterCommands({
+    {"print-save", "", "prints the player record as one JSON object", 0, 0, PrintSave},
+});
 
 }  // namespace
 }  // namespace driver

@@ -1,4 +1,5 @@
 // Driver commands that read and script the simulated SDK.
+#include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "sdk/script_command.h"
 #include "sdk/simulated_sdk.h"
@@ -12,26 +13,30 @@ sdk_sim::SimulatedSdk& Sdk() {
   return *sdk;
 }
 
-const bool registered = [] {
-  RegisterCommand("print-sdk", [](Driver& d, const std::vector<std::string>&) {
-    for (auto& line : Sdk().CallLines()) d.out() << line << "\n";
-  });
-  RegisterCommand("print-events", [](Driver& d, const std::vector<std::string>&) {
-    for (auto& line : Sdk().EventLines()) d.out() << line << "\n";
-  });
-  RegisterCommand("sdk", [](Driver& d, const std::vector<std::string>& a) {
-    std::string rest;
-    for (size_t i = 0; i < a.size(); ++i) rest += (i ? " " : "") + a[i];
-    try {
-      sdk_sim::RunScriptCommand(Sdk(), rest);
-    } catch (const std::exception& e) {
-      throw CommandError(e.what());
-    }
-    // The game hears the answer in the next frame.
-    d.Frames(1);
-  });
-  return true;
-}();
+void PrintCalls(Driver& d, const Args&) {
+  for (auto& line : Sdk().CallLines()) d.out() << line << "\n";
+}
+
+void PrintEvents(Driver& d, const Args&) {
+  for (auto& line : Sdk().EventLines()) d.out() << line << "\n";
+}
+
+void Script(Driver& d, const Args& a) {
+  try {
+    sdk_sim::RunScriptCommand(Sdk(), Joined(a, 0));
+  } catch (const std::exception& e) {
+    throw CommandError(e.what());
+  }
+  // The game hears the answer in the next frame.
+  d.Frames(1);
+}
+
+const bool registered = RegisterCommands({
+    {"print-sdk", "", "prints every SDK call so far, one \"method arg…\" a line", 0, 0, PrintCalls},
+    {"print-events", "", "prints every analytics event so far, one \"name=value\" a line", 0, 0, PrintEvents},
+    {"sdk", "SETTING VALUE | close-ad | reward | pay-ok ID | pay-fail CODE", "scripts the simulated SDK", 1,
+     kAnyCount, Script},
+});
 
 }  // namespace
 }  // namespace driver

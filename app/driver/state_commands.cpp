@@ -25,20 +25,22 @@ const char* StateName(GameState s) {
   return "?";
 }
 
-const bool registered = [] {
-  RegisterCommand("print-state", [](Driver& d, const std::vector<std::string>&) {
-    int placed = 0, total = 0;
-    for (auto& food : DataMgr::list_create_Foods) {
-      if (!food) continue;
-      ++total;
-      placed += food->isPutIn ? 1 : 0;
-    }
-    d.out() << "level " << engine::ToText(DataMgr::curLevel) << " state " << StateName(DataMgr::gameState)
-            << " mode " << (DataMgr::modetype == modeType::Dragmode ? "drag" : "click") << " foods " << placed
-            << "/" << total << PutInState() << "\n";
-  });
-  return true;
-}();
+void PrintState(Driver& d, const Args&) {
+  int placed = 0, total = 0;
+  for (auto& food : DataMgr::list_create_Foods) {
+    if (!food) continue;
+    ++total;
+    placed += food->isPutIn ? 1 : 0;
+  }
+  d.out() << "level " << engine::ToText(DataMgr::curLevel) << " state " << StateName(DataMgr::gameState)
+          << " mode " << (DataMgr::modetype == modeType::Dragmode ? "drag" : "click") << " foods " << placed
+          << "/" << total << PutInState() << "\n";
+}
+
+const bool registered = RegisterCommands({
+    {"print-state", "", "prints the level number, game state, mode, placed/total foods, and the placement state",
+     0, 0, PrintState},
+});
 
 }  // namespace
 }  // namespace driver

@@ -1,7 +1,10 @@
 // Driver commands that act on screens and controls as a player would: tapping, dragging,
 // typing, and reading what the screens show.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "app/driver/inspect.h"
 #include "engine/core/engine.h"
@@ -22,10 +25,9 @@ engine::Vector2 ToScreen(float x, float y) {
   return {x * engine::Screen::width() / 1080.0f, y * engine::Screen::height() / 1920.0f};
 }
 
-float Number(const std::string& text) {
-  auto v = engine::ParseDouble(text);
-  if (!v) throw CommandError("not a number: " + text);
-  return static_cast<float>(*v);
+// A coordinate of the reference resolution; far outside the screen is a mistyped number.
+float Coordinate(const std::string& text) {
+  return static_cast<float>(NumberIn(text, -100000, 100000, "a screen coordinate"));
 }
 
 engine::Vector2 ScreenCentre(engine::GameObject& object) {
@@ -45,66 +47,77 @@ void Tap(Driver& d, const engine::Vector2& at) {
   d.Frames(1);
 }
 
-std::string Joined(const std::vector<std::string>& args, size_t from) {
-  std::string s;
-  for (size_t i = from; i < args.size(); ++i) s += (i > from ? " " : "") + args[i];
-  return s;
+engine::GameObject* ScreenRoot(const std::string& name) {
+  if (!engine::Engine::Exists() || engine::FindObjectsOfType<UIManager>(true).empty()) return nullptr;
+  auto& uis = UIManager::Instance()->uis;
+  auto it = uis.find(name);
+  return it != uis.end() && it->second ? &it->second->gameObject() : nullptr;
+}
+
+std::optional<std::string> TextOf(engine::GameObject& o) {
+  if (auto* field = o.GetComponent<engine::InputField>()) return field->text();
+  if (auto* text = o.GetComponent<engine::Text>()) return text->text;
+  return std::nullopt;
+}
+
+void PrintScreens(Driver& d, const Args&) {
+  for (auto& [name, ui] : UIManager::Instance()->uis)
+    if (ui) d.out() << name << " " << (ui->gameObject().activeInHierarchy() ? "active" : "hidden") << "\n";
+}
+
+void TapObject(Driver& d, const Args& a) {
+  engine::GameObject& target = FindObject(Joined(a, 0));
+  if (!target.activeInHierarchy()) throw CommandError(Joined(a, 0) + " is not shown");
+  Tap(d, ScreenCentre(target));
+}
+
+void TapWorld(Driver& d, const Args& a) {
+  Tap(d, ToScreen(Coordinate(a[0]), Coordinate(a[1])));
+}
+
+void Drag(Driver& d, const Args& a) {
+  engine::Vector2 from = ToScreen(Coordinate(a[0]), Coordinate(a[1]));
+  engine::Vector2 to = ToScreen(Coordinate(a[2]), Coordinate(a[3]));
+  double seconds = NumberIn(a[4], 0, Driver::kMaxSeconds, "a number of seconds");
+  int frames = std::max(1, d.FramesFor(seconds));
+  engine::Input::SimulatePointerDown(from);
+  d.Frames(1);
+  for (int i = 1; i <= frames; ++i) {
+    engine::Input::SimulatePointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+    d.Frames(1);
+  }
+  engine::Input::SimulatePointerUp(to);
+  d.Frames(1);
+}
+
+void Type(Driver& d, const Args& a) {
+  auto* field = FindObject(a[0]).GetComponent<engine::InputField>();
+  if (!field) throw CommandError(a[0] + " is not an input field");
+  field->EnterText(Joined(a, 1));
+  d.Frames(1);
+}
+
+void Online(Driver& d, const Args& a) {
+  if (a[0] != "true" && a[0] != "false") throw CommandError("usage: online true|false");
+  engine::Application::SetInternetReachability(a[0] == "true"
+                                                   ? engine::NetworkReachability::ViaLocalAreaNetwork
+                                                   : engine::NetworkReachability::NotReachable);
+  d.Frames(1);
 }
 
 const bool registered = [] {
-  RegisterPathRoot([](const std::string& name) -> engine::GameObject* {
-    if (!engine::Engine::Exists() || engine::FindObjectsOfType<UIManager>(true).empty()) return nullptr;
-    auto& uis = UIManager::Instance()->uis;
-    auto it = uis.find(name);
-    return it != uis.end() && it->second ? &it->second->gameObject() : nullptr;
+  RegisterPathRoot(ScreenRoot);
+  RegisterDescriber(TextOf);
+  return RegisterCommands({
+      {"print-screens", "", "prints the registered screens, one \"name active|hidden\" a line", 0, 0,
+       PrintScreens},
+      {"tap", "PATH", "presses and releases on the UI object at PATH", 1, kAnyCount, TapObject},
+      {"tapworld", "X Y", "presses and releases at a screen point (reference resolution 1080 x 1920)", 2, 2,
+       TapWorld},
+      {"drag", "X1 Y1 X2 Y2 SECONDS", "drags from one screen point to another over SECONDS", 5, 5, Drag},
+      {"type", "PATH TEXT", "sets the text of an input field as a user would", 2, kAnyCount, Type},
+      {"online", "true|false", "the network becomes reachable or not", 1, 1, Online},
   });
-  RegisterDescriber([](engine::GameObject& o) -> std::optional<std::string> {
-    if (auto* field = o.GetComponent<engine::InputField>()) return field->text();
-    if (auto* text = o.GetComponent<engine::Text>()) return text->text;
-    return std::nullopt;
-  });
-  RegisterCommand("print-screens", [](Driver& d, const std::vector<std::string>&) {
-    for (auto& [name, ui] : UIManager::Instance()->uis)
-      if (ui) d.out() << name << " " << (ui->gameObject().activeInHierarchy() ? "active" : "hidden") << "\n";
-  });
-  RegisterCommand("tap", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.empty()) throw CommandError("usage: tap PATH");
-    engine::GameObject& target = FindObject(Joined(a, 0));
-    if (!target.activeInHierarchy()) throw CommandError(Joined(a, 0) + " is not shown");
-    Tap(d, ScreenCentre(target));
-  });
-  RegisterCommand("tapworld", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() != 2) throw CommandError("usage: tapworld X Y");
-    Tap(d, ToScreen(Number(a[0]), Number(a[1])));
-  });
-  RegisterCommand("drag", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() != 5) throw CommandError("usage: drag X1 Y1 X2 Y2 SECONDS");
-    engine::Vector2 from = ToScreen(Number(a[0]), Number(a[1])), to = ToScreen(Number(a[2]), Number(a[3]));
-    int frames = std::max(1, static_cast<int>(std::ceil(Number(a[4]) / d.frameSeconds())));
-    engine::Input::SimulatePointerDown(from);
-    d.Frames(1);
-    for (int i = 1; i <= frames; ++i) {
-      engine::Input::SimulatePointerMove(from + (to - from) * (static_cast<float>(i) / frames));
-      d.Frames(1);
-    }
-    engine::Input::SimulatePointerUp(to);
-    d.Frames(1);
-  });
-  RegisterCommand("type", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() < 2) throw CommandError("usage: type PATH TEXT");
-    auto* field = FindObject(a[0]).GetComponent<engine::InputField>();
-    if (!field) throw CommandError(a[0] + " is not an input field");
-    field->EnterText(Joined(a, 1));
-    d.Frames(1);
-  });
-  RegisterCommand("online", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() != 1 || (a[0] != "true" && a[0] != "false")) throw CommandError("usage: online true|false");
-    engine::Application::SetInternetReachability(a[0] == "true"
-                                                     ? engine::NetworkReachability::ViaLocalAreaNetwork
-                                                     : engine::NetworkReachability::NotReachable);
-    d.Frames(1);
-  });
-  return true;
 }();
 
 }  // namespace

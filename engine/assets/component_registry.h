@@ -4,6 +4,7 @@
 //   ENGINE_REGISTER_COMPONENT(UINoNetwork);
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -22,6 +23,10 @@ class ComponentRegistry {
     std::function<void(Component&, const Json&, ReadContext&)> read;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::function<void(Component&, const CloneMap&)> remap;
+    // The object a declared object field refers to (a GameObject field's object, a component
+    // field's object; nullptr when the field is empty); nullopt when T declares no object
+    // field of that name.
+    std::function<std::optional<GameObject*>(Component&, const std::string& field)> fieldObject;
   };
 
   template <class T>
@@ -45,6 +50,9 @@ class ComponentRegistry {
       return copy;
     };
     e.remap = [](Component& c, const CloneMap& map) { RemapDeclaredFields(static_cast<T&>(c), map); };
+    e.fieldObject = [](Component& c, const std::string& field) {
+      return DeclaredFieldObject(static_cast<T&>(c), field);
+    };
     Add(std::move(e));
     return true;
   }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -117,6 +118,26 @@ void ReadDeclaredFields(const Json& j, T& object, ReadContext& ctx,
     for (const char* s : skip) skipped |= key == s;
     if (!skipped) ctx.Fail("unknown field \"" + key + "\"");
   }
+}
+
+// The object that T's declared field `field` refers to, when it is an object or component field.
+template <class T>
+std::optional<GameObject*> DeclaredFieldObject(T& object, const std::string& field) {
+  std::optional<GameObject*> found;
+  auto visitor = [&](const char* name, auto member) {
+    if (found || field != name) return;
+    using Field = std::remove_cvref_t<decltype(object.*member)>;
+    if constexpr (IsRef<Field>::value) {
+      using Target = typename IsRef<Field>::type;
+      auto* target = (object.*member).get();
+      if constexpr (std::is_same_v<Target, GameObject>)
+        found = target;
+      else if constexpr (std::is_base_of_v<Component, Target>)
+        found = target ? &target->gameObject() : nullptr;
+    }
+  };
+  T::VisitFields(visitor);
+  return found;
 }
 
 template <class T>

@@ -3,8 +3,12 @@
 
 #include <fstream>
 
+#include "app/driver/inspect.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/data_mgr.h"
+#include "game/core/ui_manager.h"
+#include "game/menus/ui_start.h"
 #include "support/harness.h"
 
 using testing_support::Harness;
@@ -35,6 +39,37 @@ TEST(DriverGameTest, SdkCommandsScriptTheSimulatedSdk) {
   h.Run("frames 2\nsdk organic false");
   EXPECT_THROW(h.Run("sdk close-ad"), driver::CommandError);  // no advertisement is showing
   EXPECT_THROW(h.Run("sdk no-such-setting 1"), driver::CommandError);
+}
+
+TEST(DriverGameTest, ScriptsFirstLineSeesTheLoadedRecord) {
+  auto dir = testing_support::MakeTempDir("lunchbox-second-launch");
+  driver::HostOptions options;
+  options.dataDir = dir.string();
+  {
+    driver::GameHost first(options);
+    std::ostringstream quiet;
+    driver::Driver(quiet).Frames(2);
+    DataMgr::playerData.curLanguage = 6;
+    ASSERT_TRUE(DataMgr::SavePlayerData());
+  }
+  DataMgr::playerData = PlayerData{};  // a new process starts from the defaults
+  driver::GameHost second(options);
+  std::ostringstream out;
+  driver::Driver d(out);
+  std::istringstream script("print-save\n");
+  ASSERT_EQ(d.RunScript(script), 0) << out.str();
+  EXPECT_NE(out.str().find(R"("curLanguage":6)"), std::string::npos) << out.str();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(DriverGameTest, ScreenFieldPathsNameTheScreensDeclaredObjects) {
+  Harness h;
+  h.Run("frames 2");
+  ASSERT_TRUE(UIManager::Instance()->uis.count("UIStart"));
+  auto* start = dynamic_cast<UIStart*>(UIManager::Instance()->uis.at("UIStart").get());
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(&driver::FindObject("UIStart.btnStart"), &start->btnStart->gameObject());
+  EXPECT_EQ(h.Output("print UIStart.txtCoin"), "UIStart.txtCoin: " + start->txtCoin->text + "\n");
 }
 
 TEST(DriverGameTest, PrintStateTellsLevelStateModeAndFoods) {
