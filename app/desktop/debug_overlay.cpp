@@ -8,7 +8,7 @@
 namespace desktop {
 namespace {
 
-using engine::DebugTextAnchor;
+using engine::TextAnchor;
 
 // Debug rectangles count from the top left, y down; the renderer from the bottom left.
 engine::Vector4 ToScreen(const engine::DebugRect& r, float screenHeight) {
@@ -32,7 +32,7 @@ void DrawPicture(engine::GLRenderBackend& renderer, const engine::DebugDraw& d) 
 
 void DrawLabel(engine::GLRenderBackend& renderer, engine::ScreenText& text, const engine::DebugDraw& d) {
   using Align = engine::ScreenText::Align;
-  const DebugTextAnchor a = d.style.alignment;
+  const TextAnchor a = d.style.alignment;
   const int column = static_cast<int>(a) % 3,
             row = static_cast<int>(a) / 3;  // left/centre/right, upper/middle/lower
   engine::Vector4 r = ToScreen(d.rect, static_cast<float>(renderer.height()));

@@ -1,11 +1,25 @@
 #include "engine/platform/digest.h"
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 namespace engine {
+
+uint32_t Digest::Crc32(std::span<const uint8_t> bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  // zlib takes at most 4 GiB a call.
+  while (!bytes.empty()) {
+    auto n = static_cast<uInt>(std::min<size_t>(bytes.size(), 1u << 30));
+    crc = crc32(crc, bytes.data(), n);
+    bytes = bytes.subspan(n);
+  }
+  return static_cast<uint32_t>(crc);
+}
+
 namespace {
 
 using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;

@@ -1,8 +1,10 @@
 #pragma once
-// Message digests (OpenSSL): MD5 as lower-case hexadecimal.
+// Message digests: MD5 as lower-case hexadecimal (OpenSSL), CRC-32 (zlib's: the reflected
+// polynomial 0xEDB88320, as in zip and PNG files).
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@ struct Digest {
   static std::string Md5Hex(const std::vector<uint8_t>& bytes) { return Md5Hex(bytes.data(), bytes.size()); }
   // Of everything the stream still holds.
   static std::string Md5Hex(std::istream& stream);
+  static uint32_t Crc32(std::span<const uint8_t> bytes);
 };
 
 }  // namespace engine

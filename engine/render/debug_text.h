@@ -9,29 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_anchor.h"
 #include "engine/math/types.h"
 
 namespace engine {
 
 class Sprite;
 
-enum class DebugTextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-
 struct DebugTextStyle {
   std::string font;  // a font resource; "" for the front end's default
   int fontSize = 12;
   Color color = Color::White();
-  DebugTextAnchor alignment = DebugTextAnchor::UpperLeft;
+  TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 struct DebugRect {

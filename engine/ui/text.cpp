@@ -45,15 +45,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 }
 
 Text::Inputs Text::CurrentInputs() const {
-  return {text,
-          fontSize,
-          fontStyle,
-          alignment,
-          supportRichText,
-          horizontalOverflow,
-          verticalOverflow,
-          lineSpacing,
-          &GlyphMetrics::Current()};
+  return {text, Settings(), &GlyphMetrics::Current()};
 }
 bool Text::MeshInputsChanged() const {
   return !(CurrentInputs() == last_.value);

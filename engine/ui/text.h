@@ -37,15 +37,10 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   TextSettings Settings() const;
+  // What the mesh was built from: it is built again when any of it changes.
   struct Inputs {
     std::string text;
-    int fontSize = 0;
-    FontStyle fontStyle = FontStyle::Normal;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool rich = true;
-    HorizontalWrapMode h = HorizontalWrapMode::Wrap;
-    VerticalWrapMode v = VerticalWrapMode::Truncate;
-    float lineSpacing = 1;
+    TextSettings settings;
     const GlyphMetrics* metrics = nullptr;
     bool operator==(const Inputs&) const = default;
   };

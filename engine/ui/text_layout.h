@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_anchor.h"
 #include "engine/ui/glyph_metrics.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
 
-enum class TextAnchor {
-  UpperLeft = 0,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
@@ -37,6 +27,7 @@ struct TextSettings {
   float lineSpacing = 1;
   Color color = Color::White();
   Rect rect;  // where the text goes, in local space
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct TextQuad {

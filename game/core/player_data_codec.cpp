@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/digest.h"
+
 namespace {
 
 constexpr uint8_t kMark[8] = {'L', 'U', 'N', 'C', 'H', 'B', 'O', 'X'};
@@ -12,15 +14,6 @@ constexpr const char* kTypeName = "PlayerData";
 // Far above anything a player can gather; a larger length means the file is not ours.
 constexpr uint32_t kMaxStringBytes = 1 << 20;
 constexpr uint32_t kMaxCount = 1 << 20;
-
-uint32_t Crc32(std::span<const uint8_t> bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (uint8_t b : bytes) {
-    crc ^= b;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
 
 class Writer {
  public:
@@ -148,7 +141,7 @@ std::vector<uint8_t> EncodePlayerData(const PlayerData& record) {
   w.Unsigned(kFormatVersion, 4);
   w.Put(std::string(kTypeName));
   PlayerData::VisitFields(record, [&w](const char*, const auto& field) { w.Put(field); });
-  w.Unsigned(Crc32(w.bytes), 4);
+  w.Unsigned(engine::Digest::Crc32(w.bytes), 4);
   return std::move(w.bytes);
 }
 
@@ -156,7 +149,7 @@ std::optional<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes) {
   if (bytes.size() < sizeof kMark + 8) return std::nullopt;
   auto body = bytes.first(bytes.size() - 4);
   Reader crc(bytes.last(4));
-  if (crc.Unsigned(4) != Crc32(body)) return std::nullopt;
+  if (crc.Unsigned(4) != engine::Digest::Crc32(body)) return std::nullopt;
   try {
     Reader r(body);
     for (uint8_t expected : kMark)

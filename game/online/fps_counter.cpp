@@ -61,11 +61,11 @@ void FPSCounter::Start() {
 }
 
 void FPSCounter::SetUpStyles() {
-  styleHeader = {fontResult, 24, label, engine::DebugTextAnchor::UpperCenter};
-  styleBig = {fontRun, 24, {0, 1, 0, 1}, engine::DebugTextAnchor::UpperRight};
+  styleHeader = {fontResult, 24, label, engine::TextAnchor::UpperCenter};
+  styleBig = {fontRun, 24, {0, 1, 0, 1}, engine::TextAnchor::UpperRight};
   styleBigShadow = styleBig;
   styleBigShadow.color = fontShadow;
-  styleSmall = {fontRun, 12, engine::Color::White(), engine::DebugTextAnchor::UpperRight};
+  styleSmall = {fontRun, 12, engine::Color::White(), engine::TextAnchor::UpperRight};
   styleSmallShadow = styleSmall;
   styleSmallShadow.color = fontShadow;
   styleSmallLabel = styleSmall;
@@ -222,9 +222,9 @@ void FPSCounter::DrawResultsPage() {
   DebugText::Label(rectsResult[1], resultHeaderGUI, styleHeader);
   engine::DebugTextStyle labelStyle = styleHeader;
   labelStyle.fontSize = 16;
-  labelStyle.alignment = engine::DebugTextAnchor::UpperRight;
+  labelStyle.alignment = engine::TextAnchor::UpperRight;
   engine::DebugTextStyle valueStyle = labelStyle;
-  valueStyle.alignment = engine::DebugTextAnchor::UpperLeft;
+  valueStyle.alignment = engine::TextAnchor::UpperLeft;
   valueStyle.color = engine::Color::White();
   engine::DebugTextStyle avgStyle = valueStyle;
   avgStyle.color = colorAvg;
@@ -235,7 +235,7 @@ void FPSCounter::DrawResultsPage() {
   DebugText::Label(rectsResult[6], "MAXIMUM FPS:", labelStyle);
   DebugText::Label(rectsResult[7], maxFSPText, valueStyle);
   engine::DebugTextStyle small = styleSmallShadow;
-  small.alignment = engine::DebugTextAnchor::UpperCenter;
+  small.alignment = engine::TextAnchor::UpperCenter;
   DebugText::Label(rectsResult[9], instructions, small);
   small.color = label;
   DebugText::Label(rectsResult[8], instructions, small);

@@ -13,7 +13,7 @@ TEST(DebugTextTest, RecordsTheDrawsOfTheRunningFrameOnly) {
   engine.Tick(1.0f / 60);
   DebugTextStyle big;
   big.fontSize = 24;
-  big.alignment = DebugTextAnchor::UpperRight;
+  big.alignment = TextAnchor::UpperRight;
   DebugText::Label({10, 20, 100, 30}, "FPS 60.0", big);
   DebugText::Picture({0, 0, 64, 64}, nullptr);
   ASSERT_EQ(DebugText::Draws().size(), 2u);
