@@ -252,7 +252,8 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map) {
   map.map[&st] = &go->transform();
   for (auto& c : src.components()) {
     if (c.get() == &st || !c->IsAlive()) continue;
-    auto* entry = ComponentRegistry::Find(std::type_index(typeid(*c)));
+    const Component& component = *c;
+    auto* entry = ComponentRegistry::Find(std::type_index(typeid(component)));
     if (!entry) {
       Log::Error("Instantiate: component " + c->TypeName() + " is not registered and was not copied");
       continue;
@@ -266,8 +267,11 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map) {
 }
 
 void RemapTree(GameObject& copy, const CloneMap& map) {
-  for (auto& c : copy.components())
-    if (auto* entry = ComponentRegistry::Find(std::type_index(typeid(*c)))) entry->remap(*c, map);
+  for (auto& c : copy.components()) {
+    Component& component = *c;
+    if (auto* entry = ComponentRegistry::Find(std::type_index(typeid(component))))
+      entry->remap(component, map);
+  }
   for (auto& child : copy.childObjects()) RemapTree(*child, map);
 }
 

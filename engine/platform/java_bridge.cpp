@@ -206,6 +206,10 @@ struct JavaObject::Data {
   std::map<std::string, JavaValue> fields;
 };
 
+JavaObject JavaObject::Create(std::string className, JavaMethods methods) {
+  return Create(std::move(className), std::move(methods), {});
+}
+
 JavaObject JavaObject::Create(std::string className, JavaMethods methods,
                               std::map<std::string, JavaValue> fields) {
   JavaObject object;

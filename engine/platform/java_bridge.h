@@ -52,15 +52,21 @@ class JavaObject {
  public:
   JavaObject() = default;
   // A new object of the Java side with its instance methods and fields.
+  // (No default for `fields`: JavaValue is not complete here.)
+  static JavaObject Create(std::string className, class JavaMethods methods);
   static JavaObject Create(std::string className, class JavaMethods methods,
-                           std::map<std::string, JavaValue> fields = {});
+                           std::map<std::string, JavaValue> fields);
 
   bool IsNull() const { return !data_; }
   const std::string& className() const;
 
-  void Call(const std::string& method, const JavaArgs& args = {}) const;
+  // The forms without arguments stand apart: JavaValue is not complete here.
+  void Call(const std::string& method) const;
+  void Call(const std::string& method, const JavaArgs& args) const;
   template <class R>
-  R Call(const std::string& method, const JavaArgs& args = {}) const;
+  R Call(const std::string& method) const;
+  template <class R>
+  R Call(const std::string& method, const JavaArgs& args) const;
   JavaValue CallValue(const std::string& method, const JavaArgs& args) const;
 
   template <class R>
@@ -256,6 +262,13 @@ inline constexpr const char* kPlayerClass = "com.lunchbox.engine.PlayerActivity"
 
 // ---- templates ----
 
+inline void JavaObject::Call(const std::string& method) const {
+  Call(method, JavaArgs{});
+}
+template <class R>
+R JavaObject::Call(const std::string& method) const {
+  return Call<R>(method, JavaArgs{});
+}
 template <class R>
 R JavaObject::Call(const std::string& method, const JavaArgs& args) const {
   return CallValue(method, args).As<R>();

@@ -32,8 +32,10 @@ void GameManager::Start() {
       {"ReportOpenGame", &GameManager::ReportOpenGame},
       {"OpenHomeScreen", &GameManager::OpenHomeScreen},
   };
-  for (auto [name, step] : steps)
-    engine::Guard(std::string("GameManager start-up step ") + name, [&] { (this->*step)(); });
+  for (const auto& [name, step] : steps) {
+    auto run = step;  // the guarded call takes a copy: Clang 14 lambdas cannot capture bindings
+    engine::Guard(std::string("GameManager start-up step ") + name, [this, run] { (this->*run)(); });
+  }
 }
 
 void GameManager::Update() {
