@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/application_events.h"
 #include "engine/core/engine.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
-#include "engine/platform/application_events.h"
 #include "sdk/locale_names.h"
 
 namespace sdk_sim {

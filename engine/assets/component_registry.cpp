@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/core/transform.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,9 @@ Tables& T() {
 }
 
 }  // namespace
+
+// The core's own component registers here: the core does not see the registry.
+ENGINE_REGISTER_COMPONENT(Transform);
 
 void ComponentRegistry::Add(Entry entry) {
   // Two classes under one name would make prefabs build the wrong one, silently.

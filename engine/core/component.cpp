@@ -1,6 +1,11 @@
 #include "engine/core/component.h"
 
-#include "engine/assets/component_registry.h"
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
@@ -37,7 +42,20 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::string Component::TypeName() const {
-  return ComponentRegistry::NameOf(*this);
+  // The class's own name, without its namespaces: the name it registers under too
+  // (ENGINE_REGISTER_COMPONENT takes the class's name as written).
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
+  std::string name = status == 0 && plain ? plain.get() : mangled;
+  std::size_t depth = 0, cut = 0;  // the last "::" outside template arguments
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '<') ++depth;
+    if (name[i] == '>' && depth > 0) --depth;
+    if (depth == 0 && name.compare(i, 2, "::") == 0) cut = i + 2;
+  }
+  return name.substr(cut);
 }
 
 }  // namespace engine

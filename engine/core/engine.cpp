@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/assets/prefab.h"
-#include "engine/assets/resources.h"
-#include "engine/platform/application_events.h"
+#include "engine/core/application_events.h"
 
 namespace engine {
 namespace {
@@ -112,10 +110,11 @@ void Engine::Tick(float dt) {
   RunLateUpdates();
   RunHooks(FramePhase::AfterLateUpdate);
   ProcessDestroys();
-  if (!pendingScene_.empty()) {
-    std::string path = std::exchange(pendingScene_, "");
+  if (pendingScene_) {
+    PendingScene next = std::move(*pendingScene_);
+    pendingScene_.reset();
     inTick_ = false;
-    LoadScene(path);
+    ReplaceActiveScene(std::move(next.name), std::move(next.build));
     inTick_ = true;
   }
   RunHooks(FramePhase::Render);
@@ -354,21 +353,14 @@ GameObject* Engine::FindByPath(const std::string& path) const {
   return nullptr;
 }
 
-void Engine::LoadScene(const std::string& prefabPath) {
+void Engine::ReplaceActiveScene(std::string name, std::function<void()> build) {
   if (inTick_) {
-    pendingScene_ = prefabPath;
+    pendingScene_ = PendingScene{std::move(name), std::move(build)};
     return;
   }
-  auto prefab = Resources::LoadPrefab(prefabPath);
-  if (!prefab) throw AssetError(prefabPath + ": no such scene");
-  std::string name = prefabPath.substr(prefabPath.find_last_of('/') + 1);
-  LoadScene(*prefab, name);
-}
-
-void Engine::LoadScene(const Prefab& prefab, const std::string& name) {
   while (!activeScene_->roots_.empty()) DestroyObjectNow(*activeScene_->roots_.back());
-  activeScene_->name_ = name;
-  prefab.InstantiateAsScene();
+  activeScene_->name_ = std::move(name);
+  build();
   FinishSceneLoad();
 }
 

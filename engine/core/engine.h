@@ -7,6 +7,7 @@
 // sequences, tweens, sound, rendering) and the game plug into the loop through AddFrameHook.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,6 @@
 #include "engine/core/time.h"
 
 namespace engine {
-
-class Prefab;
 
 enum class FramePhase { PlatformEvents, Input, AfterUpdate, Tweens, AfterLateUpdate, Render, EndOfFrame };
 
@@ -53,11 +52,10 @@ class Engine {
 
   Scene& activeScene() { return *activeScene_; }
   Scene& persistentScene() { return *persistentScene_; }
-  // Destroys the active scene's objects and makes a new scene from a scene prefab, whose
-  // root children become the scene's root objects. Called during a frame, it happens at the
-  // end of that frame.
-  void LoadScene(const std::string& prefabPath);
-  void LoadScene(const Prefab& prefab, const std::string& name);
+  // Destroys the active scene's objects and makes a new scene called `name` whose root
+  // objects `build` makes (LoadScene in engine/assets/scene_loading.h builds them from a
+  // scene prefab). Called during a frame, it happens at the end of that frame.
+  void ReplaceActiveScene(std::string name, std::function<void()> build);
 
   // Runs `hook` at `phase`, placed by `order` (HookOrder), until the handle ends.
   FrameHook AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
@@ -140,7 +138,11 @@ class Engine {
   std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
-  std::string pendingScene_;
+  struct PendingScene {
+    std::string name;
+    std::function<void()> build;
+  };
+  std::optional<PendingScene> pendingScene_;
   bool firstSceneLoaded_ = false;
   bool paused_ = false;
   bool inTick_ = false;

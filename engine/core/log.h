@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Kinds of log entries, in the order the original runtime numbered them.
+// Kinds of log entries; the numbers are fixed (log hooks and stored logs use them).
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 const char* LogTypeName(LogType type);

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-// std::to_chars writes "1e+20"; the original runtime writes "1E+20".
+// std::to_chars writes "1e+20"; the game's texts write "1E+20".
 std::string FixExponent(std::string s) {
   if (auto e = s.find('e'); e != std::string::npos) s[e] = 'E';
   return s;

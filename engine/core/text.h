@@ -1,5 +1,5 @@
 #pragma once
-// Numbers and booleans as text, the way the original runtime printed them: the shortest form
+// Numbers and booleans as the game writes them in texts and files: the shortest form
 // that reads back to the same value ("5", "1.5", "3.99"), "." as the decimal point whatever
 // the locale, booleans as "True" and "False". Parsing is locale-free too.
 #include <cstdint>

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/math/euler.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Transform);
 
 Transform::Transform(const Transform& other)
     : Component(other),

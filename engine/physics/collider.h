@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/bounds.h"
 #include "engine/math/ray.h"
-#include "engine/physics/bounds.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/physics/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/physics/geometry_2d.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/bounds.h"
 #include "engine/math/types.h"
-#include "engine/physics/bounds.h"
 
 namespace engine {
 

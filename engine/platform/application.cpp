@@ -12,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/application_events.h"
 #include "engine/core/guard.h"
-#include "engine/platform/application_events.h"
 #include "engine/platform/data_folder.h"
 
 extern char** environ;

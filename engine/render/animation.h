@@ -1,7 +1,6 @@
 #pragma once
-// A stand-in for a clip player (the older kind of animation component): it plays named clips
-// for their length, once or looping, without key-frame data. Screen elements play a clip by
-// name and ask whether it still plays.
+// A clip player: it plays named clips for their length, once or looping, without key-frame data. Screen
+// elements play a clip by name and ask whether it still plays.
 #include <string>
 #include <vector>
 

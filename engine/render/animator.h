@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for an animation state machine. It holds no skeletal or key-frame data: a
+// An animation state machine that holds no skeletal or key-frame data: a
 // controller names states (with a length, looping, and an optional emission pulse that makes
 // the object's material glow and fade) and the transitions between them, fired by triggers,
 // booleans or the end of a state. Controllers are JSON files loaded by resource path:

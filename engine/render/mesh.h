@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/types.h"
-#include "engine/physics/bounds.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in for a skeletal-animation element: named animations of given lengths played on
+// A skeletal-animation element without skeletons: named animations of given lengths played on
 // tracks, with completion events. It draws nothing; screens use it for timing only.
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/application_events.h"
+#include "engine/core/application_events.h"
 #include "engine/platform/java_bridge.h"
 #include "sdk/simulated_sdk.h"
 

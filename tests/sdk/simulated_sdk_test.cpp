@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application_events.h"
 #include "engine/core/engine.h"
-#include "engine/platform/application_events.h"
 
 namespace sdk_sim {
 namespace {

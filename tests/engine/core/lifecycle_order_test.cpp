@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/prefab.h"
+#include "engine/assets/scene_loading.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -204,8 +205,8 @@ TEST_F(ObjectModelTest, PersistentObjectsSurviveSceneChange) {
   auto* gone = GameObject::Create("gone");
   DontDestroyOnLoad(kept);
   Ref<GameObject> keptRef(kept), goneRef(gone);
-  engine.LoadScene(*Prefab::FromJson(Json::parse(R"({"name":"Next","children":[{"name":"fresh"}]})"), "test"),
-                   "Next");
+  LoadScene(*Prefab::FromJson(Json::parse(R"({"name":"Next","children":[{"name":"fresh"}]})"), "test"),
+            "Next");
   EXPECT_TRUE(keptRef);
   EXPECT_FALSE(goneRef);
   EXPECT_NE(engine.FindByPath("fresh"), nullptr);
@@ -225,8 +226,8 @@ TEST_F(ObjectModelTest, AfterFirstSceneLoadHookRunsOnceBeforeStart) {
   static int runs = 0;
   Engine::RegisterAfterFirstSceneLoad([] { ++runs; });
   auto prefab = Prefab::FromJson(Json::parse(R"({"children":[]})"), "test");
-  engine.LoadScene(*prefab, "One");
-  engine.LoadScene(*prefab, "Two");
+  LoadScene(*prefab, "One");
+  LoadScene(*prefab, "Two");
   EXPECT_EQ(runs, 1);
 }
 

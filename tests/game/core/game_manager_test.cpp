@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application_events.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/application_events.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/temp_folder.h"

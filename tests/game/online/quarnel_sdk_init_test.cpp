@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/platform/temp_folder.h"
+#include "engine/core/application_events.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/application_events.h"
 #include "engine/platform/data_folder.h"
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "../../engine/platform/temp_folder.h"
+#include "engine/core/application_events.h"
 #include "engine/core/log.h"
-#include "engine/platform/application_events.h"
 #include "engine/platform/data_folder.h"
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"

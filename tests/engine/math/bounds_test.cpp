@@ -1,4 +1,4 @@
-#include "engine/physics/bounds.h"
+#include "engine/math/bounds.h"
 
 #include <gtest/gtest.h>
 
