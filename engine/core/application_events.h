@@ -2,6 +2,7 @@
 // Focus and pause events from the platform (window, simulated SDK), posted from any thread
 // and delivered by the engine at the start of the next frame.
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace engine {
