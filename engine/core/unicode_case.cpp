@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -228,24 +230,6 @@ std::pair<char32_t, size_t> DecodeAt(std::string_view s, size_t i) {
   return {c, n};
 }
 
-void Append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 char32_t ToLower(char32_t c) {
@@ -261,7 +245,7 @@ std::string ToLowerUtf8(std::string_view text) {
       out += text[i++];
       continue;
     }
-    Append(out, LowerOf(c));
+    AppendUtf8(out, LowerOf(c));
     i += n;
   }
   return out;
