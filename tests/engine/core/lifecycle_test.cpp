@@ -59,7 +59,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndEmptiesHandles) {
   EXPECT_FALSE(handle);
   EXPECT_FALSE(recHandle);
   EXPECT_EQ(log.back(), "r.OnDestroy");
-  EXPECT_THROW(recHandle->tag, NullReferenceError);
+  EXPECT_THROW((void)recHandle->tag, NullReferenceError);
 }
 
 }  // namespace
