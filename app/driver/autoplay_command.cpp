@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-
 #include <optional>
 
-#include "app/driver/arguments.h"(The driver 's commands are one table of rows (usage, argument counts, what they do), registered by each module' s command file; help prints it; the placeholder commands are gone; numbers that are not finite or out of range are errors; a script starts after the start - up frame; a path may name a screen's declared field (SCREEN.FIELD))
+#include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
