@@ -84,7 +84,7 @@ TEST_F(BackendTest, AFailingRequestIsSentRetryPlusOneTimesThenReportedOnce) {
     int64_t time = Network::RequestTime();
     Network::Form form;
     form.Set("time", std::to_string(time));
-    double started = engine.time;
+    double started = engine::Time::time();
     Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, retry, std::nullopt,
                            [&](bool ok, const Json& reply) {
                              ++reports;
@@ -97,7 +97,7 @@ TEST_F(BackendTest, AFailingRequestIsSentRetryPlusOneTimesThenReportedOnce) {
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(okGot);
     EXPECT_EQ(got, Network::error_msg(QuarnelFW::ErrorCode::NoNetwork, "您的网络不稳定"));
-    EXPECT_GE(engine.time - started, retry + 1.0);  // each failure waited the timeout
+    EXPECT_GE(engine::Time::time() - started, retry + 1.0);  // each failure waited the timeout
   }
 }
 
