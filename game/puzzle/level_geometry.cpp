@@ -81,10 +81,10 @@ class StageScope {
 };
 
 // The camera's play pose: the level controller's.
-Vector3 PlayPosition(const UIGame& game, const Transform&) {
+Vector3 PlayPosition(const UIGame& game) {
   return game.gamecamera_target_pos;
 }
-Vector3 PlayEuler(const UIGame& game, const Transform&) {
+Vector3 PlayEuler(const UIGame& game) {
   return game.gamecamera_target_euler;
 }
 
@@ -172,8 +172,8 @@ Stage BuildStage(std::string& error) {
   }
   // The play pose: where the opening sequence leaves the camera.
   Transform& cam = stage.camera->transform();
-  cam.SetLocalPosition(PlayPosition(*stage.game, cam));
-  cam.SetLocalEulerAngles(PlayEuler(*stage.game, cam));
+  cam.SetLocalPosition(PlayPosition(*stage.game));
+  cam.SetLocalEulerAngles(PlayEuler(*stage.game));
   return stage;
 }
 
