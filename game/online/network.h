@@ -368,6 +368,9 @@ class Network {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Network::ActionLog, actionType, time, action, data)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Network::UserData, sid, scode, username, pwd, kf, country, continent,
+                                   serip, paramsip, nickname, uid, secret, savepwd, savever, icon, iconk,
+                                   channel)
 
 namespace QuarnelFW {
 using ::Network;

@@ -1,0 +1,128 @@
+// The developer screens, opened alone as the desktop build opens them with --scene.
+#include "game/online/network_test_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/online/backend/config.h"
+#include "game/online/backend/qrl_fw_settings.h"
+#include "support/backend_server.h"
+#include "support/harness.h"
+
+using testing_support::BackendServer;
+using Json = nlohmann::json;
+
+namespace {
+
+class DeveloperScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = QuarnelFW::QrlFWSettings::instance;
+    auto settings = std::make_shared<QuarnelFW::QrlFWSettings>();
+    settings->signingKey = "screen-test-key";
+    QuarnelFW::QrlFWSettings::instance = settings;
+    Network::instance.ResetForTests();
+    hook = engine::Log::AddHook([this](engine::LogType, const std::string& message, const std::string&) {
+      std::lock_guard lock(mutex);
+      lines.push_back(message);
+    });
+  }
+  void TearDown() override {
+    engine::Log::RemoveHook(hook);
+    Network::instance.ResetForTests();
+    QuarnelFW::QrlFWSettings::instance = saved;
+  }
+  std::unique_ptr<testing_support::Harness> Open(const std::string& scene) {
+    driver::HostOptions options;
+    options.scene = scene;
+    options.backend = server.baseUrl();
+    return std::make_unique<testing_support::Harness>(options);
+  }
+  bool RunUntilLogged(testing_support::Harness& h, const std::string& line) {
+    for (int i = 0; i < 600; ++i) {
+      {
+        std::lock_guard lock(mutex);
+        if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
+      }
+      h.Run("frames 1");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  std::string All() {
+    std::lock_guard lock(mutex);
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+  }
+
+  BackendServer server{"screen-test-key"};
+  std::shared_ptr<QuarnelFW::QrlFWSettings> saved;
+  int hook = 0;
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+TEST_F(DeveloperScreenTest, TheLoginButtonRegistersAnUnknownAccountAndLogsNoSecret) {
+  server.On("member.kv", "user.html?act=login", [](const BackendServer::Request&) {
+    return Json{{"code", -1}};
+  });
+  server.On("member.kv", "user.html?act=reg", [](const BackendServer::Request&) {
+    return Json{{"code", 1}, {"t", "tok"}};
+  });
+  server.On("member.kv", "servers.html?act=serlist2", [](const BackendServer::Request&) {
+    return Json{{"code", 1},
+                {"list", Json::array({{{"code", "s2"}, {"ip", "x"}, {"id", 2}, {"secret", "hidden"}}})}};
+  });
+  auto h = Open("Prefabs/Dev/NetworkTest");
+  h->Run(
+      "frames 2\ntype Canvas/NetworkTest/userField ann\ntype Canvas/NetworkTest/pwdField pw\ntap "
+      "Canvas/NetworkTest/loginBtn");
+  EXPECT_TRUE(RunUntilLogged(*h, "注册并登陆成功")) << All();
+  EXPECT_NE(All().find("登陆失败"), std::string::npos);
+  h->Run("tap Canvas/NetworkTest/btnlogser");
+  EXPECT_TRUE(RunUntilLogged(*h, "请先获取服务器列表"));
+  h->Run("tap Canvas/NetworkTest/serlistBtn");
+  h->Run("frames 30");
+  for (int i = 0; i < 300 && server.CountOf("servers.html?act=serlist2") == 0; ++i) h->Run("frames 1");
+  h->Run("frames 30");
+  EXPECT_EQ(All().find("hidden"), std::string::npos) << All();
+  EXPECT_EQ(All().find("pw"), std::string::npos);
+}
+
+TEST_F(DeveloperScreenTest, UploadsWaitForTheServerTimeAndTheGuildListFillsTheFields) {
+  auto h = Open("Prefabs/Dev/NetworkTest");
+  h->Run("frames 2\ntap Canvas/NetworkTest/btnuploadpm");
+  std::string all = All();
+  size_t first = all.find("请先获取服务器时间");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(all.find("请先获取服务器时间", first + 1), std::string::npos);  // once for each board
+  EXPECT_TRUE(server.Log().empty() || server.CountOf("zl.html?act=uploadpm3") == 0);
+  h.reset();
+
+  Network::instance.userdata.uid = "s1me";
+  server.On("s1.kv", "gh.html?act=getghlist", [](const BackendServer::Request&) {
+    return Json{
+        {"code", 1},
+        {"data", Json::array({{{"gonghui_id", 5}, {"gonghui_name", "A"}, {"gonghui_gonggao", "d"}},
+                              {{"gonghui_id", 6}, {"gonghui_name", "B"}, {"gonghui_gonggao", "e"}}})}};
+  });
+  auto g = Open("Prefabs/Dev/NetworkGHTest");
+  QuarnelFW::ServerConfig::cur_serverurl = "http://s1.kv.localhost:" + std::to_string(server.port()) + "/";
+  g->Run("frames 2\ntap Canvas/NetworkGHTest/btngetghlist");
+  std::string shown;
+  for (int i = 0; i < 600 && shown != "6"; ++i) {
+    g->Run("frames 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto* screen = engine::FindObjectOfType<NetworkGHTest>();
+    shown = screen && screen->txtGid ? screen->txtGid->text() : "";
+  }
+  EXPECT_EQ(shown, "6");  // the last guild stays shown
+  EXPECT_EQ(engine::FindObjectOfType<NetworkGHTest>()->txtGName->text(), "B");
+}
+
+}  // namespace
