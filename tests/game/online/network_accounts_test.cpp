@@ -29,7 +29,7 @@ class AccountsTest : public BackendTest {
   void SetUp() override {
     BackendTest::SetUp();
     QuarnelFW::QrlFWSettings::Instance().loginCheck = "check-123";
-    server.On("member.kv", "user.html?act=login", [this](const BackendServer::Request& r) {
+    server.On("member.kv", "user.html?act=login", [](const BackendServer::Request& r) {
       if (r.Value("pass") != "pw") return Json{{"code", -1}};
       return Json{{"code", 1},       {"t", "tok"},
                   {"sid", 77},       {"scode", "s7"},
