@@ -71,11 +71,12 @@ UIManager* Screens() {
 
 // Opens a screen; a screen that cannot be made is logged and the road goes on without it, so
 // that one missing pop-up never strands the player between two levels.
-void Open(const char* name, bool popUp) {
+bool Open(const char* name, bool popUp) {
   try {
-    Screens()->OpenUI(name, popUp);
+    return Screens()->OpenUI(name, popUp) != nullptr;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("screen ") + name + " did not open: " + e.what());
+    return false;
   }
 }
 
@@ -184,10 +185,9 @@ engine::Sequence UIGame::PlayGameOverAni() {
   co_await engine::Wait(kBeforeUnlock);
   const double level = DataMgr::curLevel;
   const Class_NextUnlockConfig* unlock = NextUnlockConfig::list.Find(level);
-  if (level >= DataMgr::playerData.UnlockHightestLevel && unlock && unlock->isactive == 1)
-    Open(UIName::UINewItemUnlocked, true);  // it moves on when it closes
-  else
-    NextLevel();
+  // The unlock pop-up moves on when it closes; without it the level moves on now.
+  const bool unlockDue = level >= DataMgr::playerData.UnlockHightestLevel && unlock && unlock->isactive == 1;
+  if (!unlockDue || !Open(UIName::UINewItemUnlocked, true)) NextLevel();
 }
 
 void UIGame::RecordFrontierPass() {
