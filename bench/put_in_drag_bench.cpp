@@ -16,6 +16,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/obj_items.h"
@@ -74,6 +76,7 @@ void StartLevel(engine::Engine& engine, double realLevel) {
   Frames(engine, 10);
   DataMgr::curLevel = LevelWithRealNumber(realLevel);
   DataMgr::gameState = GameState::GamePlaying;
+  UIManager::Instance()->DestroyUI(UIName::UIStart);  // as the start button does
   UIGame::Current()->StartLevel();
   Frames(engine, 200);
 }
