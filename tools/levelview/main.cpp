@@ -35,6 +35,8 @@ void LayOut(UIGame& game) {
     for (const char* part : {"Top", "Other", "GuideTips"})
       if (auto* t = box->transform().Find(part)) t->gameObject().SetActive(false);
   }
+  // The scene keeps the tray or the slider hidden until a level uses it; play shows the one in use.
+  (DataMgr::modetype == modeType::Dragmode ? game.foodTray : game.foodslider)->gameObject().SetActive(true);
   std::map<int, ObjItems*> dishOf;
   size_t nextDish = 0;
   for (auto& food : DataMgr::list_create_Foods) {
