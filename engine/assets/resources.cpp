@@ -80,6 +80,16 @@ void Resources::RegisterText(const std::string& path, std::string text) {
   S().texts[path] = std::move(text);
 }
 
+std::optional<std::string> Resources::RegisteredText(const std::string& path) {
+  auto& texts = S().texts;
+  if (auto it = texts.find(path); it != texts.end()) return it->second;
+  return std::nullopt;
+}
+
+void Resources::UnregisterText(const std::string& path) {
+  S().texts.erase(path);
+}
+
 std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {
   static std::map<std::type_index, AnyLoader> loaders;
   return loaders;

@@ -31,6 +31,10 @@ class Resources {
   // The text of "<path>.txt" (or a registered text), nullopt when absent.
   static std::optional<std::string> LoadText(const std::string& path);
   static void RegisterText(const std::string& path, std::string text);
+  // The text registered at a path (a file's text is not), nullopt when none is.
+  static std::optional<std::string> RegisteredText(const std::string& path);
+  // Forgets a registered text; the file's text, if any, is read again.
+  static void UnregisterText(const std::string& path);
 
   // Other asset kinds (sprites, clips, materials) come through loaders that their modules
   // register. A loader returns nullptr for a missing asset. Results are cached per path.

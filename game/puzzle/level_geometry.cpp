@@ -88,14 +88,6 @@ Vector3 PlayEuler(const UIGame& game) {
   return game.gamecamera_target_euler;
 }
 
-// The play scene's camera and level controller, made apart from the rest of the scene (no game
-// manager, no screens): its references resolve inside the stage as they do in the scene.
-struct Stage {
-  GameObject* root = nullptr;
-  Camera* camera = nullptr;
-  UIGame* game = nullptr;
-};
-
 bool HasComponent(const engine::Json& node, const char* type) {
   auto comps = node.find("components");
   if (comps == node.end() || !comps->is_array()) return false;
@@ -131,50 +123,6 @@ void DropReferencesInto(engine::Json& node, const std::set<std::string>& leftOut
     }
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
     for (engine::Json& kid : *kids) DropReferencesInto(kid, leftOut);
-}
-
-Stage BuildStage(std::string& error) {
-  Stage stage;
-  auto scene = engine::Resources::LoadPrefab(kPlayScene);
-  if (!scene || !scene->document().contains("children") || !scene->document()["children"].is_array()) {
-    error = std::string("the play scene \"") + kPlayScene + "\" cannot be read";
-    return stage;
-  }
-  engine::Json doc = {{"name", "LevelCheckStage"}, {"children", engine::Json::array()}};
-  std::set<std::string> leftOut;
-  for (const engine::Json& node : scene->document()["children"]) {
-    if (!node.is_object()) continue;
-    if (HasComponent(node, "Camera") || HasComponent(node, "UIGame"))
-      doc["children"].push_back(node);
-    else
-      leftOut.insert(node.value("name", std::string("GameObject")));
-  }
-  for (engine::Json& node : doc["children"]) DropReferencesInto(node, leftOut);
-  try {
-    stage.root = engine::Prefab::FromJson(doc, scene->source())->Instantiate();
-  } catch (const engine::AssetError& e) {
-    error = std::string("the play scene's camera and level controller cannot be made: ") + e.what();
-    return stage;
-  }
-  auto cameras = stage.root->GetComponentsInChildren<Camera>(true);
-  auto games = stage.root->GetComponentsInChildren<UIGame>(true);
-  if (cameras.empty() || games.empty()) {
-    error = "the play scene holds no camera or no level controller";
-    return stage;
-  }
-  stage.camera = cameras.front();
-  stage.game = games.front();
-  for (Camera* c : cameras)
-    if (c->gameObject().tag() == "MainCamera") stage.camera = c;
-  if (!stage.game->boxPoint || !stage.game->gameArea || !stage.game->foodslider || !stage.game->foodTray) {
-    error = "the play scene's level controller lacks an anchor";
-    return stage;
-  }
-  // The play pose: where the opening sequence leaves the camera.
-  Transform& cam = stage.camera->transform();
-  cam.SetLocalPosition(PlayPosition(*stage.game));
-  cam.SetLocalEulerAngles(PlayEuler(*stage.game));
-  return stage;
 }
 
 // The level's objects, made from the models as the level reader makes them and laid out as the
@@ -360,7 +308,7 @@ namespace {
 
 class GeometryChecker {
  public:
-  GeometryChecker(const Records& records, Layout& layout, const Stage& stage,
+  GeometryChecker(const Records& records, Layout& layout, const PlayStage& stage,
                   std::vector<std::string>& errors)
       : records_(records), layout_(layout), stage_(stage), errors_(errors) {}
 
@@ -585,7 +533,7 @@ class GeometryChecker {
 
   const Records& records_;
   Layout& layout_;
-  const Stage& stage_;
+  const PlayStage& stage_;
   std::vector<std::string>& errors_;
   const char* screen_ = "";
   std::set<std::string> seen_;
@@ -593,12 +541,57 @@ class GeometryChecker {
 
 }  // namespace
 
+// The stage's references resolve inside it as they do in the scene.
+PlayStage BuildPlayStage(std::string& error) {
+  PlayStage stage;
+  auto scene = engine::Resources::LoadPrefab(kPlayScene);
+  if (!scene || !scene->document().contains("children") || !scene->document()["children"].is_array()) {
+    error = std::string("the play scene \"") + kPlayScene + "\" cannot be read";
+    return stage;
+  }
+  engine::Json doc = {{"name", "PlayStage"}, {"children", engine::Json::array()}};
+  std::set<std::string> leftOut;
+  for (const engine::Json& node : scene->document()["children"]) {
+    if (!node.is_object()) continue;
+    if (HasComponent(node, "Camera") || HasComponent(node, "UIGame"))
+      doc["children"].push_back(node);
+    else
+      leftOut.insert(node.value("name", std::string("GameObject")));
+  }
+  for (engine::Json& node : doc["children"]) DropReferencesInto(node, leftOut);
+  try {
+    stage.root = engine::Prefab::FromJson(doc, scene->source())->Instantiate();
+  } catch (const engine::AssetError& e) {
+    error = std::string("the play scene's camera and level controller cannot be made: ") + e.what();
+    return stage;
+  }
+  auto cameras = stage.root->GetComponentsInChildren<Camera>(true);
+  auto games = stage.root->GetComponentsInChildren<UIGame>(true);
+  if (cameras.empty() || games.empty()) {
+    error = "the play scene holds no camera or no level controller";
+    return stage;
+  }
+  stage.camera = cameras.front();
+  stage.game = games.front();
+  for (Camera* c : cameras)
+    if (c->gameObject().tag() == "MainCamera") stage.camera = c;
+  if (!stage.game->boxPoint || !stage.game->gameArea || !stage.game->foodslider || !stage.game->foodTray) {
+    error = "the play scene's level controller lacks an anchor";
+    return stage;
+  }
+  // The play pose: where the opening sequence leaves the camera.
+  Transform& cam = stage.camera->transform();
+  cam.SetLocalPosition(PlayPosition(*stage.game));
+  cam.SetLocalEulerAngles(PlayEuler(*stage.game));
+  return stage;
+}
+
 std::vector<std::string> CheckLevelGeometry(const Records& records) {
   std::vector<std::string> errors;
   if (records.empty()) return errors;
   StageScope scope;
   std::string error;
-  Stage stage = BuildStage(error);
+  PlayStage stage = BuildPlayStage(error);
   if (error.empty()) {
     Layout layout = LayOut(records, *stage.game);
     GeometryChecker(records, layout, stage, errors).Run();

@@ -13,6 +13,12 @@
 
 #include "game/puzzle/items_data.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+class UIGame;
+
 struct ScreenShape {
   const char* name;
   int width;
@@ -25,3 +31,14 @@ inline constexpr ScreenShape kWideScreen{"3:4", 720, 960};
 // must name known models. Makes its own engine when none runs; the screen size, the level mode
 // and the objects it makes are put back or destroyed before it returns.
 std::vector<std::string> CheckLevelGeometry(const std::vector<ItemsData>& records);
+
+// The play scene's camera and level controller, made apart from the rest of the scene (no game
+// manager, no screens), with the camera at its play pose: levels laid out under this controller's
+// anchors stand where play puts them. The caller destroys `root`.
+struct PlayStage {
+  engine::GameObject* root = nullptr;
+  engine::Camera* camera = nullptr;
+  UIGame* game = nullptr;
+};
+// Fills `error` (and may leave `root` set, to be destroyed) when the scene cannot give a stage.
+PlayStage BuildPlayStage(std::string& error);

@@ -8,11 +8,10 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
-#include "engine/math/euler.h"
-#include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/dish_items.h"
+#include "game/puzzle/level_geometry.h"
 #include "game/puzzle/model_catalog.h"
 #include "game/puzzle/model_kit.h"
 #include "game/puzzle/obj_items.h"
@@ -24,14 +23,7 @@
 
 namespace {
 
-using engine::GameObject;
 using engine::Vector3;
-
-engine::Transform* Anchor(const char* name, const Vector3& at) {
-  auto* go = GameObject::Create(name);
-  go->transform().SetPosition(at);
-  return &go->transform();
-}
 
 // The level's objects where play puts them: boxes stacked, dishes on the slider with their
 // foods, targets and fixed foods in the first box.
@@ -43,6 +35,8 @@ void LayOut(UIGame& game) {
     for (const char* part : {"Top", "Other", "GuideTips"})
       if (auto* t = box->transform().Find(part)) t->gameObject().SetActive(false);
   }
+  // The scene keeps the tray or the slider hidden until a level uses it; play shows the one in use.
+  (DataMgr::modetype == modeType::Dragmode ? game.foodTray : game.foodslider)->gameObject().SetActive(true);
   std::map<int, ObjItems*> dishOf;
   size_t nextDish = 0;
   for (auto& food : DataMgr::list_create_Foods) {
@@ -74,14 +68,16 @@ void LayOut(UIGame& game) {
   }
 }
 
-// Every food model, 13 to a row, in table order.
-void ShowFoods() {
+// Every food model, 13 to a row, in table order, spread around the box anchor so that the play
+// camera frames the grid.
+void ShowFoods(const UIGame& game) {
+  const Vector3 centre = game.boxPoint->position();
   int k = 0;
   for (const FoodModel& food : FoodModels()) {
     auto prefab = engine::Resources::LoadPrefab("Prefabs/Model/Food/" + food.name);
     if (!prefab) continue;
     auto* object = prefab->Instantiate();
-    object->transform().SetPosition({-12.4f + (k % 13) * 0.8f, 0, 15.5f - (k / 13) * 0.75f});
+    object->transform().SetPosition(centre + Vector3(-4.8f + (k % 13) * 0.8f, 0, 3.3f - (k / 13) * 0.75f));
     object->transform().SetLocalScale(Vector3(0.45f));
     ++k;
   }
@@ -112,18 +108,15 @@ int main(int argc, char** argv) {
   options.sound = false;
   desktop::DesktopApp window(options);
 
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({-7.6f, 13.99f, 2.64f});
-  cameraObject->transform().SetEulerAngles({60, 0, 0});
-  cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color(0.98f, 0.9f, 0.8f, 1);
-
-  auto* game = GameObject::Create("UIGame")->AddComponent<UIGame>();
-  game->boxPoint = Anchor("boxPoint", {-7.6f, 0, 12.2f});
-  game->foodslider = Anchor("foodslider", {-10.2f, 0, 7.9f});
-  game->foodTray = Anchor("foodTray", {-10.2f, 0, 7.9f});
-  game->gameArea = Anchor("gameArea", {0, 0, 0});
-  game->greenTips = Anchor("greenTips", {0, 0, 0});
+  // The play scene's camera at its play pose and its level controller with the scene's anchors,
+  // as the level check sees them: the picture shows the level as play frames it.
+  std::string error;
+  PlayStage stage = BuildPlayStage(error);
+  if (!error.empty()) {
+    std::cerr << "levelview: " << error << "\n";
+    return 1;
+  }
+  UIGame* game = stage.game;
   for (const Class_LevelConfig& row : LevelConfig::list)
     if (row.RealLevel == realLevel) DataMgr::curLevel = row.id;
   if (realLevel == 1000) {
@@ -133,7 +126,7 @@ int main(int argc, char** argv) {
   DataMgr::playerData.EnterHightestLevel = 1e9;  // a look, not a visit: no entry analytics
   DataMgr::gameState = GameState::GamePlaying;
   if (gallery) {
-    ShowFoods();
+    ShowFoods(*game);
   } else {
     game->Read(DataMgr::curLevel);
     LayOut(*game);

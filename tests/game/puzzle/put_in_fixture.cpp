@@ -1,5 +1,6 @@
 #include "game/puzzle/put_in_fixture.h"
 
+#include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -73,7 +74,23 @@ ItemsData Target(int foodId, int step, Vector3 locpos) {
   return r;
 }
 
+StandInTexts::~StandInTexts() {
+  // Newest first, so a path stood in for twice gets back its first state.
+  for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+    if (it->second)
+      engine::Resources::RegisterText(it->first, *it->second);
+    else
+      engine::Resources::UnregisterText(it->first);
+  }
+}
+
+void StandInTexts::Register(const std::string& path, std::string text) {
+  before_.emplace_back(path, engine::Resources::RegisteredText(path));
+  engine::Resources::RegisterText(path, std::move(text));
+}
+
 void PutInTest::SetUp() {
+  texts.emplace();
   engine::DataFolder::Set(dir.path());
   engine::Log::SetEchoEnabled(false);
   engine = std::make_unique<engine::Engine>();
@@ -132,12 +149,12 @@ void PutInTest::TearDown() {
   EventManager::ClearQueues();
   engine::Log::SetEchoEnabled(true);
   engine::DataFolder::Reset();
+  texts.reset();
 }
 
 void PutInTest::Load(const std::vector<ItemsData>& records) {
   const double real = LevelConfig::list.Get(DataMgr::curLevel).RealLevel;
-  engine::Resources::RegisterText("Data/Level" + std::to_string(static_cast<int>(real)),
-                                  WriteLevelText(records));
+  texts->Register("Data/Level" + std::to_string(static_cast<int>(real)), WriteLevelText(records));
   DataMgr::gameState = GameState::GamePlaying;
   game->Read(DataMgr::curLevel);
   panel->ResetLocks();

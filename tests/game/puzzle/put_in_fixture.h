@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -28,6 +30,20 @@ ItemsData Dish(int dishId, engine::Vector3 locpos, modeType mode = modeType::cli
 ItemsData Food(int foodId, putInType shape, int height, int dish, engine::Vector3 locpos = {0, 0.12f, 0},
                modeType mode = modeType::clickmode);
 ItemsData Target(int foodId, int step, engine::Vector3 locpos);
+
+// Level texts stood in for a test; each path gets back what was registered there before (or
+// nothing) when this goes, so later tests read the shipped levels again.
+class StandInTexts {
+ public:
+  StandInTexts() = default;
+  StandInTexts(const StandInTexts&) = delete;
+  StandInTexts& operator=(const StandInTexts&) = delete;
+  ~StandInTexts();
+  void Register(const std::string& path, std::string text);
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> before_;
+};
 
 class PutInTest : public ::testing::Test {
  protected:
@@ -56,6 +72,7 @@ class PutInTest : public ::testing::Test {
   int Placed() const;
 
   TempFolder dir;
+  std::optional<StandInTexts> texts;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<sdk_sim::SimulatedSdk> sdk;
   UIGame* game = nullptr;
