@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -25,6 +26,8 @@
 #include "game/core/game_manager.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/editor/editor_level_files.h"
+#include "game/puzzle/editor/game_editor2.h"
 #include "game/puzzle/level_check.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
@@ -97,8 +100,15 @@ void MakePlan() {
   if (plan.firstBox && plan.firstBox.get() == first) return;
   plan = {};
   plan.firstBox = first;
-  const std::string path = UIGame::LevelTextPath(DataMgr::curLevel);
-  auto text = engine::Resources::LoadText(path);
+  // In the level editor's test-play the level is the editor's level file.
+  const GameEditor2* editor = GameEditor2::Instance.get();
+  const std::string path =
+      editor ? editor_files::LevelFilePath(editor->level) : UIGame::LevelTextPath(DataMgr::curLevel);
+  std::optional<std::string> text;
+  if (!editor)
+    text = engine::Resources::LoadText(path);
+  else if (engine::Files::FileExists(path))
+    text = engine::Files::ReadAllText(path);
   if (!text) throw CommandError("autoplay: no level text " + path);
   LevelCheckReport report = SolveLevelText(*text);
   if (!report.ok()) throw CommandError("autoplay: " + report.Summary());

@@ -10,6 +10,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/ui/canvas.h"
 #include "game/online/backend/qrl_fw_settings.h"
+#include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/model_kit.h"
 #include "sdk/settings.h"
 
@@ -17,10 +18,17 @@
 
 namespace driver {
 
-GameHost::GameHost(const HostOptions& options) : engine_(std::make_unique<engine::Engine>()) {
+GameHost::GameHost(const HostOptions& given) : engine_(std::make_unique<engine::Engine>()) {
+  HostOptions options = given;
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
   if (!options.backend.empty() && !QuarnelFW::QrlFWSettings::UseBackend(options.backend))
     throw std::runtime_error("--backend needs scheme://host[:port], not " + options.backend);
+  if (options.scene == kEditorScene) {
+    // The editor's test-play keeps its own save, apart from the player's.
+    options.scene = "Scenes/Editor";
+    engine::DataFolder::Set(engine::DataFolder::Path() + "/editor");
+    editor_files::SetLevelFolder(options.levelDir);
+  }
   sdk_ = std::make_unique<sdk_sim::SimulatedSdk>(
       options.sdkConfig.empty() ? sdk_sim::Settings{} : sdk_sim::LoadSettings(options.sdkConfig));
   sdk_->FollowEngine(*engine_);

@@ -9,11 +9,15 @@
 
 namespace driver {
 
+// The level editor's scene name on the command line.
+inline constexpr const char* kEditorScene = "editor";
+
 struct HostOptions {
   std::string dataDir;                // persistent data folder; empty: the default one
   std::string sdkConfig;              // simulated SDK settings file; empty: defaults
-  std::string scene = "Scenes/Main";  // a scene, or a template ("Prefabs/...") shown alone
+  std::string scene = "Scenes/Main";  // a scene, "editor" (the level editor), or a template ("Prefabs/...")
   std::string backend;                // base URL of the backend ("http://localhost:8080"); empty: the settings'
+  std::string levelDir;               // the level editor's level folder; empty: the game's own
   bool headless = true;
 };
 

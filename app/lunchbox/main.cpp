@@ -21,8 +21,11 @@ int main(int argc, char** argv) {
   app.add_option("--sdk-config", options.sdkConfig, "settings file of the simulated phone SDK");
   app.add_option(
       "--scene", options.scene,
-      "open this scene (\"Scenes/Main\") or show this template alone (\"Prefabs/Widgets/ScrollView\")");
+      "open this scene (\"Scenes/Main\"), the level editor (\"editor\") or show this template alone "
+      "(\"Prefabs/Widgets/ScrollView\")");
   app.add_option("--backend", options.backend, "base URL of the backend, e.g. http://localhost:8080");
+  app.add_option("--level-dir", options.levelDir,
+                 "the level editor's level folder (default: the game's own)");
   app.add_option("--frames", frames, "headless without a script: run N frames, then quit");
   CLI11_PARSE(app, argc, argv);
 #ifndef LUNCHBOX_DESKTOP

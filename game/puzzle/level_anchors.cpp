@@ -1,8 +1,8 @@
 #include "game/puzzle/level_anchors.h"
 
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/level_host.h"
 
 engine::Transform* LevelAnchors::GreenTips() {
-  UIGame* game = UIGame::Current();
-  return game ? game->greenTips.get() : nullptr;
+  LevelHost* host = LevelHost::Current();
+  return host ? host->HintParent() : nullptr;
 }

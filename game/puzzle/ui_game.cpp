@@ -10,7 +10,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/puzzle/box_item_ani.h"
-#include "game/puzzle/delete_panel.h"
+#include "game/puzzle/editor/delete_panel.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_main.h"

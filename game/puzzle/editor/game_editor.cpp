@@ -1,0 +1,309 @@
+#include "game/puzzle/editor/game_editor.h"
+
+#include <span>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "game/core/data_mgr.h"
+#include "game/menus/ui_tips.h"
+#include "game/puzzle/editor/editor_level_files.h"
+#include "game/puzzle/obj_items.h"
+#include "game/tables/box_config.h"
+#include "game/tables/food_config.h"
+
+ENGINE_REGISTER_COMPONENT(GameEditor);
+
+namespace {
+
+const engine::Color kGreen{0.35f, 0.8f, 0.35f, 1};
+const engine::Color kRed{0.9f, 0.25f, 0.2f, 1};
+const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
+
+void Tint(const engine::Ref<engine::Image>& image, const engine::Color& c) {
+  if (image) image->color = c;
+}
+
+void Wire(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+  if (button) button->onClick.AddListener(std::move(action));
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+    parts.push_back(text.substr(start, at - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string Trim(std::string t) {
+  const char* blank = " \t\r\n";
+  t.erase(0, t.find_first_not_of(blank));
+  t.erase(t.find_last_not_of(blank) + 1);
+  return t;
+}
+
+std::optional<engine::Vector3> Vector(const std::string& text) {
+  auto parts = Split(text, '|');
+  if (parts.size() != 3) return std::nullopt;
+  engine::Vector3 v;
+  for (int k = 0; k < 3; ++k) {
+    auto f = engine::ParseFloat(parts[k]);
+    if (!f) return std::nullopt;
+    v[k] = *f;
+  }
+  return v;
+}
+
+}  // namespace
+
+void GameEditor::Awake() {
+  DataMgr::isEditorLevel = true;
+}
+
+void GameEditor::OnValidate() {
+  auto collect = [](const Ref<engine::Transform>& content, std::vector<Ref<engine::Button>>& buttons,
+                    std::vector<Ref<ObjItems>>& samples) {
+    buttons.clear();
+    samples.clear();
+    if (!content) return;
+    for (engine::Transform* child : content->children()) {
+      buttons.push_back(child->gameObject().GetComponent<engine::Button>());
+      auto kids = child->children();
+      samples.push_back(kids.empty() ? nullptr : kids.front()->gameObject().GetComponent<ObjItems>());
+    }
+  };
+  collect(boxContent, list_box_Btn, list_box_ObjItems);
+  collect(objitemsContent, list_objItem_Btn, list_objItem_ObjItems);
+}
+
+void GameEditor::Start() {
+  Tint(btnBox_image, kGreen);
+  Tint(btnObjitem_image, engine::Color::White());
+  if (boxitems) boxitems->SetActive(true);
+  if (objitems) objitems->SetActive(false);
+  Wire(btnbox, [this] { BtnBox(); });
+  Wire(btnobjitem, [this] { BtnObjItem(); });
+  Wire(btnSave, [this] { Save(); });
+  Wire(btnDelete, [this] { Delete(); });
+  Wire(btnNormal, [this] { BtnNormal(); });
+  Wire(btnFinish, [this] { BtnFinish(); });
+  Wire(btnLevelLeft, [this] { BtnLevelLeft(); });
+  Wire(btnLevelRight, [this] { BtnLevelRight(); });
+  for (size_t i = 0; i < list_box_Btn.size(); ++i)
+    Wire(list_box_Btn[i], [this, i] { BoxCreate(static_cast<int>(i)); });
+  for (size_t i = 0; i < list_objItem_Btn.size(); ++i)
+    Wire(list_objItem_Btn[i], [this, i] { ObjItemCreate(static_cast<int>(i)); });
+  isSelectNormal = 0;
+  Tint(imgNormal, kGreen);
+  Tint(imgFinish, engine::Color::White());
+  if (txtLevel) {
+    txtLevel->SetTextWithoutNotify(engine::ToText(level));
+    txtLevel->onValueChanged.AddListener([this](const std::string& text) { TxtLevelChange(text); });
+  }
+  Read(1);
+}
+
+void GameEditor::BtnBox() {
+  if (boxitems && boxitems->activeSelf()) return;
+  isSelectType = 0;
+  Tint(btnBox_image, kGreen);
+  Tint(btnObjitem_image, engine::Color::White());
+  if (boxitems) boxitems->SetActive(true);
+  if (objitems) objitems->SetActive(false);
+}
+
+void GameEditor::BtnObjItem() {
+  if (objitems && objitems->activeSelf()) return;
+  isSelectType = 1;
+  Tint(btnBox_image, engine::Color::White());
+  Tint(btnObjitem_image, kGreen);
+  if (boxitems) boxitems->SetActive(false);
+  if (objitems) objitems->SetActive(true);
+}
+
+ObjItems* GameEditor::Copy(const Ref<ObjItems>& sample) {
+  if (!sample || !game) return nullptr;
+  engine::GameObject* copy = engine::Instantiate(sample->gameObject(), game.get());
+  copy->SetActive(true);
+  copy->transform().SetLocalPosition({0, 0, 0});
+  copy->transform().SetLocalScale({1, 1, 1});
+  auto* item = copy->GetComponent<ObjItems>();
+  item->SetEnabled(true);
+  return item;
+}
+
+void GameEditor::BoxCreate(int i) {
+  if (i < 0 || i >= static_cast<int>(list_box_ObjItems.size())) return;
+  ObjItems* box = Copy(list_box_ObjItems[i]);
+  if (!box) return;
+  box->transform().SetAsFirstSibling();
+  DataMgr::list_create_Box.push_back(box);
+  DataMgr::list_rectbox.push_back(dynamic_cast<engine::RectTransform*>(&box->transform()));
+}
+
+void GameEditor::ObjItemCreate(int i) {
+  if (i < 0 || i >= static_cast<int>(list_objItem_ObjItems.size())) return;
+  if (ObjItems* food = Copy(list_objItem_ObjItems[i])) DataMgr::list_create_Foods.push_back(food);
+}
+
+std::string GameEditor::LevelFilePath(int n) {
+  return engine::DataFolder::Path() + "/RetiredEditor/Level" + std::to_string(n) + ".txt";
+}
+
+std::string GameEditor::WriteOldRecords(const std::vector<ItemsData>& records) {
+  std::string text;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const ItemsData& d = records[i];
+    text += engine::ToText(static_cast<int>(d.type)) + "," + engine::ToText(d.index) + "," +
+            engine::ToText(d.scale.x) + "|" + engine::ToText(d.scale.y) + "|" + engine::ToText(d.scale.z) +
+            "," + (d.ispermanent ? "1" : "0");
+    if (i + 1 < records.size()) text += "$\n";
+  }
+  return text;
+}
+
+std::optional<std::vector<ItemsData>> GameEditor::ReadOldRecords(const std::string& text) {
+  std::vector<ItemsData> records;
+  for (const std::string& raw : Split(text, '$')) {
+    const std::string piece = Trim(raw);
+    if (piece.empty()) continue;
+    auto f = Split(piece, ',');
+    const bool four = f.size() == 4;
+    if (!four && f.size() < 7) return std::nullopt;
+    ItemsData d;
+    auto type = engine::ParseInt(f[0]);
+    auto index = engine::ParseInt(f[1]);
+    auto scale = Vector(f[four ? 2 : 5]);
+    if (!type || !index || !scale) return std::nullopt;
+    d.type = *type == 0 ? itemType::box : itemType::food;
+    d.index = *index;
+    d.scale = *scale;
+    d.ispermanent = Trim(f[four ? 3 : 6]) != "0";
+    records.push_back(d);
+  }
+  return records;
+}
+
+void GameEditor::Read(int n) {
+  if (game)
+    for (engine::Transform* child : game->children()) engine::DestroyImmediate(&child->gameObject());
+  DataMgr::list_create_Box.clear();
+  DataMgr::list_create_Foods.clear();
+  DataMgr::list_rectbox.clear();
+  const std::string path = LevelFilePath(n);
+  if (!engine::Files::FileExists(path)) {
+    ShowTips("这个关卡没有数据不能读取，请配置关卡", 1);
+    return;
+  }
+  isHadLevelData = true;
+  auto records = ReadOldRecords(engine::Files::ReadAllText(path));
+  if (!records) {
+    engine::Log::Error("retired editor: level file \"" + path + "\" is not in its layout");
+    records.emplace();
+  }
+  for (const ItemsData& record : *records) {
+    const bool box = record.type == itemType::box;
+    const Class_BoxConfig* boxRow = box ? BoxConfig::list.Find(record.index) : nullptr;
+    const Class_FoodConfig* foodRow = box ? nullptr : FoodConfig::list.Find(record.index);
+    if (!boxRow && !foodRow) {
+      engine::Log::Error("retired editor: no model " + engine::ToText(record.index));
+      break;
+    }
+    auto prefab = engine::Resources::LoadPrefab(box ? "Prefabs/Model/Box/" + boxRow->PrefabsName
+                                                    : "Prefabs/Model/Food/" + foodRow->PrefabsName);
+    if (!prefab) continue;
+    engine::GameObject* object = prefab->Instantiate(game.get());
+    auto* item = object->GetComponent<ObjItems>();
+    if (!item) item = object->AddComponent<ObjItems>();
+    const itemType kind = item->data.type;
+    item->data = record;
+    item->data.type = box ? itemType::box : kind;
+    if (box) {
+      DataMgr::list_create_Box.push_back(item);
+      DataMgr::list_rectbox.push_back(dynamic_cast<engine::RectTransform*>(&item->transform()));
+    } else {
+      DataMgr::list_create_Foods.push_back(item);
+    }
+    item->ResetInit(0);
+  }
+  isSelectNormal = 0;
+  Tint(imgNormal, kGreen);
+  Tint(imgFinish, engine::Color::White());
+}
+
+void GameEditor::Save() {
+  if (DataMgr::list_create_Box.empty()) return ShowTips("保存数据失败，不能没有盒子", 1);
+  if (DataMgr::list_create_Foods.empty()) return ShowTips("保存数据失败，不能没有物件", 1);
+  std::vector<ItemsData> records;
+  for (auto* list : {&DataMgr::list_create_Box, &DataMgr::list_create_Foods})
+    for (auto& item : *list) {
+      if (!item) continue;
+      item->data.scale = item->transform().localScale();
+      records.push_back(item->data);
+    }
+  const std::string text = WriteOldRecords(records);
+  const std::string path = LevelFilePath(level);
+  try {
+    engine::Files::CreateDirectory(engine::DataFolder::Path() + "/RetiredEditor");
+    engine::Files::ReplaceAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("retired editor save: ") + e.what());
+  }
+}
+
+void GameEditor::ShowTips(const std::string& tips, float staryTime) {
+  engine::Log::Warning("retired editor: " + tips);
+  if (!uiTips) return;
+  uiTips->gameObject().SetActive(true);
+  uiTips->transform().SetAsLastSibling();
+  uiTips->SetTips(tips, staryTime);
+}
+
+void GameEditor::Delete() {
+  editor_isDelete = !editor_isDelete;
+  Tint(imgDelete, editor_isDelete ? kRed : kGrey);
+}
+
+void GameEditor::BtnNormal() {
+  if (isSelectNormal == 0) return;
+  isSelectNormal = 0;
+  Tint(imgNormal, kGreen);
+  Tint(imgFinish, engine::Color::White());
+}
+
+void GameEditor::BtnFinish() {
+  if (isSelectNormal == 1) return;
+  isSelectNormal = 1;
+  Tint(imgNormal, engine::Color::White());
+  Tint(imgFinish, kGreen);
+}
+
+void GameEditor::BtnLevelLeft() {
+  if (level >= 2 && txtLevel) txtLevel->SetText(engine::ToText(level - 1));
+}
+
+void GameEditor::BtnLevelRight() {
+  if (txtLevel && level < editor_files::kMaxLevel) txtLevel->SetText(engine::ToText(level + 1));
+}
+
+void GameEditor::TxtLevelChange(const std::string& text) {
+  std::optional<int> parsed = editor_files::ParseLevelField(text);
+  if (!parsed) return;
+  level = *parsed;
+  if (txtLevel && txtLevel->text() != engine::ToText(level))
+    txtLevel->SetTextWithoutNotify(engine::ToText(level));
+  editor_isDelete = false;
+  Tint(imgDelete, kGrey);
+  Read(level);
+}

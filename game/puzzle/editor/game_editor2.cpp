@@ -1,0 +1,263 @@
+#include "game/puzzle/editor/game_editor2.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/text.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/editor/delete_panel.h"
+#include "game/puzzle/editor/editor_level_files.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
+#include "game/puzzle/puzzle_services.h"
+
+ENGINE_REGISTER_COMPONENT(GameEditor2);
+
+namespace {
+
+const engine::Color kGreen{0.35f, 0.8f, 0.35f, 1};
+const engine::Color kWhite = engine::Color::White();
+
+void Tint(const engine::Ref<engine::Image>& image, bool green) {
+  if (image) image->color = green ? kGreen : kWhite;
+}
+
+void Wire(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+  if (button) button->onClick.AddListener(std::move(action));
+}
+
+}  // namespace
+
+void GameEditor2::Awake() {
+  Instance = this;
+  DataMgr::isEditorLevel = true;
+  LevelHost::SetEditor(this);
+}
+
+void GameEditor2::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+  if (LevelHost::Current() == this) LevelHost::SetEditor(nullptr);
+  DataMgr::isEditorLevel = false;
+}
+
+void GameEditor2::OnValidate() {
+  auto collect = [](const Ref<engine::Transform>& content, std::vector<Ref<engine::Button>>& buttons,
+                    std::vector<Ref<ObjItems>>& samples) {
+    buttons.clear();
+    samples.clear();
+    if (!content) return;
+    for (engine::Transform* child : content->children()) {
+      buttons.push_back(child->gameObject().GetComponent<engine::Button>());
+      auto kids = child->children();
+      samples.push_back(kids.empty() ? nullptr : kids.front()->gameObject().GetComponent<ObjItems>());
+    }
+  };
+  collect(boxContent, list_box_Btn, list_box_Objs);
+  collect(itemContent, list_item_Btn, list_item_Objs);
+}
+
+void GameEditor2::Start() {
+  // The editor starts on a click-mode level, whatever a previous scene left behind.
+  DataMgr::modetype = modeType::clickmode;
+  Tint(btnBox_image, true);
+  Tint(btnitem_image, false);
+  if (boxobjs) boxobjs->SetActive(true);
+  if (itemobjs) itemobjs->SetActive(false);
+  Tint(btnEditor_image, true);
+  Tint(btnPlay_image, false);
+  Tint(btnClick_image, true);
+  Tint(btnDrag_image, false);
+
+  if (txtLevel) txtLevel->SetTextWithoutNotify(engine::ToText(level));
+  WireButtons();
+  Tint(btnDelete_image, false);
+  isDelete = false;
+  if (btnReycleBox) btnReycleBox->gameObject().SetActive(false);
+  isSelectEditor = 0;
+  SetActive(ObjCreate, true);
+  if (putInModeDragPanel) putInModeDragPanel->gameObject().SetActive(true);
+  if (deletePanel) deletePanel->gameObject().SetActive(false);
+  SetActive(foodTray, false);
+  if (foodslider) foodsliderInitPos = foodslider->localPosition();
+  Read(1);
+  CameraMove();
+}
+
+void GameEditor2::WireButtons() {
+  Wire(btnbox, [this] { BtnBox(); });
+  Wire(btnobjitem, [this] { BtnObjItem(); });
+  Wire(btnEditor, [this] { BtnEditor(); });
+  Wire(btnPlay, [this] { BtnPlay(); });
+  Wire(btnClick, [this] { BtnClick(); });
+  Wire(btnDrag, [this] { BtnDrag(); });
+  Wire(btnSave, [this] { Save(); });
+  Wire(btnLevelLeft, [this] { BtnLevelLeft(); });
+  Wire(btnLevelRight, [this] { BtnLevelRight(); });
+  if (txtLevel)
+    txtLevel->onValueChanged.AddListener([this](const std::string& text) { TxtLevelChange(text); });
+  Wire(btnDelete, [this] { BtnDelete(); });
+  Wire(btnReycleBox, [this] { BtnReycleBox(); });
+  Wire(btnReycleCreate, [this] { BtnReycleCreate(); });
+  for (size_t i = 0; i < list_box_Btn.size(); ++i)
+    Wire(list_box_Btn[i], [this, i] { BoxCreate(static_cast<int>(i)); });
+  for (size_t i = 0; i < list_item_Btn.size(); ++i)
+    Wire(list_item_Btn[i], [this, i] { ItemCreate(static_cast<int>(i)); });
+}
+
+void GameEditor2::Toast(const std::string& text) {
+  toasts_.push_back(text);
+  PuzzleToast(text, 1);
+}
+
+void GameEditor2::SetActive(const Ref<engine::Transform>& t, bool active) {
+  if (t) t->gameObject().SetActive(active);
+}
+
+void GameEditor2::SliderHome() {
+  if (foodslider) foodslider->SetLocalPosition(foodsliderInitPos);
+}
+
+void GameEditor2::CameraMove() {
+  if (!GameCamera) return;
+  engine::Tweens::Kill(*GameCamera);
+  GameCamera->SetLocalPosition(gamecamera_init_pos);
+  GameCamera->SetLocalEulerAngles(gamecamera_init_euler);
+  engine::Tweens::DOLocalMove(*GameCamera, gamecamera_target_pos, 1).SetEase(engine::Ease::Linear);
+  engine::Tweens::DOLocalRotate(*GameCamera, gamecamera_target_euler, 1).SetEase(engine::Ease::Linear);
+}
+
+void GameEditor2::BtnBox() {
+  if (itemobjs && !itemobjs->activeSelf()) return;
+  isSelectType = 0;
+  Tint(btnBox_image, true);
+  Tint(btnitem_image, false);
+  if (boxobjs) boxobjs->SetActive(true);
+  if (itemobjs) itemobjs->SetActive(false);
+}
+
+void GameEditor2::BtnObjItem() {
+  if (boxobjs && !boxobjs->activeSelf()) return;
+  isSelectType = 1;
+  Tint(btnBox_image, false);
+  Tint(btnitem_image, true);
+  if (boxobjs) boxobjs->SetActive(false);
+  if (itemobjs) itemobjs->SetActive(true);
+}
+
+void GameEditor2::BtnPlay() {
+  if (isSelectEditor != 0) return;
+  isSelectEditor = 1;
+  Tint(btnEditor_image, false);
+  Tint(btnPlay_image, true);
+  SetActive(ObjCreate, false);
+  if (putInModeDragPanel) putInModeDragPanel->gameObject().SetActive(true);
+  SliderHome();
+  if (btnReycleBox) btnReycleBox->gameObject().SetActive(false);
+  Read(level);
+}
+
+void GameEditor2::BtnEditor() {
+  if (isSelectEditor != 1) return;
+  isSelectEditor = 0;
+  Tint(btnEditor_image, true);
+  Tint(btnPlay_image, false);
+  SetActive(ObjCreate, true);
+  if (putInModeDragPanel) putInModeDragPanel->gameObject().SetActive(true);
+  SliderHome();
+  if (btnReycleBox) btnReycleBox->gameObject().SetActive(false);
+  Read(level);
+}
+
+void GameEditor2::BtnClick() {
+  if (isSelectEditor != 0 || DataMgr::modetype != modeType::Dragmode) return;
+  DataMgr::modetype = modeType::clickmode;
+  ShowModeSwitches();
+  SliderHome();
+  Read(level);
+}
+
+void GameEditor2::BtnDrag() {
+  if (isSelectEditor != 0 || DataMgr::modetype != modeType::clickmode) return;
+  DataMgr::modetype = modeType::Dragmode;
+  ShowModeSwitches();
+  SliderHome();
+  Read(level);
+}
+
+void GameEditor2::ShowModeSwitches() {
+  const bool drag = DataMgr::modetype == modeType::Dragmode;
+  Tint(btnClick_image, !drag);
+  Tint(btnDrag_image, drag);
+  SetActive(foodTray, drag);
+  SetActive(foodslider, !drag);
+}
+
+void GameEditor2::BtnLevelLeft() {
+  if (level < 2 || !txtLevel) return;
+  txtLevel->SetText(engine::ToText(level - 1));
+}
+
+void GameEditor2::BtnLevelRight() {
+  if (!txtLevel || level >= editor_files::kMaxLevel) return;
+  txtLevel->SetText(engine::ToText(level + 1));
+}
+
+void GameEditor2::TxtLevelChange(const std::string& text) {
+  if (text.empty()) return;
+  std::optional<int> parsed = editor_files::ParseLevelField(text);
+  if (!parsed) return;
+  level = *parsed;
+  if (txtLevel && txtLevel->text() != engine::ToText(level))
+    txtLevel->SetTextWithoutNotify(engine::ToText(level));
+  switchlevel = true;
+  Read(level);
+}
+
+void GameEditor2::BtnReycleBox() {
+  if (putInModeDragPanel) putInModeDragPanel->ReycleBoxAni();
+}
+
+void GameEditor2::BtnReycleCreate() {
+  if (ObjCreate) ObjCreate->gameObject().SetActive(!ObjCreate->gameObject().activeSelf());
+}
+
+void GameEditor2::ShowRecycleButton(bool shown) {
+  if (btnReycleBox) btnReycleBox->gameObject().SetActive(shown);
+}
+
+void GameEditor2::ActiveDragModeTips() {
+  if (ObjItems* box = DataMgr::curSeleteBox_Click.get())
+    if (box->checkPointManager) box->checkPointManager->SetPointActive(nullptr);
+  for (auto& ref : DataMgr::list_allDragModePutInTips) {
+    if (!ref) continue;
+    if (isSelectEditor == 0) {
+      ref->gameObject().SetActive(true);
+      continue;
+    }
+    ref->gameObject().SetActive(!ref->isPutIn &&
+                                ref->data.DragModePutInSequence == DataMgr::DragModePutInSequenceIndex);
+  }
+}
+
+void GameEditor2::CheckGameOver() {
+  if (DataMgr::modetype == modeType::Dragmode) {
+    auto group = DataMgr::dic_curDragModePutInSequenceIndexObj.find(DataMgr::DragModePutInSequenceIndex);
+    bool stepDone = true;
+    if (group != DataMgr::dic_curDragModePutInSequenceIndexObj.end())
+      for (auto& target : group->second)
+        if (target && !target->isPutIn) stepDone = false;
+    if (stepDone) ++DataMgr::DragModePutInSequenceIndex;
+    ActiveDragModeTips();
+    for (auto& target : DataMgr::list_allDragModePutInTips)
+      if (target && !target->isPutIn) return;
+    Toast(kWinToast);
+    return;
+  }
+  for (auto& food : DataMgr::list_create_Foods)
+    if (food && !food->isPutIn) return;
+  Toast(kWinToast);
+}

@@ -1,0 +1,307 @@
+// The level editor in its own scene, driven as a designer would: palette, switches, Save.
+#include "game/puzzle/editor/game_editor2.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/layers.h"
+#include "engine/input/input.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/dish_items.h"
+#include "game/puzzle/editor/delete_panel.h"
+#include "game/puzzle/editor/editor_level_files.h"
+#include "game/puzzle/level_check.h"
+#include "game/puzzle/level_text.h"
+#include "game/puzzle/obj_items.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Harness;
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+const std::string kPalette = "UIRoot/MainCanvas/ObjCreate/";
+const std::string kTop = "UIRoot/MainCanvas/TopBar/";
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    levels = testing_support::MakeTempDir("editor-levels");
+    for (const char* name : {"Level1.txt", "Level25.txt"})
+      fs::copy_file(fs::path(LUNCHBOX_ASSET_DIR) / "Data" / name, levels / name);
+  }
+  void TearDown() override {
+    h.reset();
+    editor_files::SetLevelFolder("");
+    fs::remove_all(levels);
+  }
+  void Open() {
+    driver::HostOptions options;
+    options.scene = "editor";
+    options.levelDir = levels.string();
+    h = std::make_unique<Harness>(options);
+    h->Run("frames 3");
+    editor = GameEditor2::Instance.get();
+    ASSERT_NE(editor, nullptr);
+  }
+  void Tap(const std::string& path) { h->Run("tap " + path + "\nframes 1"); }
+  void Level(int n) { h->Run("type " + kTop + "txtLevel " + std::to_string(n) + "\nframes 1"); }
+  // The palette button that makes this box or food.
+  int BoxButton(int boxId) const {
+    for (size_t i = 0; i < editor->list_box_Objs.size(); ++i)
+      if (editor->list_box_Objs[i]->data.index == boxId) return static_cast<int>(i);
+    ADD_FAILURE() << "no box " << boxId;
+    return 0;
+  }
+  int ItemButton(int foodId) const {
+    for (size_t i = 0; i < editor->list_item_Objs.size(); ++i)
+      if (editor->list_item_Objs[i]->data.index == foodId) return static_cast<int>(i);
+    ADD_FAILURE() << "no food " << foodId;
+    return 0;
+  }
+  void TapBox(int boxId) { Tap(kPalette + "boxobjs/boxContent/box" + std::to_string(BoxButton(boxId))); }
+  void TapFood(int foodId) {
+    if (editor->isSelectType != 1) Tap(kPalette + "btnobjitem");
+    Tap(kPalette + "itemobjs/itemContent/item" + std::to_string(ItemButton(foodId)));
+  }
+  std::string LastToast() const { return editor->toasts().empty() ? "" : editor->toasts().back(); }
+
+  fs::path levels;
+  std::unique_ptr<Harness> h;
+  GameEditor2* editor = nullptr;
+};
+
+TEST_F(EditorTest, StartsEditingLevelOneInItsOwnDataFolder) {
+  Open();
+  EXPECT_EQ(editor->isSelectEditor, 0);
+  EXPECT_EQ(editor->level, 1);
+  EXPECT_TRUE(DataMgr::isEditorLevel);
+  EXPECT_EQ(DataMgr::list_create_Box.size(), 1u);
+  EXPECT_EQ(DataMgr::list_create_Foods.size(), 6u);
+  EXPECT_TRUE(editor->toasts().empty());
+  EXPECT_EQ(engine::DataFolder::Path(), (h->dataDir() / "editor").string());
+  EXPECT_EQ(h->Output("print-screens").find("UIStart"), std::string::npos);
+}
+
+TEST_F(EditorTest, ClickAndDragFixturesRoundTripByteForByte) {
+  Open();
+  for (int n : {1, 25}) {
+    SCOPED_TRACE(n);
+    const std::string original = Slurp(levels / ("Level" + std::to_string(n) + ".txt"));
+    Level(n);
+    ASSERT_TRUE(editor->toasts().empty() || editor->toasts().back().rfind(GameEditor2::kSavedToast, 0) == 0)
+        << LastToast();
+    Tap(kTop + "btnSave");
+    EXPECT_EQ(LastToast(),
+              GameEditor2::kSavedToast + (levels / ("Level" + std::to_string(n) + ".txt")).string());
+    EXPECT_EQ(Slurp(levels / ("Level" + std::to_string(n) + ".txt")), original);
+    EXPECT_EQ(Slurp(levels / ("Level" + std::to_string(n) + ".txt.bak")), original);
+  }
+}
+
+TEST_F(EditorTest, RefusalsShowTheirToasts) {
+  Open();
+  Level(7);  // no file
+  EXPECT_EQ(LastToast(), GameEditor2::kNoFileToast);
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(LastToast(), GameEditor2::kNoBoxToast);
+  TapBox(1);
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(LastToast(), GameEditor2::kNoFoodToast);
+  EXPECT_FALSE(fs::exists(levels / "Level7.txt"));
+
+  Level(25);  // a drag-mode file, opened from the field: the editor follows its mode
+  EXPECT_EQ(DataMgr::modetype, modeType::Dragmode);
+  Tap(kTop + "btnClick");  // the mode switch reads it again and refuses it
+  EXPECT_EQ(LastToast(), GameEditor2::kOtherModeToast);
+  EXPECT_TRUE(DataMgr::list_create_Box.empty());
+
+  Tap(kTop + "btnPlay");
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(LastToast(), GameEditor2::kSaveInPlayToast);
+}
+
+TEST_F(EditorTest, SaveAsksBeforeReplacingAFileItCouldNotRead) {
+  Write(levels / "Level4.txt", "0,0,1,broken$");
+  Open();
+  Level(4);
+  EXPECT_EQ(LastToast().rfind(GameEditor2::kBadFileToast, 0), 0u) << LastToast();
+  TapBox(1);
+  TapFood(71);
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(LastToast(), GameEditor2::kAskReplaceToast);
+  EXPECT_EQ(Slurp(levels / "Level4.txt"), "0,0,1,broken$");
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(LastToast().rfind(GameEditor2::kSavedToast, 0), 0u);
+  EXPECT_EQ(Slurp(levels / "Level4.txt.bak"), "0,0,1,broken$");
+  EXPECT_TRUE(ReadLevelText(Slurp(levels / "Level4.txt")).ok());
+}
+
+TEST_F(EditorTest, LevelFieldAndArrows) {
+  Open();
+  struct Case {
+    const char* text;
+    int level;
+  } cases[] = {{"0", 1}, {"-3", 1}, {"25", 25}, {"abc", 25}, {"10000", 25}, {"", 25}, {"1", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    editor->txtLevel->SetText(c.text);
+    h->Run("frames 1");
+    EXPECT_EQ(editor->level, c.level);
+  }
+  Tap(kTop + "btnLevelLeft");
+  EXPECT_EQ(editor->level, 1);
+  Tap(kTop + "btnLevelRight");
+  EXPECT_EQ(editor->level, 2);
+}
+
+TEST_F(EditorTest, BoxesStackByFamilyOrReplaceTheStack) {
+  Open();
+  Level(9);
+  TapBox(25);
+  const float y0 = DataMgr::list_create_Box[0]->transform().localPosition().y;
+  TapBox(26);  // one family: stacks
+  ASSERT_EQ(DataMgr::list_create_Box.size(), 2u);
+  const float s = DataMgr::list_create_Box[1]->data.scale.y;
+  EXPECT_NEAR(DataMgr::list_create_Box[1]->transform().localPosition().y, y0 + s * 0.5f, 1e-4f);
+  for (auto& box : DataMgr::list_create_Box) {
+    EXPECT_FLOAT_EQ(box->transform().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(box->transform().localPosition().z, 1);
+  }
+  TapBox(25);
+  ASSERT_EQ(DataMgr::list_create_Box.size(), 3u);
+  EXPECT_NEAR(DataMgr::list_create_Box[2]->transform().localPosition().y, y0 + s * 1.0f, 1e-4f);
+  TapBox(27);  // another model: replaces the stack
+  ASSERT_EQ(DataMgr::list_create_Box.size(), 1u);
+  EXPECT_EQ(editor->boxPoint->children().size(), 1u);
+  EXPECT_FLOAT_EQ(DataMgr::list_create_Box[0]->transform().localPosition().z, 0);
+  TapBox(27);
+  EXPECT_EQ(DataMgr::list_create_Box.size(), 2u);
+}
+
+TEST_F(EditorTest, FoodsGetADishPerKindAndAreLaidOutOnIt) {
+  Open();
+  Level(9);
+  TapFood(71);
+  ASSERT_EQ(DataMgr::list_create_Dish.size(), 1u);
+  ObjItems& dish = *DataMgr::list_create_Dish[0];
+  EXPECT_EQ(dish.data.type, itemType::dish);
+  EXPECT_EQ(dish.gameObject().layer(), engine::LayerMask::NameToLayer("Dish"));
+  // The palette's foods go on the hot-dog wrapper, one row of two slots.
+  ASSERT_EQ(dish.gameObject().GetComponent<DishItems>()->row, 1);
+  ASSERT_EQ(dish.gameObject().GetComponent<DishItems>()->col, 2);
+  const float Z = dish.transform().localScale().z;
+  auto pos = [](size_t i) { return DataMgr::list_create_Foods[i]->transform().localPosition(); };
+  EXPECT_NEAR(pos(0).x, -Z / 4, 1e-4f);  // a single food is not centred
+  EXPECT_NEAR(pos(0).y, 0.1f, 1e-4f);
+  TapFood(71);
+  EXPECT_NEAR(pos(1).x, Z / 4, 1e-4f);
+  TapFood(71);
+  const float A = DataMgr::list_create_Foods[0]->transform().localScale().y;
+  EXPECT_NEAR(pos(2).x, -Z / 4, 1e-4f);
+  EXPECT_NEAR(pos(2).y, 0.1f + A / 4, 1e-4f);
+  EXPECT_NEAR(pos(0).y, 0.1f, 1e-4f);
+
+  TapFood(45);
+  TapFood(72);
+  ASSERT_EQ(DataMgr::list_create_Dish.size(), 3u);
+  EXPECT_FLOAT_EQ(DataMgr::list_create_Dish[1]->transform().localPosition().x, 1.5f);
+  EXPECT_FLOAT_EQ(DataMgr::list_create_Dish[2]->transform().localPosition().x, 3.0f);
+  EXPECT_FLOAT_EQ(DataMgr::rightmostDish_x_Click, 3.0f);
+
+  // Deleting the last food of a kind takes its dish; the others close up.
+  ObjItems* only45 = DataMgr::dic_create_Foods[45].front().get();
+  editor->DeleteObj(only45);
+  h->Run("frames 1");
+  ASSERT_EQ(DataMgr::list_create_Dish.size(), 2u);
+  EXPECT_FLOAT_EQ(DataMgr::dic_create_dish[71]->transform().localPosition().x, 0);
+  EXPECT_FLOAT_EQ(DataMgr::dic_create_dish[72]->transform().localPosition().x, 1.5f);
+  EXPECT_EQ(DataMgr::dic_create_Foods.count(45), 0u);
+  EXPECT_EQ(DataMgr::list_create_Foods.size(), 4u);
+}
+
+TEST_F(EditorTest, PaletteIsOffInPlayAndWhileDeleting) {
+  Open();
+  Level(9);
+  Tap(kTop + "btnDelete");
+  EXPECT_TRUE(editor->isDelete);
+  EXPECT_TRUE(editor->deletePanel->gameObject().activeSelf());
+  TapBox(1);
+  EXPECT_TRUE(DataMgr::list_create_Box.empty());
+  Tap(kTop + "btnDelete");
+  EXPECT_FALSE(editor->deletePanel->gameObject().activeSelf());
+  editor->BtnPlay();
+  editor->BoxCreate(0);
+  editor->ItemCreate(0);
+  EXPECT_TRUE(DataMgr::list_create_Box.empty());
+  EXPECT_TRUE(DataMgr::list_create_Foods.empty());
+}
+
+TEST_F(EditorTest, DeleteOverlayTakesTheObjectUnderThePointer) {
+  Open();
+  Level(9);
+  TapBox(1);
+  TapFood(71);
+  Tap(kTop + "btnDelete");
+  auto screenOf = [](const engine::Vector3& world) {
+    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    return engine::Vector2(s.x, s.y);
+  };
+  // The food is on "Default" and is taken; its dish, on "Dish" while it holds a food, is not.
+  ObjItems* food = DataMgr::list_create_Foods[0].get();
+  const engine::Vector2 onFood = screenOf(food->transform().position());
+  EXPECT_EQ(DeletePanel::PickAt(onFood), food);
+  engine::Input::SimulatePointerDown(onFood);
+  h->Run("frames 1");
+  engine::Input::SimulatePointerUp(onFood);
+  h->Run("frames 2");
+  EXPECT_TRUE(DataMgr::list_create_Foods.empty());
+  EXPECT_TRUE(DataMgr::list_create_Dish.empty());
+
+  ObjItems* box = DataMgr::list_create_Box[0].get();
+  EXPECT_EQ(DeletePanel::PickAt(screenOf(box->transform().position())), box);
+  editor->DeleteObj(box);
+  h->Run("frames 1");
+  EXPECT_TRUE(DataMgr::list_create_Box.empty());
+}
+
+// A level made from the palette through the driver, saved, checked, then test-played.
+TEST_F(EditorTest, PaletteLevelIsSavedCheckedAndTestPlayedToTheWinToast) {
+  Open();
+  Level(12);
+  TapBox(1);
+  for (int i = 0; i < 6; ++i) TapFood(71);
+  Tap(kTop + "btnSave");
+  ASSERT_EQ(LastToast().rfind(GameEditor2::kSavedToast, 0), 0u) << LastToast();
+  const std::string text = Slurp(levels / "Level12.txt");
+  LevelCheckReport report = CheckLevelText(text, 0);
+  EXPECT_TRUE(report.ok()) << report.Summary();
+
+  Tap(kTop + "btnPlay");
+  EXPECT_EQ(editor->isSelectEditor, 1);
+  EXPECT_EQ(DataMgr::list_create_Foods.size(), 6u);
+  h->Run("autoplay");
+  EXPECT_EQ(LastToast(), GameEditor2::kWinToast);
+  int wins = 0;
+  for (auto& t : editor->toasts()) wins += t == GameEditor2::kWinToast;
+  EXPECT_EQ(wins, 1);
+}
+
+}  // namespace
