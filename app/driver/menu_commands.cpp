@@ -1,12 +1,11 @@
-// Commands for the menu screens a tester drives:
-//   open SCREEN [main|popup]     opens a screen by name (the ones only a template opens, too)
-//   choose PATH INDEX            picks option INDEX of the drop-down at PATH, as a player would
-//   pay-repeat PRODUCT_ID        the store answers the newest payment again with success
-//   sticker-move DX DY SCALE     the top box's sticker being placed moved by (DX, DY) on the lid
-//                                and scaled by SCALE, as the drag panel does
+// Commands for the menu screens a tester drives: opening a screen that only a template opens,
+// picking a drop-down option, a repeated store answer, and the decoration editor's sticker
+// moved and scaled as the drag panel does.
+#include <limits>
+
+#include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "app/driver/inspect.h"
-#include "engine/core/text.h"
 #include "engine/ui/dropdown.h"
 #include "game/core/ui_manager.h"
 #include "game/online/quarnel_listeners.h"
@@ -17,52 +16,55 @@
 namespace driver {
 namespace {
 
-double Number(const std::string& word) {
-  const auto n = engine::ParseDouble(word);
-  if (!n) throw CommandError("expected a number, not \"" + word + "\"");
-  return *n;
+constexpr double kBig = std::numeric_limits<float>::max();
+
+void Open(Driver& d, const Args& a) {
+  if (a.size() == 2 && a[1] != "main" && a[1] != "popup")
+    throw CommandError("usage: open SCREEN [main|popup]");
+  if (!UIManager::Instance()->OpenUI(a[0], nullptr, a.size() < 2 || a[1] == "popup"))
+    throw CommandError("no screen named " + a[0]);
+  d.Frames(1);
 }
 
-const bool registered = [] {
-  RegisterCommand("open", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "main" && a[1] != "popup"))
-      throw CommandError("usage: open SCREEN [main|popup]");
-    if (!UIManager::Instance()->OpenUI(a[0], nullptr, a.size() < 2 || a[1] == "popup"))
-      throw CommandError("no screen named " + a[0]);
-    d.Frames(1);
-  });
-  RegisterCommand("choose", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() != 2) throw CommandError("usage: choose PATH INDEX");
-    auto* dropdown = FindObject(a[0]).GetComponent<engine::Dropdown>();
-    if (!dropdown) throw CommandError(a[0] + " is not a drop-down");
-    const int index = static_cast<int>(Number(a[1]));
-    if (index < 0 || index >= static_cast<int>(dropdown->options.size()))
-      throw CommandError("no option " + a[1] + " in " + a[0]);
-    dropdown->SetValue(index);
-    d.Frames(1);
-  });
-  RegisterCommand("pay-repeat", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() != 1) throw CommandError("usage: pay-repeat PRODUCT_ID");
-    auto listener = QuarnelSDK::OnPayListener::instance();
-    if (!listener) throw CommandError("no payment was made");
-    listener->onPayed("repeat", a[0]);
-    d.Frames(1);
-  });
-  RegisterCommand("sticker-move", [](Driver& d, const std::vector<std::string>& a) {
-    if (a.size() != 3) throw CommandError("usage: sticker-move DX DY SCALE");
-    UIGame* game = UIGame::Current();
-    BoxChangeColor* deco = game && game->curTopBox ? game->curTopBox->boxChangeColor.get() : nullptr;
-    if (!deco || !deco->curSelectSpriteItem) throw CommandError("no sticker is being placed");
-    engine::Transform& t = deco->curSelectSpriteItem->transform();
-    const float dx = static_cast<float>(Number(a[0])), dy = static_cast<float>(Number(a[1]));
-    const float s = static_cast<float>(Number(a[2]));
-    t.SetLocalPosition(t.localPosition() + engine::Vector3{dx, dy, 0});
-    t.SetLocalScale(t.localScale() * s);
-    deco->isMoveCurSelectSpriteItem = true;
-    d.Frames(1);
-  });
-  return true;
-}();
+void Choose(Driver& d, const Args& a) {
+  const std::string path = Joined(a, 1);
+  auto* dropdown = FindObject(path).GetComponent<engine::Dropdown>();
+  if (!dropdown) throw CommandError(path + " is not a drop-down");
+  const int index = Count(a[0], "an option index");
+  if (index >= static_cast<int>(dropdown->options.size()))
+    throw CommandError("no option " + a[0] + " in " + path);
+  dropdown->SetValue(index);
+  d.Frames(1);
+}
+
+void PayRepeat(Driver& d, const Args& a) {
+  auto listener = QuarnelSDK::OnPayListener::instance();
+  if (!listener) throw CommandError("no payment was made");
+  listener->onPayed("repeat", a[0]);
+  d.Frames(1);
+}
+
+void StickerMove(Driver& d, const Args& a) {
+  UIGame* game = UIGame::Current();
+  BoxChangeColor* deco = game && game->curTopBox ? game->curTopBox->boxChangeColor.get() : nullptr;
+  if (!deco || !deco->curSelectSpriteItem) throw CommandError("no sticker is being placed");
+  engine::Transform& t = deco->curSelectSpriteItem->transform();
+  const auto dx = static_cast<float>(NumberIn(a[0], -kBig, kBig, "a distance"));
+  const auto dy = static_cast<float>(NumberIn(a[1], -kBig, kBig, "a distance"));
+  const auto s = static_cast<float>(NumberIn(a[2], 0.01, 100, "a scale factor"));
+  t.SetLocalPosition(t.localPosition() + engine::Vector3{dx, dy, 0});
+  t.SetLocalScale(t.localScale() * s);
+  deco->isMoveCurSelectSpriteItem = true;
+  d.Frames(1);
+}
+
+const bool registered = RegisterCommands({
+    {"open", "SCREEN [main|popup]", "opens a screen by name (pop-up canvas unless main)", 1, 2, Open},
+    {"choose", "INDEX PATH", "picks option INDEX of the drop-down at PATH", 2, kAnyCount, Choose},
+    {"pay-repeat", "PRODUCT_ID", "the newest payment's store answers success again", 1, 1, PayRepeat},
+    {"sticker-move", "DX DY SCALE", "moves and scales the sticker being placed on the top box's lid", 3, 3,
+     StickerMove},
+});
 
 }  // namespace
 }  // namespace driver

@@ -85,7 +85,7 @@ TEST(MenuScenarios, SettingsSaveAtOnceAndLanguageSwitchesTexts) {
   EXPECT_EQ(save["isBGMMute"], true);
   EXPECT_EQ(save["isSoundMute"], true);
   EXPECT_EQ(save["isVibrate"], false);
-  h.Run("choose UISetting.dropdownLanguage 6\nframes 1\nexpect UISetting.txtTitle EINSTELLUNGEN");
+  h.Run("choose 6 UISetting.dropdownLanguage\nframes 1\nexpect UISetting.txtTitle EINSTELLUNGEN");
   EXPECT_EQ(Save(h)["curLanguage"], 6);
   EXPECT_TRUE(Has(h.Output("print-events"), "Language=DE"));
 }
