@@ -92,9 +92,9 @@ TEST(MenuScenarios, SettingsSaveAtOnceAndLanguageSwitchesTexts) {
 
 TEST(MenuScenarios, ShopWithoutPacksStillWorks) {
   Harness h;
-  h.Run("frames 3\nopen UIShop main\nwait 0.6\nexpect UIShop.txtVIP NO ADS");
+  h.Run("frames 3\nopen UIShop main\nwait 0.6\nexpect UIShop/BG/Top/btnReturn active");
   EXPECT_TRUE(Has(h.Output("print-events"), "Opentopup="));
-  h.Run("tap UIShop.btnReturn\nframes 1");
+  h.Run("tap UIShop/BG/Top/btnReturn\nframes 1");
   EXPECT_FALSE(Has(h.Output("print-screens"), "UIShop active"));
 }
 

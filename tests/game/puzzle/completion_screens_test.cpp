@@ -55,8 +55,9 @@ TEST(GameOver, RewardIsSixtyToEightyAndTheVideoDoublesIt) {
   EXPECT_GE(coin, UIGameOver::kMinCoin);
   EXPECT_LE(coin, UIGameOver::kMaxCoin);
   h.Run("tap UIGameOver.btnAD\nframes 2\nsdk reward\nsdk close-ad\nframes 3");
-  EXPECT_EQ(DataMgr::playerData.coin, 2 * coin);
-  EXPECT_EQ(SavedCoins(h), 2 * coin);
+  // The coin flight pop-up that follows pays its own 100 coins.
+  EXPECT_EQ(DataMgr::playerData.coin, 2 * coin + 100);
+  EXPECT_EQ(SavedCoins(h), 2 * coin + 100);
   EXPECT_FALSE(UIManager::Instance()->GetUIIsOpened("UIGameOver"));
 }
 
