@@ -77,13 +77,18 @@ void UIGuidePanel::OnDestoryUI() {
 }
 
 void UIGuidePanel::Start() {
-  auto canvas = [this](std::optional<Vector3> world) {
-    return world ? guide_panels::CanvasPosition(rect.get(), *world) : Vector2{0, 0};
-  };
-  firstPos = canvas(WorldOf(DataMgr::list_create_Dish, 0));
-  secondPos = canvas(CellOfFirstBox(0));
-  thirdlyEndPos = canvas(CellOfFirstBox(3));
-  fourPos = canvas(WorldOf(DataMgr::list_create_Dish, 1));
+  const std::optional<Vector3> anchors[] = {WorldOf(DataMgr::list_create_Dish, 0), CellOfFirstBox(0),
+                                            CellOfFirstBox(3), WorldOf(DataMgr::list_create_Dish, 1)};
+  // A level without the two dishes and the cells the hand points at gets no tutorial.
+  for (const auto& anchor : anchors)
+    if (!anchor) {
+      StopAll();
+      return;
+    }
+  firstPos = guide_panels::CanvasPosition(rect.get(), *anchors[0]);
+  secondPos = guide_panels::CanvasPosition(rect.get(), *anchors[1]);
+  thirdlyEndPos = guide_panels::CanvasPosition(rect.get(), *anchors[2]);
+  fourPos = guide_panels::CanvasPosition(rect.get(), *anchors[3]);
   if (Guide) Guide->gameObject().SetActive(true);
   if (LastTips) LastTips->gameObject().SetActive(false);
   HandTo(firstPos);
@@ -216,9 +221,14 @@ void UIGuidePanel2::Start() {
     });
     if (match != dishes.end()) dish = (*match)->transform().position();
   }
-  if (dish) firstPos = guide_panels::CanvasPosition(rect.get(), *dish);
-  if (std::optional<Vector3> target = WorldOf(targets, 0))
-    secondPos = guide_panels::CanvasPosition(rect.get(), *target);
+  const std::optional<Vector3> target = WorldOf(targets, 0);
+  // Without a dish or a drag target there is nothing to slide between.
+  if (!dish || !target) {
+    StopAll();
+    return;
+  }
+  firstPos = guide_panels::CanvasPosition(rect.get(), *dish);
+  secondPos = guide_panels::CanvasPosition(rect.get(), *target);
   if (Guide) Guide->SetLocalPosition({firstPos.x, firstPos.y, Guide->localPosition().z});
   PlayFirst();
 }

@@ -52,8 +52,8 @@ void ItemSignIn::Active(int type) {
   if (objGet) objGet->SetActive(type == 2);
 }
 
-const std::array<SignInReward, 7>& UISignIn::Rewards() {
-  static const std::array<SignInReward, 7> rewards = {{
+const std::array<SignInReward, UISignIn::kDays>& UISignIn::Rewards() {
+  static const std::array<SignInReward, kDays> rewards = {{
       {250, 0},
       {0, 7},
       {300, 0},
@@ -97,7 +97,7 @@ void UISignIn::OnPlayerDataChange() {
 void UISignIn::RefreshItem() {
   PlayTimeDown();
   const PlayerData& player = DataMgr::playerData;
-  if (player.reciveSignDays == 7) {
+  if (player.reciveSignDays >= UISignIn::kDays) {
     SetShown(btnClaim, false);
     SetShown(btnNextDay, true);
     if (imgNextDay) imgNextDay->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
@@ -122,7 +122,9 @@ void UISignIn::RefreshItem() {
 
 void UISignIn::GetAward() {
   PlayerData& player = DataMgr::playerData;
-  if (player.reciveSignDays >= 0 && player.reciveSignDays < 7) {
+  // A week fully claimed (or a record that says more) grants nothing and stamps nothing.
+  if (player.reciveSignDays >= kDays) return;
+  if (player.reciveSignDays >= 0) {
     const SignInReward& reward = Rewards()[static_cast<size_t>(player.reciveSignDays)];
     player.coin += reward.coins;
     if (reward.sticker != 0) player.list_SignInUnlockSprite.push_back(reward.sticker);

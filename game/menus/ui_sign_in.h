@@ -42,7 +42,8 @@ class UISignIn : public UIBase {
   ENGINE_FIELDS_WITH_BASE(UISignIn, UIBase, btnClose, btnClaim, btnNextDay, txtCoin, txtTime, list_ItemSignIn)
 
   // The reward by the number of days already claimed (0 to 6).
-  static const std::array<SignInReward, 7>& Rewards();
+  static constexpr int kDays = 7;  // "seven or more" claimed is the finished week
+  static const std::array<SignInReward, kDays>& Rewards();
 
   void OnAwake() override {}
   void OnEnableUI() override {}

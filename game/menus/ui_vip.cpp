@@ -29,7 +29,8 @@ void UIVip::Start() {
 void UIVip::GrantVip(const Class_PricingTable& row) {
   PlayerData& player = DataMgr::playerData;
   player.coin += row.Rewards;
-  player.isVip = true;  // written with the next save
+  player.isVip = true;
+  DataMgr::SavePlayerData();  // a paid grant is on disk before the player is told
   QuarnelApp::ClearBanner();
   if (UITipsManager::Instance) UITipsManager::Instance->ShowTips("Recharge succeeded", 1);
   engine::Log::Info("交易成功");

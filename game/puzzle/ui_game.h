@@ -106,6 +106,9 @@ class UIGame : public UIBase, public LevelHost {
   // Records the pass, moves to the next level, returns home and opens the due pop-ups. Acts
   // only while the game state is GameOver, so that one completion moves on exactly once.
   void NextLevel();
+  // When the current level is the frontier (and not the last level): the first-pass analytics,
+  // the frontier one level on, and a save.
+  void RecordFrontierPass();
   static constexpr const char* kOpeningSequence = "PlayStart";
   static constexpr const char* kCompletionSequence = "PlayGameOverAni";
 
@@ -123,7 +126,6 @@ class UIGame : public UIBase, public LevelHost {
   void SelectFirstDish();
   void OpenDueTutorials();
   void RefreshSelectedDishHint();
-  void RecordFrontierPass();
   void OpenDuePopUps();
   void ResetPutIn();
   void ShowCameraPose(const engine::Vector3& position, const engine::Vector3& euler);

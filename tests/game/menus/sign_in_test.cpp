@@ -94,3 +94,24 @@ TEST_F(SignInTest, CountdownRunsToLocalMidnight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SignInTest, AClaimAtSevenOrMoreDaysGrantsNothing) {
+  for (int days : {7, 8}) {
+    SCOPED_TRACE(days);
+    DataMgr::playerData.reciveSignDays = days;
+    DataMgr::playerData.coin = 10;
+    DataMgr::playerData.lastReciveSignDate = "2026-05-01-09:00:00";
+    UISignIn* s = Open();
+    EXPECT_FALSE(Shown(s->btnClaim));
+    EXPECT_FALSE(s->btnNextDay->interactable);
+    s->GetAward();
+    EXPECT_EQ(DataMgr::playerData.coin, 10);
+    EXPECT_EQ(DataMgr::playerData.reciveSignDays, days);
+    EXPECT_EQ(DataMgr::playerData.lastReciveSignDate, "2026-05-01-09:00:00");
+    Close();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "game/menus/ui_account_delete.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/application.h"
+#include "game/core/data_mgr.h"
+#include "game/core/net_work_manager.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/online/quarnel_app.h"
+
+ENGINE_REGISTER_COMPONENT(UIWarning);
+ENGINE_REGISTER_COMPONENT(UIConfirmDelete);
+
+void UIWarning::Start() {
+  if (btnyes)
+    btnyes->onClick.AddListener(
+        [] { UIManager::Instance()->OpenUI(UIName::UIConfirmDelete, nullptr, true); });
+  if (btnno) btnno->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UIWarning); });
+}
+
+bool UIConfirmDelete::CanDelete() {
+  const bool online = NetWorkManager::Instance && NetWorkManager::Instance->CheckNetWork();
+  return online && !DataMgr::adid.Get().empty();
+}
+
+void UIConfirmDelete::ResetProgress() {
+  PlayerData& player = DataMgr::playerData;
+  player.isFirstLoading = true;
+  player.coin = 0;
+  player.UnlockHightestLevel = 1;
+  player.EnterHightestLevel = 0;
+  player.PassHighestLevel = 0;
+  player.isVip = false;
+  player.IsFirstOpenSelectMode = true;
+  player.isDeletedAccount = true;
+}
+
+void UIConfirmDelete::Start() {
+  engine::Ref<UIConfirmDelete> self(this);
+  if (btnyes)
+    btnyes->onClick.AddListener([self] {
+      if (self) self->BtnOk();
+    });
+  checkIsHandNetWork = false;
+  if (BG) BG->gameObject().SetActive(false);
+  if (txtLoading) txtLoading->gameObject().SetActive(true);
+  StartSequence("ActiveBG", WaitThenShow());
+  checkIsHandNetWork = CanDelete();
+}
+
+engine::Sequence UIConfirmDelete::WaitThenShow() {
+  co_await engine::Wait(kWaitSeconds);
+  ActiveBG();
+}
+
+void UIConfirmDelete::ActiveBG() {
+  if (txtMessage) txtMessage->text = checkIsHandNetWork ? kDeletedMessage : kOfflineMessage;
+  if (txtLoading) txtLoading->gameObject().SetActive(false);
+  if (BG) BG->gameObject().SetActive(true);
+}
+
+void UIConfirmDelete::BtnOk() {
+  if (!checkIsHandNetWork) {
+    UIManager::Instance()->DestroyUI(UIName::UIConfirmDelete);
+    return;
+  }
+  // The connection (or the id) may have gone since the dialog opened: refuse, and say why.
+  if (!CanDelete()) {
+    checkIsHandNetWork = false;
+    ActiveBG();
+    return;
+  }
+  QuarnelApp::CustomEvent("delete_adid=" + DataMgr::adid.Get(), "1");
+  ResetProgress();
+  DataMgr::SavePlayerData();
+  engine::Application::Quit();
+}

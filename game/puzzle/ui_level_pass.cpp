@@ -1,0 +1,118 @@
+#include "game/puzzle/ui_level_pass.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/text.h"
+#include "game/core/audio_mgr.h"
+#include "game/core/data_mgr.h"
+#include "game/core/event_manager.h"
+#include "game/core/event_name.h"
+#include "game/core/tool.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/menus/ad_gates.h"
+#include "game/tables/level_config.h"
+
+ENGINE_REGISTER_COMPONENT(UILevelPass);
+
+namespace {
+
+template <class T>
+engine::Ref<T> Part(engine::Transform& root, std::string_view path) {
+  engine::Transform* t = root.Find(path);
+  return t ? engine::Ref<T>(t->gameObject().GetComponent<T>()) : engine::Ref<T>();
+}
+
+engine::Ref<engine::Transform> PartTransform(engine::Transform& root, std::string_view path) {
+  return engine::Ref<engine::Transform>(root.Find(path));
+}
+
+}  // namespace
+
+void UILevelPass::OnAwake() {
+  engine::Transform& root = transform();
+  btnNoAds = Part<engine::Button>(root, "btnNoAds");
+  imgCD = Part<engine::Image>(root, "btnNoAds/imgCD");
+  txtBrainPower = Part<engine::Text>(root, "btnNoAds/txtBrainPower");
+  btnBrainpower = Part<engine::Button>(root, "btnBrainpower");
+  txtBrainpower = Part<engine::Text>(root, "btnBrainpower/txtBrainpower");
+  btnHome = Part<engine::Button>(root, "btnHome");
+  txtTitle = Part<engine::Text>(root, "Content/BG/bgTitle/txtTitle");
+  imgCorrection = Part<engine::Image>(root, "Content/BG/imgCorrection");
+  txtTips = Part<engine::Text>(root, "Content/BG/txtTips");
+  btnAd = Part<engine::Button>(root, "Content/BG/btnAd");
+  imgBrain = Part<engine::Image>(root, "Content/BG/btnAd/imgBrain");
+  txtAd = Part<engine::Text>(root, "Content/BG/btnAd/txtAd");
+  btnNext = Part<engine::Button>(root, "Content/BG/btnNext");
+  txtNext = Part<engine::Text>(root, "Content/BG/btnNext/txtNext");
+  imgAd = Part<engine::Image>(root, "Content/BG/btnNext/imgAd");
+  btnRestart = Part<engine::Button>(root, "Content/BG/btnRestart");
+  trsLeft = PartTransform(root, "Content/BG/trsLeft");
+  trsRight = PartTransform(root, "Content/BG/trsRight");
+  FireSpray = Part<engine::ParticleSystem>(root, "FireSpray");
+  lastInterInterstitialAdTime = Tool::GetDateTimeNow();
+}
+
+void UILevelPass::OnEnableUI() {
+  cdTime = 5;
+  AudioMgr::Play(MusicAudio::Applause);
+  if (imgAd) imgAd->gameObject().SetActive(false);
+  if (FireSpray) {
+    FireSpray->gameObject().SetActive(true);
+    FireSpray->Play();
+  }
+  lvId = DataMgr::curLevel;
+  if (btnNoAds) btnNoAds->gameObject().SetActive(!DataMgr::playerData.isVip);
+  if (txtAd) txtAd->text = "+" + engine::ToText(brainPower);
+  if (txtBrainpower) txtBrainpower->text = engine::ToText(DataMgr::playerData.coin);
+  if (txtTips) txtTips->text = "";
+}
+
+void UILevelPass::Start() {
+  engine::Ref<UILevelPass> self(this);
+  auto wire = [self](const engine::Ref<engine::Button>& button, void (UILevelPass::*action)()) {
+    if (button)
+      button->onClick.AddListener([self, action] {
+        if (self) (self.get()->*action)();
+      });
+  };
+  wire(btnNext, &UILevelPass::BtnNext);
+  if (btnAd)
+    btnAd->onClick.AddListener([self] {
+      AdGates::Rewarded(AdSites::LevelPassReward, [self] {
+        if (self) self->GrantReward();
+      });
+    });
+  auto openVip = [] { UIManager::Instance()->OpenUI(UIName::UIVip, nullptr, true); };
+  if (btnNoAds) btnNoAds->onClick.AddListener(openVip);
+  if (btnBrainpower) btnBrainpower->onClick.AddListener(openVip);
+  if (btnHome)
+    btnHome->onClick.AddListener([] { UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false); });
+  if (btnRestart)
+    btnRestart->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UILevelPass); });
+}
+
+void UILevelPass::BtnNext() {
+  engine::Ref<UILevelPass> self(this);
+  auto close = [self] {
+    if (self) self->CloseStep();
+  };
+  if (DataMgr::playerData.isVip) return close();
+  // The site leaves out levels 1 and below, and sends its ready event itself.
+  AdGates::Interstitial(AdSites::LevelPassContinue(lvId), close);
+}
+
+void UILevelPass::CloseStep() {
+  if (lvId < static_cast<double>(LevelConfig::list.Count()))
+    DataMgr::curLevel += 1;
+  else
+    UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false);
+  gameObject().SetActive(false);
+}
+
+void UILevelPass::GrantReward() {
+  DataMgr::playerData.coin += brainPower;
+  DataMgr::SavePlayerData();  // a watched video's reward is never lost to a crash
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  if (txtBrainpower) txtBrainpower->text = engine::ToText(DataMgr::playerData.coin);
+}
