@@ -19,6 +19,12 @@
 //
 // A coroutine that is a member function may use its object freely: the object outlives its
 // sequences. A lambda coroutine must not capture anything by reference that dies earlier.
+//
+// A condition that owns something (a handle, a shared pointer captured by value) is made into
+// its wait before the co_await, never inside it: GCC 12 destroys a closure that is built
+// inside a co_await expression twice, which releases what it owns once too often.
+//   WaitAwaiter loaded = WaitUntil([asset] { return asset->ready(); });
+//   co_await loaded;
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -164,8 +164,11 @@ engine::Sequence UIGame::PlayGameOverAni() {
     panel->ReycleBoxAni();
     co_await engine::Wait(kAfterRecycle);
     // The lid closes only over a full stack: a recycle held by its advertisement is waited for.
-    co_await engine::WaitUntil(
+    // The wait is made before it is awaited: GCC destroys a closure built inside a co_await
+    // expression twice, and this one owns a copy of the panel's handle.
+    engine::WaitAwaiter recycled = engine::WaitUntil(
         [panel] { return !panel || (!panel->isReycleBoxTop && !DataMgr::curSeleteBox_Click); });
+    co_await recycled;
   }
   engine::Ref<ObjItems> top = curTopBox;
   if (top && top->boxItemAni) {

@@ -97,7 +97,7 @@ TEST(GameRoadTest, AFreshStartPlaysLevelOneFromTheHomeScreenToLevelTwo) {
 // pop-ups closed as a player closes them (the sign-in, the coin surprise and its rating dialog,
 // the decoration offer from level 6 on).
 TEST(GameRoadTest, AutoplayCompletesTheLevelsInOrderFromTheHomeScreen) {
-  constexpr int kLevels = 10;
+  constexpr int kLevels = 20;
   Harness h;
   h.Run("frames 5\nsdk interstitialReady false");
   for (int level = 1; level <= kLevels; ++level) {
@@ -121,10 +121,10 @@ TEST(GameRoadTest, AutoplayCompletesTheLevelsInOrderFromTheHomeScreen) {
         15));
   }
   CloseRoadPopUps(h);
-  EXPECT_TRUE(Has(h.Output("print-state"), "level 11 state Start"));
+  EXPECT_TRUE(Has(h.Output("print-state"), "level " + std::to_string(kLevels + 1) + " state Start"));
   const std::string save = h.Output("print-save");
-  EXPECT_TRUE(Has(save, R"("UnlockHightestLevel":11.0)")) << save;
-  EXPECT_TRUE(Has(save, R"("PassHighestLevel":10.0)")) << save;
+  EXPECT_TRUE(Has(save, "\"UnlockHightestLevel\":" + std::to_string(kLevels + 1) + ".0")) << save;
+  EXPECT_TRUE(Has(save, "\"PassHighestLevel\":" + std::to_string(kLevels) + ".0")) << save;
 }
 
 }  // namespace
