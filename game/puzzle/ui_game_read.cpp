@@ -11,6 +11,7 @@
 #include "game/core/level_token.h"
 #include "game/online/quarnel_app.h"
 #include "game/puzzle/dish_items.h"
+#include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/puzzle_services.h"
@@ -27,28 +28,6 @@ using engine::Transform;
 double TableRealLevel(double level) {
   const Class_LevelConfig* row = LevelConfig::list.Find(level);
   return row ? row->RealLevel : 0;
-}
-
-// Makes a level object from a model under `parent`; nullptr when the model is missing.
-ObjItems* MakeObject(const std::string& path, Transform* parent) {
-  auto prefab = engine::Resources::LoadPrefab(path);
-  if (!prefab) {
-    engine::Log::Error("level object model \"" + path + "\" does not exist");
-    return nullptr;
-  }
-  engine::GameObject* object = prefab->Instantiate(parent);
-  auto* item = object->GetComponent<ObjItems>();
-  return item ? item : object->AddComponent<ObjItems>();
-}
-
-void DestroyAll(const DataMgr::LevelObjects& objects) {
-  for (auto& ref : objects)
-    if (ObjItems* item = ref.get()) engine::Destroy(&item->gameObject());
-}
-
-void DestroyChildren(const Ref<Transform>& parent) {
-  if (!parent) return;
-  for (Transform* child : parent->children()) engine::Destroy(&child->gameObject());
 }
 
 void DestroyLevelObjects(const Ref<Transform>& parent) {
@@ -69,16 +48,16 @@ void UIGame::CleanLevel() {
   // Whatever still waits for this level (an advertisement's close, Try Again) now does nothing.
   LevelToken::EndLevel();
   ResetPutIn();
-  DestroyChildren(boxPoint);
-  DestroyChildren(foodslider);
-  DestroyChildren(foodTray);
+  DestroyChildObjects(boxPoint);
+  DestroyChildObjects(foodslider);
+  DestroyChildObjects(foodTray);
   // Objects that the layout never moved (a dish no food names) stay under the level area; the
   // grab marker rests there too and outlives the level.
   DestroyLevelObjects(gameArea);
-  DestroyAll(DataMgr::list_create_Dish);
-  DestroyAll(DataMgr::list_create_Foods);
-  DestroyAll(DataMgr::list_allDragModePutInTips);
-  DestroyAll(DataMgr::list_allPermanent);
+  DestroyLevelObjects(DataMgr::list_create_Dish);
+  DestroyLevelObjects(DataMgr::list_create_Foods);
+  DestroyLevelObjects(DataMgr::list_allDragModePutInTips);
+  DestroyLevelObjects(DataMgr::list_allPermanent);
   for (auto& [kind, spheres] : DataMgr::dic_greenTips)
     for (auto& sphere : spheres)
       if (sphere) engine::Destroy(&sphere->gameObject());
@@ -128,13 +107,13 @@ void UIGame::Read(double level) {
     ObjItems* item = nullptr;
     switch (kind) {
       case itemType::box:
-        item =
-            MakeObject("Prefabs/Model/Box/" + BoxConfig::list.Get(record.index).PrefabsName, boxPoint.get());
+        item = MakeLevelObject("Prefabs/Model/Box/" + BoxConfig::list.Get(record.index).PrefabsName,
+                               boxPoint.get());
         if (item) DataMgr::list_create_Box.push_back(item);
         break;
       case itemType::food:
-        item = MakeObject("Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName,
-                          gameArea.get());
+        item = MakeLevelObject("Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName,
+                               gameArea.get());
         if (!item) break;
         if (record.ispermanent) {
           DataMgr::list_allPermanent.push_back(item);
@@ -145,13 +124,13 @@ void UIGame::Read(double level) {
         }
         break;
       case itemType::dish:
-        item = MakeObject("Prefabs/Model/Dish/" + DishConfig::list.Get(record.index).PrefabsName,
-                          gameArea.get());
+        item = MakeLevelObject("Prefabs/Model/Dish/" + DishConfig::list.Get(record.index).PrefabsName,
+                               gameArea.get());
         if (item) DataMgr::list_create_Dish.push_back(item);
         break;
       default:
-        item = MakeObject("Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName,
-                          gameArea.get());
+        item = MakeLevelObject("Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName,
+                               gameArea.get());
         if (!item) break;
         DataMgr::list_allDragModePutInTips.push_back(item);
         if (record.modeTpye == modeType::Dragmode)

@@ -14,6 +14,7 @@
 #include "game/puzzle/dish_items.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/editor/game_editor2.h"
+#include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
@@ -34,27 +35,6 @@ std::string ModelPath(const ItemsData& record) {
     default:
       return "Prefabs/Model/Food/" + FoodConfig::list.Get(record.index).PrefabsName;
   }
-}
-
-ObjItems* MakeObject(const std::string& path, Transform* parent) {
-  auto prefab = engine::Resources::LoadPrefab(path);
-  if (!prefab) {
-    engine::Log::Error("level object model \"" + path + "\" does not exist");
-    return nullptr;
-  }
-  engine::GameObject* object = prefab->Instantiate(parent);
-  auto* item = object->GetComponent<ObjItems>();
-  return item ? item : object->AddComponent<ObjItems>();
-}
-
-void DestroyAll(const DataMgr::LevelObjects& objects) {
-  for (auto& ref : objects)
-    if (ObjItems* item = ref.get()) engine::Destroy(&item->gameObject());
-}
-
-void DestroyChildren(const engine::Ref<Transform>& parent) {
-  if (!parent) return;
-  for (Transform* child : parent->children()) engine::Destroy(&child->gameObject());
 }
 
 void MoveUnder(ObjItems& item, Transform* parent) {
@@ -89,16 +69,16 @@ engine::Transform* GameEditor2::ModeParent() const {
 
 void GameEditor2::CleanLevelEditor() {
   if (putInModeDragPanel) putInModeDragPanel->ResetLocks();
-  DestroyAll(DataMgr::list_create_Box);
-  DestroyAll(DataMgr::list_create_Foods);
-  DestroyAll(DataMgr::list_create_Dish);
-  DestroyChildren(boxPoint);
-  DestroyChildren(foodslider);
-  DestroyChildren(foodTray);
+  DestroyLevelObjects(DataMgr::list_create_Box);
+  DestroyLevelObjects(DataMgr::list_create_Foods);
+  DestroyLevelObjects(DataMgr::list_create_Dish);
+  DestroyChildObjects(boxPoint);
+  DestroyChildObjects(foodslider);
+  DestroyChildObjects(foodTray);
   // Read objects that no layout moved (a dish no food names) are still under the level area.
   for (ObjItems* item : LevelChildren(gameArea.get())) engine::Destroy(&item->gameObject());
-  DestroyAll(DataMgr::list_allDragModePutInTips);
-  DestroyAll(DataMgr::list_allPermanent);
+  DestroyLevelObjects(DataMgr::list_allDragModePutInTips);
+  DestroyLevelObjects(DataMgr::list_allPermanent);
   for (auto& [kind, spheres] : DataMgr::dic_greenTips)
     for (auto& sphere : spheres)
       if (sphere) engine::Destroy(&sphere->gameObject());
@@ -152,7 +132,8 @@ void GameEditor2::Read(int levelNumber) {
 
   for (const ItemsData& record : read.records) {
     const itemType kind = KindOf(record.type);
-    ObjItems* item = MakeObject(ModelPath(record), kind == itemType::box ? boxPoint.get() : gameArea.get());
+    ObjItems* item =
+        MakeLevelObject(ModelPath(record), kind == itemType::box ? boxPoint.get() : gameArea.get());
     if (!item) continue;
     const int modelKind = item->data.index;
     if (record.ispermanent) {
