@@ -93,11 +93,11 @@ TEST(GameRoadTest, AFreshStartPlaysLevelOneFromTheHomeScreenToLevelTwo) {
   EXPECT_TRUE(Has(h.Output("print-events"), "level01L1-Pass"));
 }
 
-// The first ten levels in order from a fresh save, each started from the home screen and its
-// pop-ups closed as a player closes them (the sign-in, the coin surprise and its rating dialog,
-// the decoration offer from level 6 on).
-TEST(GameRoadTest, AutoplayCompletesTheLevelsInOrderFromTheHomeScreen) {
-  constexpr int kLevels = 20;
+// Every level in order from a fresh save, each started from the home screen and its pop-ups
+// closed as a player closes them (the sign-in, the coin surprise and its rating dialog, the
+// decoration offer from level 6 on).
+TEST(GameRoadTest, AutoplayCompletesEveryLevelInOrderFromTheHomeScreen) {
+  constexpr int kLevels = 30;
   Harness h;
   h.Run("frames 5\nsdk interstitialReady false");
   for (int level = 1; level <= kLevels; ++level) {
@@ -121,10 +121,12 @@ TEST(GameRoadTest, AutoplayCompletesTheLevelsInOrderFromTheHomeScreen) {
         15));
   }
   CloseRoadPopUps(h);
-  EXPECT_TRUE(Has(h.Output("print-state"), "level " + std::to_string(kLevels + 1) + " state Start"));
+  // The last level raises no frontier and records no first pass: the home screen stays on it.
+  EXPECT_TRUE(Has(h.Output("print-state"), "level " + std::to_string(kLevels) + " state Start"));
+  EXPECT_TRUE(Has(h.Output("print UIStart.txtLevel"), "LV.30")) << h.Output("print UIStart.txtLevel");
   const std::string save = h.Output("print-save");
-  EXPECT_TRUE(Has(save, "\"UnlockHightestLevel\":" + std::to_string(kLevels + 1) + ".0")) << save;
-  EXPECT_TRUE(Has(save, "\"PassHighestLevel\":" + std::to_string(kLevels) + ".0")) << save;
+  EXPECT_TRUE(Has(save, "\"UnlockHightestLevel\":" + std::to_string(kLevels) + ".0")) << save;
+  EXPECT_TRUE(Has(save, "\"PassHighestLevel\":" + std::to_string(kLevels - 1) + ".0")) << save;
 }
 
 }  // namespace
