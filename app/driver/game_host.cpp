@@ -14,8 +14,6 @@
 #include "game/puzzle/model_kit.h"
 #include "sdk/settings.h"
 
-#include <stdexcept>
-
 namespace driver {
 
 GameHost::GameHost(const HostOptions& given) : engine_(std::make_unique<engine::Engine>()) {
@@ -28,6 +26,9 @@ GameHost::GameHost(const HostOptions& given) : engine_(std::make_unique<engine::
     options.scene = "Scenes/Editor";
     engine::DataFolder::Set(engine::DataFolder::Path() + "/editor");
     editor_files::SetLevelFolder(options.levelDir);
+  } else if (!options.levelDir.empty()) {
+    // The game plays a designer's levels where the folder has them.
+    levelTexts_ = std::make_unique<LevelFolderTexts>(options.levelDir);
   }
   sdk_ = std::make_unique<sdk_sim::SimulatedSdk>(
       options.sdkConfig.empty() ? sdk_sim::Settings{} : sdk_sim::LoadSettings(options.sdkConfig));
@@ -58,6 +59,7 @@ GameHost::~GameHost() {
   // The scene goes first: its objects may still talk to the SDK as they are torn down.
   engine_.reset();
   sdk_.reset();
+  levelTexts_.reset();
 }
 
 }  // namespace driver

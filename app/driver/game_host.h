@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/driver/level_folder.h"
 #include "engine/core/engine.h"
 #include "sdk/simulated_sdk.h"
 
@@ -16,8 +17,8 @@ struct HostOptions {
   std::string dataDir;                // persistent data folder; empty: the default one
   std::string sdkConfig;              // simulated SDK settings file; empty: defaults
   std::string scene = "Scenes/Main";  // a scene, "editor" (the level editor), or a template ("Prefabs/...")
-  std::string backend;                // base URL of the backend ("http://localhost:8080"); empty: the settings'
-  std::string levelDir;               // the level editor's level folder; empty: the game's own
+  std::string backend;   // base URL of the backend ("http://localhost:8080"); empty: the settings'
+  std::string levelDir;  // level texts for the editor or the game; empty: the game's own
   bool headless = true;
 };
 
@@ -31,6 +32,7 @@ class GameHost {
  private:
   void OpenPrefab(const std::string& path);
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<LevelFolderTexts> levelTexts_;
   std::unique_ptr<sdk_sim::SimulatedSdk> sdk_;
 };
 

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
       "(\"Prefabs/Widgets/ScrollView\")");
   app.add_option("--backend", options.backend, "base URL of the backend, e.g. http://localhost:8080");
   app.add_option("--level-dir", options.levelDir,
-                 "the level editor's level folder (default: the game's own)");
+                 "folder of Level<N>.txt: the level editor's files, or levels the game plays in place of "
+                 "its own (default: the game's own)");
   app.add_option("--frames", frames, "headless without a script: run N frames, then quit");
   CLI11_PARSE(app, argc, argv);
 #ifndef LUNCHBOX_DESKTOP
