@@ -105,6 +105,8 @@ class DataMgr {
   static std::string GetVer();
   // The text of a text-table row in the player's language.
   static std::string GetLanguage(double id);
+  // The same in a given language index.
+  static std::string GetLanguage(double id, int language);
 
   // Writes `t` to path + ".txt"; raises SaveError when both attempts fail.
   static void UniversalSaveDataByBF(const std::string& path, const PlayerData& t);

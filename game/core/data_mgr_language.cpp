@@ -37,5 +37,9 @@ std::string Class_LanguageTable::*ColumnOf(int language) {
 }  // namespace
 
 std::string DataMgr::GetLanguage(double id) {
-  return LanguageTable::list.Get(id).*ColumnOf(playerData.curLanguage);
+  return GetLanguage(id, playerData.curLanguage);
+}
+
+std::string DataMgr::GetLanguage(double id, int language) {
+  return LanguageTable::list.Get(id).*ColumnOf(language);
 }
