@@ -19,8 +19,7 @@ void Network::onAfterSceneLoad() {
   instance.GameInit();
 }
 
-void Network::GameInit() {
-  int64_t time = RequestTime();
+Network::Form Network::DeviceForm(int64_t time) {
   Form form;
   form.Set("time", std::to_string(time));
   form.Set("pid", PlatformCode());
@@ -30,6 +29,23 @@ void Network::GameInit() {
   form.Set("locale", GetLocale());
   form.Set("os", engine::Application::device().operatingSystem);
   form.Set("device", engine::Application::device().deviceModel);
+  return form;
+}
+
+Network::Form Network::PackageForm(int64_t time) {
+  Form form;
+  form.Set("time", std::to_string(time));
+  form.Set("pid", PlatformCode());
+  form.Set("sdk", "2");
+  form.Set("ver", engine::Application::version());
+  form.Set("pname", engine::Application::identifier());
+  form.Set("pkgver", engine::Application::version());
+  return form;
+}
+
+void Network::GameInit() {
+  int64_t time = RequestTime();
+  Form form = DeviceForm(time);
   Post(QuarnelFW::Config::sdkUrl() + Form_to_Http(form), time, 5, std::nullopt,
        [this](bool ok, const Json& reply) {
          if (!ok || JsonInt(reply, "code") != 1) return;
@@ -102,15 +118,7 @@ void Network::JumpToAppStore() {
 
 void Network::GMEntry(const std::string& code, std::function<void(bool)> callback) {
   int64_t t = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(t));
-  form.Set("pid", PlatformCode());
-  form.Set("sdk", "2");
-  form.Set("ver", engine::Application::version());
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("locale", GetLocale());
-  form.Set("os", engine::Application::device().operatingSystem);
-  form.Set("device", engine::Application::device().deviceModel);
+  Form form = DeviceForm(t);
   form.Set("t", std::to_string(t));
   form.Set("code", code);
   Post(QuarnelFW::Config::gmurl() + Form_to_Http(form), t, 5, std::nullopt,

@@ -354,6 +354,11 @@ class Network {
   void ResetForTests();
 
  private:
+  // The opening keys of the requests that describe the device (time, platform, build, locale)
+  // and of those that describe only the package; each request appends its own keys after them.
+  static Form DeviceForm(int64_t time);
+  static Form PackageForm(int64_t time);
+  void GetActivities(const std::string& url, const std::string& last, ReplyHandler callback);
   struct RetryRecord;
   void Send(const std::shared_ptr<RetryRecord>& record);
   void SendSaveData(const std::string& packed, ReplyHandler callback,

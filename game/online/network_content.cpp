@@ -280,13 +280,7 @@ void Network::DownloadUpdate(std::vector<UpdateList> list, std::function<void(co
 
 void Network::CheckVersion(int level, std::function<void(bool, int)> callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("pid", PlatformCode());
-  form.Set("sdk", "2");
-  form.Set("ver", engine::Application::version());
-  form.Set("pname", engine::Application::identifier());
-  form.Set("pkgver", engine::Application::version());
+  Form form = PackageForm(time);
   form.Set("level", std::to_string(level));
   Post(Config::getversion() + Form_to_Http(form), time, 99, std::nullopt,
        [this, callback](bool ok, const Json& reply) {

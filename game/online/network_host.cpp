@@ -33,13 +33,7 @@ std::string Network::PlatformCode() {
 
 void Network::SendErrorLog(const std::string& log) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("pid", PlatformCode());
-  form.Set("sdk", "2");
-  form.Set("ver", engine::Application::version());
-  form.Set("pname", engine::Application::identifier());
-  form.Set("pkgver", engine::Application::version());
+  Form form = PackageForm(time);
   form.Set("log", log);
   form.Set("scode", userdata.scode);
   form.Set("sid", userdata.uid);

@@ -22,6 +22,18 @@ std::string FileKey(int pmtype, int start, int count, const std::string& country
          "ct" + continent;
 }
 
+// No reply is the unstable network; a refused one (no payload, code -1) fails with `failText`;
+// code 1 passes the reply; any other code says nothing.
+Network::ReplyHandler BoardReply(Network::ReplyHandler callback, const char* failText) {
+  return [callback, failText](bool ok, const Network::Json& reply) {
+    if (!callback) return;
+    if (!ok) return callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+    auto code = JsonInt(reply, "code");
+    if (reply.is_null() || code == -1) return callback(false, Network::error_msg(ErrorCode::Fail, failText));
+    if (code == 1) callback(true, reply);
+  };
+}
+
 std::string MemoryKey(int pmtype, const std::string& country, const std::string& continent) {
   return std::to_string(pmtype) + "cn" + country + "ct" + continent;
 }
@@ -47,14 +59,7 @@ void Network::UploadPM(int pmtype, int64_t ceng, int64_t endtime, const std::str
   form.Set("end", std::to_string(endtime));
   form.Set("pmlimit", std::to_string(pmlimit));
   Post(GameServerUrl(ServerConfig::uploadpm, form), time, 5, std::nullopt,
-       [callback](bool ok, const Json& reply) {
-         if (!callback) return;
-         if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
-         auto code = JsonInt(reply, "code");
-         if (reply.is_null() || code == -1)
-           return callback(false, error_msg(ErrorCode::Fail, "上传排行榜数据失败"));
-         if (code == 1) callback(true, reply);
-       });
+       BoardReply(callback, "上传排行榜数据失败"));
 }
 
 void Network::GetPM(int pmtype, const std::string& country, const std::string& continent,
@@ -71,14 +76,7 @@ void Network::GetPM(int pmtype, const std::string& country, const std::string& c
   form.Set("count", std::to_string(count));
   form.Set("start", std::to_string(start));
   form.Set("sid", userdata.uid);
-  Post(GameServerUrl(ServerConfig::getpm, form), time, 5, std::nullopt,
-       [callback](bool ok, const Json& reply) {
-         if (!callback) return;
-         if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
-         auto code = JsonInt(reply, "code");
-         if (reply.is_null() || code == -1) return callback(false, error_msg(ErrorCode::Fail, kReadFailed));
-         if (code == 1) callback(true, reply);
-       });
+  Post(GameServerUrl(ServerConfig::getpm, form), time, 5, std::nullopt, BoardReply(callback, kReadFailed));
 }
 
 void Network::GetPMHist(int pmtype, int64_t endtime, const std::string& country, const std::string& continent,
@@ -126,14 +124,7 @@ void Network::GetMatch(int pmtype, int64_t ceng, const std::string& country, con
   form.Set("count", std::to_string(count));
   form.Set("sid", userdata.uid);
   Post(GameServerUrl(ServerConfig::getmatch, form), time, 5, std::nullopt,
-       [callback](bool ok, const Json& reply) {
-         if (!callback) return;
-         if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
-         auto code = JsonInt(reply, "code");
-         if (reply.is_null() || code == -1)
-           return callback(false, error_msg(ErrorCode::Fail, "获取匹配对手数据失败"));
-         if (code == 1) callback(true, reply);
-       });
+       BoardReply(callback, "获取匹配对手数据失败"));
 }
 
 void Network::GetPMCache(int refreshTime, int pmtype, const std::string& country,

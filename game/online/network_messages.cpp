@@ -113,6 +113,14 @@ void Network::LibaoCard(const std::string& card_code, ReplyHandler callback) {
 }
 
 void Network::GetHuodong(const std::string& last, ReplyHandler callback) {
+  GetActivities(Config::huodongurl(), last, std::move(callback));
+}
+
+void Network::GetHuodongById(const std::string& id, ReplyHandler callback) {
+  GetActivities(Config::huodongbyidurl(), id, std::move(callback));
+}
+
+void Network::GetActivities(const std::string& url, const std::string& last, ReplyHandler callback) {
   int64_t time = RequestTime();
   Form form;
   form.Set("time", std::to_string(time));
@@ -122,21 +130,7 @@ void Network::GetHuodong(const std::string& last, ReplyHandler callback) {
   form.Set("last", last);
   form.Set("ver", engine::Application::version());
   form.Set("pid", PlatformCode());
-  Post(Config::huodongurl() + Form_to_Http(form), time, 5, std::nullopt, ActivityReply(std::move(callback)));
-}
-
-void Network::GetHuodongById(const std::string& id, ReplyHandler callback) {
-  int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("scode", userdata.scode);
-  form.Set("userid", userdata.uid);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("last", id);
-  form.Set("ver", engine::Application::version());
-  form.Set("pid", PlatformCode());
-  Post(Config::huodongbyidurl() + Form_to_Http(form), time, 5, std::nullopt,
-       ActivityReply(std::move(callback)));
+  Post(url + Form_to_Http(form), time, 5, std::nullopt, ActivityReply(std::move(callback)));
 }
 
 void Network::Feedback(const std::string& adid, const std::string& msg, const std::string& mail,
