@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/scroll_geometry.h"
 
 namespace engine {
 
@@ -48,49 +49,16 @@ void ScrollRect::UpdateBounds() {
     state_->contentBounds = {};
     return;
   }
-  Vector3 corners[4];
-  c->GetWorldCorners(corners);
-  Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-  for (auto& w : corners) {
-    Vector2 p(view->InverseTransformPoint(w));
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  // Content smaller than the view counts as view-sized, grown around the content's pivot.
-  Vector2 size = hi - lo, viewSize = state_->viewBounds.size();
-  for (int a = 0; a < 2; ++a) {
-    if (size[a] < viewSize[a]) {
-      float diff = viewSize[a] - size[a];
-      lo[a] -= diff * c->pivot[a];
-      hi[a] += diff * (1 - c->pivot[a]);
-    }
-  }
-  state_->contentBounds = Rect::MinMax(lo, hi);
+  state_->contentBounds = ContentBoundsInView(*c, *view);
 }
 
 Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
-  Vector2 offset(0, 0);
-  if (movementType == MovementType::Unrestricted) return offset;
-  Vector2 lo = state_->contentBounds.min() + delta, hi = state_->contentBounds.max() + delta;
-  Vector2 vlo = state_->viewBounds.min(), vhi = state_->viewBounds.max();
-  if (horizontal) {
-    if (lo.x > vlo.x)
-      offset.x = vlo.x - lo.x;
-    else if (hi.x < vhi.x)
-      offset.x = vhi.x - hi.x;
-  }
-  if (vertical) {
-    if (hi.y < vhi.y)
-      offset.y = vhi.y - hi.y;
-    else if (lo.y > vlo.y)
-      offset.y = vlo.y - lo.y;
-  }
-  return offset;
+  if (movementType == MovementType::Unrestricted) return {0, 0};
+  return OffsetIntoView(state_->contentBounds, state_->viewBounds, delta, horizontal, vertical);
 }
 
 float ScrollRect::RubberDelta(float over, float viewSize) {
-  if (viewSize == 0) return 0;
-  return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
+  return engine::RubberDelta(over, viewSize);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {

@@ -14,6 +14,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/scroll_geometry.h"
 #include "engine/ui/scroll_rect.h"
 
 using engine::Rect;
@@ -306,48 +307,17 @@ void ScrollView::UpdateBounds() {
     m_ContentBounds = {};
     return;
   }
-  engine::Vector3 corners[4];
-  c->GetWorldCorners(corners);
-  Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-  for (auto& w : corners) {
-    Vector2 p(view->InverseTransformPoint(w));
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  // Content smaller than the view counts as view-sized, grown around the content's pivot.
-  Vector2 size = hi - lo, viewSize = m_ViewBounds.size();
-  for (int a = 0; a < 2; ++a) {
-    if (size[a] < viewSize[a]) {
-      float diff = viewSize[a] - size[a];
-      lo[a] -= diff * c->pivot[a];
-      hi[a] += diff * (1 - c->pivot[a]);
-    }
-  }
-  m_ContentBounds = Rect::MinMax(lo, hi);
+  m_ContentBounds = engine::ContentBoundsInView(*c, *view);
 }
 
 Vector2 ScrollView::CalculateOffset(Vector2 delta) const {
-  Vector2 offset(0, 0);
-  if (m_MovementType == MovementType::Unrestricted) return offset;
-  Vector2 lo = m_ContentBounds.min() + delta, hi = m_ContentBounds.max() + delta;
-  Vector2 vlo = m_ViewBounds.min(), vhi = m_ViewBounds.max();
-  if (m_MotionType == MotionType::Horizontal) {
-    if (lo.x > vlo.x)
-      offset.x = vlo.x - lo.x;
-    else if (hi.x < vhi.x)
-      offset.x = vhi.x - hi.x;
-  } else {
-    if (hi.y < vhi.y)
-      offset.y = vhi.y - hi.y;
-    else if (lo.y > vlo.y)
-      offset.y = vlo.y - lo.y;
-  }
-  return offset;
+  if (m_MovementType == MovementType::Unrestricted) return {0, 0};
+  const bool horizontal = m_MotionType == MotionType::Horizontal;
+  return engine::OffsetIntoView(m_ContentBounds, m_ViewBounds, delta, horizontal, !horizontal);
 }
 
 float ScrollView::RubberDelta(float over, float viewSize) {
-  if (viewSize == 0) return 0;
-  return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
+  return engine::RubberDelta(over, viewSize);
 }
 
 void ScrollView::SetContentAnchoredPosition(Vector2 position) {
