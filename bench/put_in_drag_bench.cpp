@@ -81,6 +81,22 @@ void StartLevel(engine::Engine& engine, double realLevel) {
   Frames(engine, 200);
 }
 
+// Runs `body(engine)` on a fresh game with its own save folder, the level of `realLevel` in play.
+template <class Body>
+void OnLevel(const char* folder, double realLevel, Body body) {
+  engine::Log::SetEchoEnabled(false);
+  auto dir = std::filesystem::temp_directory_path() / folder;
+  std::filesystem::remove_all(dir);
+  driver::HostOptions options;
+  options.dataDir = dir.string();
+  {
+    driver::GameHost host(options);
+    StartLevel(host.engine(), realLevel);
+    body(host.engine());
+  }
+  std::filesystem::remove_all(dir);
+}
+
 void Report(benchmark::State& state, double idle, double drag) {
   state.counters["idle_frame_us"] = idle;
   state.counters["drag_frame_us"] = drag;
@@ -88,16 +104,8 @@ void Report(benchmark::State& state, double idle, double drag) {
 }
 
 void BM_BusiestLevelDragAcrossCellsVsIdle(benchmark::State& state) {
-  engine::Log::SetEchoEnabled(false);
-  auto dir = std::filesystem::temp_directory_path() / "lunchbox-bench-putin-click";
-  std::filesystem::remove_all(dir);
-  driver::HostOptions options;
-  options.dataDir = dir.string();
   double idle = 0, drag = 0;
-  {
-    driver::GameHost host(options);
-    engine::Engine& engine = host.engine();
-    StartLevel(engine, 24);
+  OnLevel("lunchbox-bench-putin-click", 24, [&](engine::Engine& engine) {
     // Lift the top box, choose the first dish.
     ObjItems& box = *DataMgr::list_create_Box.back();
     engine::Bounds b = box.collider->bounds();
@@ -119,23 +127,14 @@ void BM_BusiestLevelDragAcrossCellsVsIdle(benchmark::State& state) {
     engine::Input::SimulatePointerUp(a);
     Frames(engine, 1);
     state.counters["foods"] = static_cast<double>(DataMgr::list_create_Foods.size());
-  }
-  std::filesystem::remove_all(dir);
+  });
   Report(state, idle, drag);
 }
 BENCHMARK(BM_BusiestLevelDragAcrossCellsVsIdle)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 void BM_DragModeFoodHeldVsIdle(benchmark::State& state) {
-  engine::Log::SetEchoEnabled(false);
-  auto dir = std::filesystem::temp_directory_path() / "lunchbox-bench-putin-drag";
-  std::filesystem::remove_all(dir);
-  driver::HostOptions options;
-  options.dataDir = dir.string();
   double idle = 0, drag = 0;
-  {
-    driver::GameHost host(options);
-    engine::Engine& engine = host.engine();
-    StartLevel(engine, 13);
+  OnLevel("lunchbox-bench-putin-drag", 13, [&](engine::Engine& engine) {
     for (auto _ : state) Frames(engine, 1);
     idle = MicrosPerFrame(engine, 600, [](int) {});
     ObjItems& food = *DataMgr::list_create_Foods.front();
@@ -148,8 +147,7 @@ void BM_DragModeFoodHeldVsIdle(benchmark::State& state) {
     });
     engine::Input::SimulatePointerUp(at);
     Frames(engine, 1);
-  }
-  std::filesystem::remove_all(dir);
+  });
   Report(state, idle, drag);
 }
 BENCHMARK(BM_DragModeFoodHeldVsIdle)->Unit(benchmark::kMicrosecond)->Iterations(100);
