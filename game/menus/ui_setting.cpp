@@ -10,6 +10,7 @@
 #include "game/core/language_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/adid_line.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
 
@@ -99,9 +100,13 @@ void UISetting::Start() {
   if (btnADID) btnADID->gameObject().SetActive(!deleted);
   if (btnDelete) btnDelete->gameObject().SetActive(!deleted);
   if (deleted) return;
-  if (txtADID) txtADID->text = "ADID:" + DataMgr::adid.Get();
+  waitingForId_ = !adid_line::Show(txtADID.get());
   if (btnADID) btnADID->onClick.AddListener(&UISetting::BtnADID);
   if (btnDelete) btnDelete->onClick.AddListener(&UISetting::BtnDelete);
+}
+
+void UISetting::Update() {
+  if (waitingForId_) waitingForId_ = !adid_line::Show(txtADID.get());
 }
 
 void UISetting::OnLanguageChange() {

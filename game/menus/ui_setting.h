@@ -1,6 +1,7 @@
 #pragma once
 // The settings pop-up: music, sound and vibration switches saved at once, the twelve interface
-// languages, the advertising id with a copy button, and the entry to account deletion.
+// languages, the advertising id with a copy button, and the entry to account deletion. The id
+// line shows a placeholder until the SDK has told the id.
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class UISetting : public UIBase {
   void OnEnableUI() override;
   void OnDestoryUI() override;
   void Start() override;
+  // Follows the SDK's answer while the advertising id is not known yet.
+  void Update() override;
+  bool WantsFrameUpdates() const override { return true; }
 
   void AddOptions();
   void UpdateDropDownItem();
@@ -47,4 +51,5 @@ class UISetting : public UIBase {
  private:
   void ShowCaption();
   int changeListener_ = -1;
+  bool waitingForId_ = false;
 };

@@ -36,6 +36,9 @@ class UIShop : public UIBase {
   engine::Ref<engine::Transform> trsItemBrainGrid;
   engine::Ref<ItemBrainCoin> itemBrainCoin;
   std::vector<engine::Ref<ItemBrainCoin>> itemBrainCoins;
+  // Declared so that scripts and templates can name the parts; the screen finds them by path.
+  ENGINE_FIELDS_WITH_BASE(UIShop, UIBase, btnHome, btnReturn, txtBrainpower, txtTitle, trsGrid, trsVip,
+                          btnVip, txtVIP, trsItemBrainGrid, itemBrainCoin)
 
   void OnAwake() override;
   void OnEnableUI() override;

@@ -1,5 +1,6 @@
 #include "game/menus/ui_sign_in.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/assets/component_registry.h"
@@ -33,11 +34,15 @@ std::string LocalStamp() {
   return buf;
 }
 
-// Seconds from now to the start of tomorrow, local time.
+// Seconds from now to the start of tomorrow, local time. The start of tomorrow is looked up on
+// the calendar rather than taken as 24 hours after today's: a day on which the clocks go forward
+// or back is an hour shorter or longer.
 int64_t SecondsToMidnight() {
-  engine::LocalTime t = engine::Clock::Local();
-  const int64_t sinceMidnight = t.hour * 3600 + t.minute * 60 + t.second;
-  return 86400 - sinceMidnight;
+  const int64_t now = engine::Clock::UnixSeconds();
+  const engine::LocalTime t = engine::Clock::ToLocal(now);
+  if (const auto tomorrow = engine::Clock::FromLocal(t.year, t.month, t.day + 1, 0, 0, 0))
+    return std::max<int64_t>(0, *tomorrow - now);
+  return 86400 - (t.hour * 3600 + t.minute * 60 + t.second);
 }
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {

@@ -36,7 +36,11 @@ class UILevelPass : public UIBase {
   int64_t lastInterInterstitialAdTime = 0;
   float cdTime = 5;
   float singleSecond = 1;
-  ENGINE_FIELDS_WITH_BASE(UILevelPass, UIBase, brainPower, cdTime, singleSecond)
+  // The parts are declared so that scripts and templates can name them; the screen finds them
+  // by path.
+  ENGINE_FIELDS_WITH_BASE(UILevelPass, UIBase, btnNoAds, imgCD, txtBrainPower, btnBrainpower, txtBrainpower,
+                          btnHome, txtTitle, imgCorrection, txtTips, btnAd, imgBrain, txtAd, btnNext, txtNext,
+                          imgAd, btnRestart, trsLeft, trsRight, FireSpray, brainPower, cdTime, singleSecond)
 
   void OnAwake() override;     // finds the parts by their paths
   void OnEnableUI() override;  // each showing

@@ -1,6 +1,11 @@
 // The seven-day sign-in: its states, the rewards by day, the next-day button and the countdown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
@@ -91,6 +96,47 @@ TEST_F(SignInTest, CountdownRunsToLocalMidnight) {
   EXPECT_EQ(s->txtTime->text, "00:00:05");
   h.Run("clock 2026-05-04 23:59:57\nwait 1.1");
   EXPECT_EQ(s->txtTime->text, "00:00:03");
+}
+
+// A zone with daylight saving (UTC+1, UTC+2 from the last Sunday of March to the last Sunday
+// of October), no zone database needed.
+class ZoneWithDaylightSaving {
+ public:
+  ZoneWithDaylightSaving() {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+  }
+  ~ZoneWithDaylightSaving() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(SignInTest, CountdownCountsTheRealTimeLeftOnDaysTheClocksChange) {
+  ZoneWithDaylightSaving zone;
+  struct Case {
+    const char* now;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"2026-03-29 00:30:00", "22:30:00"},  // the clocks go forward at 02:00
+      {"2026-03-29 23:59:55", "00:00:05"}, {"2026-10-25 00:30:00", "24:30:00"},  // and back at 03:00
+      {"2026-10-25 12:00:00", "12:00:00"}, {"2026-12-31 23:00:00", "01:00:00"},  // into the next year
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    h.Run(std::string("clock ") + c.now);
+    UISignIn* s = Open();
+    EXPECT_EQ(s->txtTime->text, c.left);
+    Close();
+  }
 }
 
 }  // namespace
