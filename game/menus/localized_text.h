@@ -2,8 +2,8 @@
 // A template text in the interface language, following a language switch at once. It shows
 // either a row of the localised text table (`textId`) or one of the game's own screen texts
 // (`textKey`, which wins when set); "{0}" in a screen text is replaced by `value` ("Day {0}").
-// Once a screen's code has written a text of its own into the label, the label is the code's
-// and a language switch leaves it alone.
+// A label that shows none of its texts (in any language) has been written by its screen's code
+// ("???", a number) and is left alone; so the template gives each label its English text.
 #include <string>
 
 #include "engine/core/component.h"
@@ -16,7 +16,6 @@ class LocalizedText : public engine::Component {
   ENGINE_FIELDS(LocalizedText, textId, textKey, value)
   bool WantsFrameUpdates() const override { return false; }
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Refresh();
@@ -24,5 +23,5 @@ class LocalizedText : public engine::Component {
   std::string TextIn(int language) const;
 
  private:
-  std::string shown_;  // what this component last put into the label
+  bool ShowsOwnText(const std::string& text) const;
 };
