@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -143,6 +144,34 @@ engine::Vector2 DesktopApp::WindowToScreen(int x, int y) const {
           static_cast<float>(drawableHeight_) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
+std::pair<int, int> DesktopApp::ScreenToWindow(const engine::Vector2& screen) const {
+  int w = 1, h = 1;
+  SDL_GetWindowSize(platform_->window, &w, &h);
+  float sx = static_cast<float>(drawableWidth_) / std::max(w, 1),
+        sy = static_cast<float>(drawableHeight_) / std::max(h, 1);
+  return {static_cast<int>(std::floor(screen.x / sx)),
+          static_cast<int>(std::floor((static_cast<float>(drawableHeight_) - screen.y) / sy))};
+}
+
+void DesktopApp::SendMouse(uint32_t type, const engine::Vector2& screen) {
+  auto [x, y] = ScreenToWindow(screen);
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+  PumpEvents();
+}
+
 void DesktopApp::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -261,8 +290,15 @@ int RunDesktopScript(const DesktopOptions& options, driver::Driver& runner, std:
     app->PumpEvents();
     app->Present();
   });
+  // The script's taps and drags reach the game as the window's mouse events.
+  auto send = [&app](uint32_t type) {
+    return [&app, type](const engine::Vector2& at) { app->SendMouse(type, at); };
+  };
+  auto previousPointer = std::exchange(
+      runner.pointer, {send(SDL_MOUSEBUTTONDOWN), send(SDL_MOUSEMOTION), send(SDL_MOUSEBUTTONUP)});
   int status = runner.RunScript(script);
   runner.afterFrame = std::move(previous);
+  runner.pointer = std::move(previousPointer);
   return status;
 }
 

@@ -6,10 +6,12 @@
 // Pinch on a desktop: hold Ctrl while pressing and dragging the mouse; the mouse is one
 // finger and a second finger mirrors it around the window's centre.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/desktop/ad_card.h"
 #include "app/desktop/desktop_input.h"
@@ -58,6 +60,10 @@ class DesktopApp {
   void PumpEvents();
   // Draws the current scene, UI and overlays, and shows the picture.
   void Present();
+  // Sends a mouse event (SDL_MOUSEBUTTONDOWN, SDL_MOUSEMOTION or SDL_MOUSEBUTTONUP, left button)
+  // at a screen pixel through the window's event queue and handles it, as if the mouse had
+  // done it there.
+  void SendMouse(uint32_t type, const engine::Vector2& screen);
   // Draws the current frame and writes it as a PNG file; false when that failed.
   bool SaveScreenshot(const std::string& path);
 
@@ -76,6 +82,8 @@ class DesktopApp {
   void ConnectPlatform();
   void DisconnectPlatform();
   engine::Vector2 WindowToScreen(int x, int y) const;
+  // The window point (points, origin top left) whose pixel holds the screen pixel `screen`.
+  std::pair<int, int> ScreenToWindow(const engine::Vector2& screen) const;
   void RenderFrame();
   void WaitForFrameRate(std::chrono::steady_clock::time_point frameStart);
   void ApplyVSync();

@@ -72,9 +72,9 @@ bool WaitFor(Driver& d, const std::function<bool()>& done, double seconds) {
 }
 
 void Tap(Driver& d, const Vector2& at) {
-  engine::Input::SimulatePointerDown(at);
+  d.PointerDown(at);
   d.Frames(1);
-  engine::Input::SimulatePointerUp(at);
+  d.PointerUp(at);
   d.Frames(1);
 }
 
@@ -228,14 +228,14 @@ void ShowDish(Driver& d, ObjItems& dish) {
     const float want =
         std::clamp(centre - at.x, -engine::Screen::width() * 0.4f, engine::Screen::width() * 0.4f);
     const Vector2 from{centre - want * 0.5f, at.y};
-    engine::Input::SimulatePointerDown(from);
+    d.PointerDown(from);
     d.Frames(1);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
-      engine::Input::SimulatePointerMove(from + Vector2(want * i / steps, 0));
+      d.PointerMove(from + Vector2(want * i / steps, 0));
       d.Frames(1);
     }
-    engine::Input::SimulatePointerUp(from + Vector2(want, 0));
+    d.PointerUp(from + Vector2(want, 0));
     d.Frames(1);
   }
   throw CommandError("autoplay: a dish cannot be scrolled into view");
@@ -297,7 +297,7 @@ void PlaceDrag(Driver& d, const LevelMove& move) {
     throw CommandError("autoplay: a target of the solution is not shown");
   const Vector3 goal = target.transform().position();
   Vector2 at = ScreenOf(food.transform().position());
-  engine::Input::SimulatePointerDown(at);
+  d.PointerDown(at);
   d.Frames(1);
   for (int i = 0; i < 60 && !food.isPutIn; ++i) {
     const Vector3 now = food.transform().position();
@@ -307,10 +307,10 @@ void PlaceDrag(Driver& d, const LevelMove& move) {
     const float most = engine::Screen::height() * 0.1f;
     if (glm::length(step) > most) step *= most / glm::length(step);
     at += step;
-    engine::Input::SimulatePointerMove(at);
+    d.PointerMove(at);
     d.Frames(1);
   }
-  engine::Input::SimulatePointerUp(at);
+  d.PointerUp(at);
   d.Frames(1);
   if (!target.isPutIn)
     throw CommandError("autoplay: food " + std::to_string(food.data.index) + " did not snap");

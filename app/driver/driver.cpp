@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 
 namespace driver {
 namespace {
@@ -31,7 +32,12 @@ std::vector<const CommandRow*> CommandTable() {
   return rows;
 }
 
-Driver::Driver(std::ostream& out, float frameSeconds) : out_(out), frameSeconds_(frameSeconds) {}
+Driver::Driver(std::ostream& out, float frameSeconds)
+    : pointer{[](const engine::Vector2& at) { engine::Input::SimulatePointerDown(at); },
+              [](const engine::Vector2& at) { engine::Input::SimulatePointerMove(at); },
+              [](const engine::Vector2& at) { engine::Input::SimulatePointerUp(at); }},
+      out_(out),
+      frameSeconds_(frameSeconds) {}
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;

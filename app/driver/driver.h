@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/types.h"
+
 namespace driver {
 
 // A command failed: the driver prints "error: <message>" and the script stops with status 1.
@@ -67,6 +69,17 @@ class Driver {
 
   // Hooks the desktop front end uses to present frames while a script runs.
   std::function<void()> afterFrame;
+
+  // Where the commands' presses, moves and releases of the pointer go, at screen pixels: the
+  // engine's input by default; the desktop front end sends them through its window as mouse
+  // events, so that a script plays the way a person with a mouse does.
+  struct Pointer {
+    std::function<void(const engine::Vector2&)> down, move, up;
+  };
+  Pointer pointer;
+  void PointerDown(const engine::Vector2& at) { pointer.down(at); }
+  void PointerMove(const engine::Vector2& at) { pointer.move(at); }
+  void PointerUp(const engine::Vector2& at) { pointer.up(at); }
 
  private:
   std::ostream& out_;

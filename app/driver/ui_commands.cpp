@@ -41,9 +41,9 @@ engine::Vector2 ScreenCentre(engine::GameObject& object) {
 }
 
 void Tap(Driver& d, const engine::Vector2& at) {
-  engine::Input::SimulatePointerDown(at);
+  d.PointerDown(at);
   d.Frames(1);
-  engine::Input::SimulatePointerUp(at);
+  d.PointerUp(at);
   d.Frames(1);
 }
 
@@ -80,13 +80,13 @@ void Drag(Driver& d, const Args& a) {
   engine::Vector2 to = ToScreen(Coordinate(a[2]), Coordinate(a[3]));
   double seconds = NumberIn(a[4], 0, Driver::kMaxSeconds, "a number of seconds");
   int frames = std::max(1, d.FramesFor(seconds));
-  engine::Input::SimulatePointerDown(from);
+  d.PointerDown(from);
   d.Frames(1);
   for (int i = 1; i <= frames; ++i) {
-    engine::Input::SimulatePointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+    d.PointerMove(from + (to - from) * (static_cast<float>(i) / frames));
     d.Frames(1);
   }
-  engine::Input::SimulatePointerUp(to);
+  d.PointerUp(to);
   d.Frames(1);
 }
 
