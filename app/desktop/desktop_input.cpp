@@ -27,6 +27,18 @@ KeyCode DesktopInput::KeyFromSdl(int key) {
       return KeyCode::Space;
     case SDLK_DELETE:
       return KeyCode::Delete;
+    case SDLK_KP_0:
+      return KeyCode::Keypad0;
+    case SDLK_KP_1:
+    case SDLK_KP_2:
+    case SDLK_KP_3:
+    case SDLK_KP_4:
+    case SDLK_KP_5:
+    case SDLK_KP_6:
+    case SDLK_KP_7:
+    case SDLK_KP_8:
+    case SDLK_KP_9:  // SDL numbers the keypad 1 to 9, then 0
+      return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (key - SDLK_KP_1));
     case SDLK_KP_ENTER:
       return KeyCode::KeypadEnter;
     case SDLK_UP:

@@ -97,6 +97,40 @@ void Type(Driver& d, const Args& a) {
   d.Frames(1);
 }
 
+// Key names as the key codes spell them: "S", "Alpha1", "Keypad1", "Escape"…
+engine::KeyCode KeyNamed(const std::string& name) {
+  using engine::KeyCode;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+  for (const char* prefix : {"Alpha", "Keypad"})
+    if (name.size() == std::string(prefix).size() + 1 && name.starts_with(prefix) && name.back() >= '0' &&
+        name.back() <= '9') {
+      const KeyCode zero = std::string(prefix) == "Alpha" ? KeyCode::Alpha0 : KeyCode::Keypad0;
+      return static_cast<KeyCode>(static_cast<int>(zero) + (name.back() - '0'));
+    }
+  static const std::pair<const char*, KeyCode> named[] = {{"Escape", KeyCode::Escape},
+                                                          {"Return", KeyCode::Return},
+                                                          {"Space", KeyCode::Space},
+                                                          {"Backspace", KeyCode::Backspace},
+                                                          {"Tab", KeyCode::Tab},
+                                                          {"Delete", KeyCode::Delete},
+                                                          {"UpArrow", KeyCode::UpArrow},
+                                                          {"DownArrow", KeyCode::DownArrow},
+                                                          {"LeftArrow", KeyCode::LeftArrow},
+                                                          {"RightArrow", KeyCode::RightArrow}};
+  for (auto& [text, key] : named)
+    if (name == text) return key;
+  throw CommandError("no key named " + name);
+}
+
+void PressKey(Driver& d, const Args& a) {
+  const engine::KeyCode key = KeyNamed(a[0]);
+  engine::Input::SimulateKeyDown(key);
+  d.Frames(1);
+  engine::Input::SimulateKeyUp(key);
+  d.Frames(1);
+}
+
 void Online(Driver& d, const Args& a) {
   if (a[0] != "true" && a[0] != "false") throw CommandError("usage: online true|false");
   engine::Application::SetInternetReachability(a[0] == "true"
@@ -116,6 +150,8 @@ const bool registered = [] {
        TapWorld},
       {"drag", "X1 Y1 X2 Y2 SECONDS", "drags from one screen point to another over SECONDS", 5, 5, Drag},
       {"type", "PATH TEXT", "sets the text of an input field as a user would", 2, kAnyCount, Type},
+      {"key", "NAME", "presses and releases a key (S, Alpha1, Keypad1, Escape, Return, Space…)", 1, 1,
+       PressKey},
       {"online", "true|false", "the network becomes reachable or not", 1, 1, Online},
   });
 }();

@@ -27,6 +27,9 @@ class ComponentRegistry {
     // field's object; nullptr when the field is empty); nullopt when T declares no object
     // field of that name.
     std::function<std::optional<GameObject*>(Component&, const std::string& field)> fieldObject;
+    // The component's check after its settings were changed by hand (T::OnValidate, which
+    // authoring components use to act on their switches); empty when T has none.
+    std::function<void(Component&)> validate;
   };
 
   template <class T>
@@ -53,6 +56,8 @@ class ComponentRegistry {
     e.fieldObject = [](Component& c, const std::string& field) {
       return DeclaredFieldObject(static_cast<T&>(c), field);
     };
+    if constexpr (requires(T & t) { t.OnValidate(); })
+      e.validate = [](Component& c) { static_cast<T&>(c).OnValidate(); };
     Add(std::move(e));
     return true;
   }

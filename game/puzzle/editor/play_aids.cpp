@@ -55,12 +55,12 @@ void Test5::Wander() {
 }
 
 void Test::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1) && image) {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Keypad1) && image) {
     const engine::Color c = image->color;
     engine::Log::Info("RGBA(" + engine::ToText(c.r) + ", " + engine::ToText(c.g) + ", " +
                       engine::ToText(c.b) + ", " + engine::ToText(c.a) + ")");
   }
-  if (engine::Input::GetKeyDown(engine::KeyCode::Alpha4)) {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Keypad4)) {
     image = gameObject().GetComponent<engine::Image>();
     alphaHitTestMinimumThreshold = 0.5f;
   }

@@ -92,6 +92,9 @@ TEST_F(DesktopInputTest, KeysAndTypedText) {
   EXPECT_EQ(desktop::DesktopInput::KeyFromSdl(SDLK_F5), KeyCode::F5);
   EXPECT_EQ(desktop::DesktopInput::KeyFromSdl(SDLK_q), KeyCode::Q);
   EXPECT_EQ(desktop::DesktopInput::KeyFromSdl(SDLK_AC_BACK), KeyCode::Escape);
+  EXPECT_EQ(desktop::DesktopInput::KeyFromSdl(SDLK_KP_0), KeyCode::Keypad0);
+  EXPECT_EQ(desktop::DesktopInput::KeyFromSdl(SDLK_KP_1), KeyCode::Keypad1);
+  EXPECT_EQ(desktop::DesktopInput::KeyFromSdl(SDLK_KP_9), KeyCode::Keypad9);
 }
 
 TEST_F(DesktopInputTest, APressTheCardTakesNeverReachesTheGame) {
