@@ -1,11 +1,14 @@
 // Commands for the menu screens a tester drives: opening a screen that only a template opens,
-// picking a drop-down option, a repeated store answer, and the decoration editor's sticker
-// moved and scaled as the drag panel does.
+// picking a drop-down option, a repeated store answer, the decoration editor's sticker moved
+// and scaled as the drag panel does, and the decoration the top box shows.
 #include <limits>
 
 #include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "app/driver/inspect.h"
+#include "engine/core/text.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/dropdown.h"
 #include "game/core/ui_manager.h"
 #include "game/online/quarnel_listeners.h"
@@ -58,12 +61,50 @@ void StickerMove(Driver& d, const Args& a) {
   d.Frames(1);
 }
 
+std::string Words(const engine::Vector3& v) {
+  return engine::ToText(v.x) + " " + engine::ToText(v.y) + " " + engine::ToText(v.z);
+}
+
+std::string MaterialNames(const engine::Ref<engine::MeshRenderer>& renderer) {
+  if (!renderer) return "none";
+  std::string names;
+  for (const auto& material : renderer->materials)
+    names += (names.empty() ? "" : "|") + (material ? material->name : std::string("none"));
+  return names.empty() ? "none" : names;
+}
+
+// The first line names the top box's model and the materials of its lid and body; each further
+// line is one sticker on the lid (the template sticker aside).
+void PrintTopBox(Driver& d, const Args&) {
+  UIGame* game = UIGame::Current();
+  ObjItems* box = game ? game->curTopBox.get() : nullptr;
+  if (!box) throw CommandError("there is no top box");
+  d.out() << "box " << engine::ToText(box->data.index);
+  BoxChangeColor* deco = box->boxChangeColor.get();
+  if (!deco) {
+    d.out() << " undecorated\n";
+    return;
+  }
+  d.out() << " lid " << MaterialNames(deco->TopMeshRenderer) << " body "
+          << MaterialNames(deco->bodyMeshRenderer) << "\n";
+  if (!deco->spriteParent) return;
+  for (engine::Transform* child : deco->spriteParent->children()) {
+    if ((deco->spriteItem && child == &deco->spriteItem->transform()) || !child->gameObject().activeSelf())
+      continue;
+    auto* sticker = child->gameObject().GetComponent<engine::SpriteRenderer>();
+    d.out() << "sticker " << (sticker && sticker->sprite ? sticker->sprite->name : std::string("none"))
+            << " at " << Words(child->localPosition()) << " scale " << Words(child->localScale()) << "\n";
+  }
+}
+
 const bool registered = RegisterCommands({
     {"open", "SCREEN [main|popup]", "opens a screen by name (pop-up canvas unless main)", 1, 2, Open},
     {"choose", "INDEX PATH", "picks option INDEX of the drop-down at PATH", 2, kAnyCount, Choose},
     {"pay-repeat", "PRODUCT_ID", "the newest payment's store answers success again", 1, 1, PayRepeat},
     {"sticker-move", "DX DY SCALE", "moves and scales the sticker being placed on the top box's lid", 3, 3,
      StickerMove},
+    {"print-top-box", "", "prints the top box's model, lid and body materials, and its stickers", 0, 0,
+     PrintTopBox},
 });
 
 }  // namespace

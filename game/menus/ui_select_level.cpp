@@ -71,6 +71,7 @@ void UISelectLevel::Init(int itemCount) {
   if (!Item || !ItemContent) return;
   for (int level = 1; level <= itemCount; ++level) {
     engine::GameObject* copy = engine::Instantiate(Item->gameObject(), ItemContent.get());
+    copy->SetName("level" + std::to_string(level));  // so that scripts can name a level's cell
     if (auto* cell = copy->GetComponent<ItemSelectLevel>()) cell->Init(level);
   }
   Item->gameObject().SetActive(false);

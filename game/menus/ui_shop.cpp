@@ -109,6 +109,7 @@ void UIShop::OnPlayerDataChange() {
 
 void UIShop::FillPacks(const std::vector<Class_PricingTable>& rows) {
   if (!itemBrainCoin || !trsItemBrainGrid) return;
+  itemBrainCoin->gameObject().SetActive(true);  // the copies start out shown, like their template
   bool templateFilled = false;
   for (const Class_PricingTable& row : rows) {
     if (row.Id == kFirstPackRow) {
@@ -126,5 +127,5 @@ void UIShop::FillPacks(const std::vector<Class_PricingTable>& rows) {
   }
   // The shipped list has no packs: the template cell offers nothing rather than a purchase
   // without a row.
-  if (!templateFilled) itemBrainCoin->gameObject().SetActive(false);
+  itemBrainCoin->gameObject().SetActive(templateFilled);
 }

@@ -39,10 +39,17 @@ BoxChangeColor* BoxChangeColorDragPanel::Placing() {
 
 void BoxChangeColorDragPanel::Update() {
   const int touches = Input::touchCount();
+  if (touches == 0) followsTouch_ = false;
   if (touches == 1) {
     const engine::Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Began) initPos = lastPos = At(touch);
-    MoveStep(At(touch));
+    if (touch.phase == TouchPhase::Began) {
+      initPos = lastPos = At(touch);
+      followsTouch_ = true;
+    }
+    // A touch that began before the panel was shown (the tap that placed the first sticker
+    // ends in the frame the panel appears) has no start to measure from: it moves nothing.
+    if (followsTouch_) MoveStep(At(touch));
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) followsTouch_ = false;
   } else if (touches == 2) {
     const engine::Touch first = Input::GetTouch(0), second = Input::GetTouch(1);
     _firstTouch = At(first);

@@ -46,4 +46,6 @@ class BoxChangeColorDragPanel : public UIBase {
   bool Moved(const engine::Vector3& pointer);
   void MoveStep(const engine::Vector3& pointer);
   void ScaleStep(const engine::Vector3& pointer, bool up);
+
+  bool followsTouch_ = false;  // the single touch began while the panel was running
 };

@@ -25,7 +25,15 @@ Harness::Harness(driver::HostOptions options) {
   // Tests never reach another address: without a loopback backend of their own, the
   // backend's hosts point at a closed loopback port.
   if (options.backend.empty()) options.backend = "http://localhost:9";
-  host_ = std::make_unique<driver::GameHost>(options);
+  options_ = options;
+  host_ = std::make_unique<driver::GameHost>(options_);
+  driver_ = std::make_unique<driver::Driver>(out_);
+}
+
+void Harness::Restart() {
+  driver_.reset();
+  host_.reset();
+  host_ = std::make_unique<driver::GameHost>(options_);
   driver_ = std::make_unique<driver::Driver>(out_);
 }
 

@@ -20,11 +20,14 @@ class Harness {
   void Run(const std::string& commands);
   // Runs commands and returns what they printed.
   std::string Output(const std::string& commands);
+  // Ends the game and starts it again on the same data folder, as the player's next launch.
+  void Restart();
   const std::filesystem::path& dataDir() const { return dataDir_; }
   driver::Driver& driver() { return *driver_; }
 
  private:
   std::filesystem::path dataDir_;
+  driver::HostOptions options_;
   std::ostringstream out_;
   std::unique_ptr<driver::GameHost> host_;
   std::unique_ptr<driver::Driver> driver_;

@@ -172,6 +172,23 @@ TEST_F(DecorationPanelTest, OutsideThePanelTheStickerStays) {
   EXPECT_FALSE(decoration->isMoveCurSelectSpriteItem);
 }
 
+// The tap that places the first sticker shows the panel and ends in the same frame.
+TEST_F(DecorationPanelTest, ATouchThatBeganBeforeThePanelShowedMovesNothing) {
+  PlaceSticker({0, 0, 0}, 0.4f);
+  panel->gameObject().SetActive(false);
+  engine::Input::SimulatePointerDown({300, 500});
+  Frames(1);
+  panel->gameObject().SetActive(true);
+  engine::Input::SimulatePointerMove({400, 500});
+  Frames(1);
+  engine::Input::SimulatePointerUp({400, 500});
+  Frames(1);
+  EXPECT_EQ(decoration->curSelectSpriteItem->transform().localPosition(), Vector3(0, 0, 0));
+  EXPECT_FALSE(decoration->isMoveCurSelectSpriteItem);
+  Drag({540, 960}, {640, 960});  // the next touch is followed from its start
+  EXPECT_NEAR(decoration->curSelectSpriteItem->transform().localPosition().x, 0.5f, 1e-4);
+}
+
 TEST_F(DecorationPanelTest, APinchScalesOnlyBetweenItsLimits) {
   PlaceSticker({0, 0, 0}, 0.48f);
   engine::Input::SimulatePointerDown({500, 960}, 0);
