@@ -4,13 +4,11 @@
 //   levelview --gallery --out foods.png    (every food model)
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <map>
 
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/dish_items.h"
 #include "game/puzzle/level_geometry.h"
 #include "game/puzzle/model_catalog.h"
 #include "game/puzzle/model_kit.h"
@@ -25,47 +23,13 @@ namespace {
 
 using engine::Vector3;
 
-// The level's objects where play puts them: boxes stacked, dishes on the slider with their
-// foods, targets and fixed foods in the first box.
+// The level's objects where play puts them (the level controller's own layout), with each box
+// as once its lid is open: cells showing, no lid and no highlight.
 void LayOut(UIGame& game) {
-  auto& boxes = DataMgr::list_create_Box;
-  for (auto& box : boxes) {
-    box->ResetInit(0);
-    // As once the lid is open: the top box shows its cells, no lid and no highlight.
+  game.ActiveAll();
+  for (auto& box : DataMgr::list_create_Box)
     for (const char* part : {"Top", "Other", "GuideTips"})
       if (auto* t = box->transform().Find(part)) t->gameObject().SetActive(false);
-  }
-  // The scene keeps the tray or the slider hidden until a level uses it; play shows the one in use.
-  (DataMgr::modetype == modeType::Dragmode ? game.foodTray : game.foodslider)->gameObject().SetActive(true);
-  std::map<int, ObjItems*> dishOf;
-  size_t nextDish = 0;
-  for (auto& food : DataMgr::list_create_Foods) {
-    const ItemsData& d = food->data;
-    if (d.isHadDish != 0) {
-      food->transform().SetParent(d.modeTpye == modeType::Dragmode ? game.foodTray.get()
-                                                                   : game.foodslider.get());
-    } else {
-      if (!dishOf.count(d.independentFoodParentIndex) && nextDish < DataMgr::list_create_Dish.size()) {
-        ObjItems* dish = DataMgr::list_create_Dish[nextDish++].get();
-        dish->transform().SetParent(d.modeTpye == modeType::Dragmode ? game.foodTray.get()
-                                                                     : game.foodslider.get());
-        dish->ResetInit(0);
-        dishOf[d.independentFoodParentIndex] = dish;
-      }
-      if (dishOf.count(d.independentFoodParentIndex))
-        food->transform().SetParent(&dishOf[d.independentFoodParentIndex]->transform());
-    }
-    food->ResetInit(0);
-  }
-  if (boxes.empty()) return;
-  for (auto& target : DataMgr::list_allDragModePutInTips) {
-    target->transform().SetParent(&boxes[0]->checkPointManager->dragPointParent->transform());
-    target->ResetInit(0);
-  }
-  for (auto& fixed : DataMgr::list_allPermanent) {
-    fixed->transform().SetParent(&boxes[0]->checkPointManager->Permanent->transform());
-    fixed->ResetInit(0);
-  }
 }
 
 // Every food model, 13 to a row, in table order, spread around the box anchor so that the play
