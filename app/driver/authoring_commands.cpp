@@ -13,8 +13,11 @@ namespace {
 
 engine::Component& ComponentOf(engine::GameObject& object, const engine::ComponentRegistry::Entry& entry,
                                const std::string& path) {
-  for (auto& owned : object.components())
-    if (owned && std::type_index(typeid(*owned)) == entry.type) return *owned;
+  for (auto& owned : object.components()) {
+    if (!owned) continue;
+    engine::Component& component = *owned;
+    if (std::type_index(typeid(component)) == entry.type) return component;
+  }
   throw CommandError(path + " has no " + entry.name);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/sprite_uv.h"
 
 namespace engine {
@@ -64,6 +65,28 @@ RadialSetup Radial(Image::FillMethod method, int origin, bool clockwise, const R
 }
 
 }  // namespace
+
+bool Image::Raycast(const Vector2& screenPoint, Camera* eventCamera) {
+  if (!Graphic::Raycast(screenPoint, eventCamera)) return false;
+  const Sprite* s = activeSprite();
+  if (alphaHitTestMinimumThreshold <= 0 || !s || !s->texture || s->width() <= 0 || s->height() <= 0)
+    return true;
+  const Texture& tex = *s->texture;
+  if (tex.rgba.size() < static_cast<size_t>(tex.width) * tex.height * 4) return true;
+  Vector2 local{0, 0};
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera,
+                                                                local))
+    return false;
+  const Rect r = rectTransform()->rect();
+  if (r.width <= 0 || r.height <= 0) return false;
+  const float u = std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f);
+  const float v = std::clamp((local.y - r.y) / r.height, 0.0f, 1.0f);
+  // Sprite pixels count from the bottom left; the texture's rows from the top.
+  const int x = std::clamp(static_cast<int>(s->rect.x + u * s->width()), 0, tex.width - 1);
+  const int y = std::clamp(static_cast<int>(s->rect.y + v * s->height()), 0, tex.height - 1);
+  const uint8_t alpha = tex.rgba[(static_cast<size_t>(tex.height - 1 - y) * tex.width + x) * 4 + 3];
+  return alpha / 255.0f >= alphaHitTestMinimumThreshold;
+}
 
 Sprite* Image::activeSprite() const {
   return overrideSprite ? overrideSprite.get() : sprite.get();

@@ -42,6 +42,12 @@ class Image : public Graphic, public ILayoutElement {
     v("fillOrigin", &Image::fillOrigin);
   }
 
+  // The least alpha of the sprite's pixel under the pointer at which the image takes the
+  // pointer; 0 (the default) takes it anywhere in the rectangle. The sprite is taken as
+  // stretched over the whole rectangle, whatever the image type.
+  float alphaHitTestMinimumThreshold = 0;
+  bool Raycast(const Vector2& screenPoint, Camera* eventCamera) override;
+
   // Shown instead of `sprite` while set (the sprite-swap transition uses it).
   std::shared_ptr<Sprite> overrideSprite;
   Sprite* activeSprite() const;

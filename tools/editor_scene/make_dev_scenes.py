@@ -95,9 +95,9 @@ def retired_editor():
         'list_objItem_ObjItems': [pal + 'objitems/objitemsContent/food%d/sample' % i for i in range(nitem)],
     }
     button = editor_scene.button
-    bar = [button('btnNormal', 'Normal', (-450, -50), (120, 80), color=GREEN),
-           button('btnFinish', 'Finish', (-320, -50), (120, 80)),
-           button('btnDelete', 'Delete', (-190, -50), (120, 80), color=GREY),
+    bar = [button('btnNormal', 'Normal', (-440, -50), (140, 80), color=GREEN),
+           button('btnFinish', 'Finish', (-290, -50), (140, 80)),
+           button('btnDelete', 'Delete', (-140, -50), (140, 80), color=GREY),
            button('btnSave', 'Save', (330, -50), (120, 80)),
            button('btnLevelLeft', '<', (-450, -140), (80, 80)),
            {'name': 'txtLevel', 'layer': 'UI', 'rect': editor_scene.rect((-330, -140), (140, 80), (0.5, 1)),
@@ -172,7 +172,8 @@ def scaffolding():
     ray = {'name': 'TestRay', 'layer': 'UI', 'rect': FULL,
            'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0]}, {'type': 'TestRay'}]}
     swatch = {'name': 'Test', 'layer': 'UI', 'rect': editor_scene.rect((140, -140), (200, 200), (0, 1)),
-              'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [0.9, 0.4, 0.2, 1]},
+              # A disc: once key 4 sets the alpha test, the clear corners no longer take the pointer.
+              'components': [{'type': 'Image', 'sprite': 'Image/UI/circle', 'color': [0.9, 0.4, 0.2, 1]},
                              {'type': 'Test', 'image': ui + 'Test'}]}
     wander = {'name': 'Test5', 'layer': 'UI', 'rect': editor_scene.rect((0, 300), (800, 400), (0.5, 0)),
               'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0.25]},

@@ -62,7 +62,8 @@ void Test::Update() {
   }
   if (engine::Input::GetKeyDown(engine::KeyCode::Keypad4)) {
     image = gameObject().GetComponent<engine::Image>();
-    alphaHitTestMinimumThreshold = 0.5f;
+    // The image then takes the pointer only where its sprite is at least half opaque.
+    if (image) image->alphaHitTestMinimumThreshold = 0.5f;
   }
 }
 

@@ -35,8 +35,6 @@ class Test : public engine::Behaviour {
   int mWidth = 0, mHeight = 0;
   engine::Ref<engine::Image> rectBox;
   float width = 0, height = 0;
-  // The least alpha at which the image takes the pointer, once set by key 4.
-  float alphaHitTestMinimumThreshold = 0;
   ENGINE_FIELDS(Test, image, mWidth, mHeight, rectBox, width, height)
   void Update() override;
   bool WantsFrameUpdates() const override { return true; }

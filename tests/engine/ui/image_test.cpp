@@ -46,6 +46,25 @@ TEST_F(ImageTest, SlicedKeepsBordersAtTheirSize) {
   EXPECT_EQ(img->mesh().vertices.size(), 32u);
 }
 
+TEST_F(ImageTest, AlphaHitTestTakesThePointerOnlyWhereTheSpriteIsOpaqueEnough) {
+  Image* img = ImageBox("shape", {0, 0}, {200, 100});
+  img->sprite = MakeSprite(2, 2);
+  // Pixel rows from the top: the bottom-left pixel is clear, the bottom-right half opaque.
+  img->sprite->texture->rgba[(1 * 2 + 0) * 4 + 3] = 0;
+  img->sprite->texture->rgba[(1 * 2 + 1) * 4 + 3] = 128;
+  const Vector2 bottomLeft = Screen({-50, -25}), bottomRight = Screen({50, -25}), top = Screen({-50, 25});
+  EXPECT_TRUE(img->Raycast(bottomLeft, nullptr)) << "without a threshold the whole rectangle";
+  img->alphaHitTestMinimumThreshold = 0.5f;
+  EXPECT_FALSE(img->Raycast(bottomLeft, nullptr));
+  EXPECT_TRUE(img->Raycast(bottomRight, nullptr));
+  EXPECT_TRUE(img->Raycast(top, nullptr));
+  EXPECT_FALSE(img->Raycast(Screen({150, 0}), nullptr)) << "outside the rectangle";
+  img->alphaHitTestMinimumThreshold = 0.6f;
+  EXPECT_FALSE(img->Raycast(bottomRight, nullptr));
+  img->sprite = nullptr;
+  EXPECT_TRUE(img->Raycast(bottomLeft, nullptr)) << "a plain quad has no pixels to test";
+}
+
 TEST_F(ImageTest, FilledCoversTheFillAmount) {
   Image* img = ImageBox("bar", {0, 0}, {200, 100});
   img->sprite = MakeSprite(10, 10);

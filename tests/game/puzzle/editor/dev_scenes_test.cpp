@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/puzzle/editor/authoring_aids.h"
 #include "game/puzzle/editor/game_editor.h"
@@ -119,7 +120,8 @@ TEST(DevScenesTest, TheKeyChecksLogWhatTheySee) {
   h->Run("key Alpha1");
   EXPECT_TRUE(log.Take().empty()) << "only the keypad's 1";
   h->Run("key Keypad4");
-  EXPECT_FLOAT_EQ(Only<::Test>().alphaHitTestMinimumThreshold, 0.5f);
+  ASSERT_TRUE(Only<::Test>().image);
+  EXPECT_FLOAT_EQ(Only<::Test>().image->alphaHitTestMinimumThreshold, 0.5f);
   // The two squares overlap, and the first one's centre lies inside the second.
   h->Run("key S\nkey D");
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"True True True", "True True"}));
