@@ -10,6 +10,7 @@
 
 #include "engine/math/types.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 

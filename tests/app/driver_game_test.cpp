@@ -72,6 +72,25 @@ TEST(DriverGameTest, ScreenFieldPathsNameTheScreensDeclaredObjects) {
   EXPECT_EQ(h.Output("print UIStart.txtCoin"), "UIStart.txtCoin: " + start->txtCoin->text + "\n");
 }
 
+// Screens that find their parts by path declare them too, so scripts can name them by field.
+TEST(DriverGameTest, ShopAndLevelPassButtonsAreNamedByTheirFields) {
+  Harness h;
+  h.Run("frames 2\nopen UIShop main\nopen UILevelPass\nframes 1");
+  const std::pair<const char*, const char*> parts[] = {
+      {"UIShop.btnReturn", "UIShop/BG/Top/btnReturn"},
+      {"UIShop.btnHome", "UIShop/BG/Top/btnHome"},
+      {"UIShop.btnVip", "UIShop/BG/Scroll View/Viewport/trsGrid/trsVip/btnVip"},
+      {"UIShop.itemBrainCoin", "UIShop/BG/Scroll View/Viewport/trsGrid/trsItemBrainGrid/ItemBrainCoin"},
+      {"UILevelPass.btnNext", "UILevelPass/Content/BG/btnNext"},
+      {"UILevelPass.btnAd", "UILevelPass/Content/BG/btnAd"},
+      {"UILevelPass.btnRestart", "UILevelPass/Content/BG/btnRestart"},
+      {"UILevelPass.btnHome", "UILevelPass/btnHome"},
+      {"UILevelPass.btnNoAds", "UILevelPass/btnNoAds"},
+      {"UILevelPass.btnBrainpower", "UILevelPass/btnBrainpower"},
+  };
+  for (auto [field, path] : parts) EXPECT_EQ(&driver::FindObject(field), &driver::FindObject(path)) << field;
+}
+
 TEST(DriverGameTest, PrintStateTellsLevelStateModeAndFoods) {
   Harness h;
   EXPECT_EQ(

@@ -136,6 +136,14 @@ TEST_F(MainScrollViewTest, AnyDragPagesToItsNeighbourAndAStillDragPagesNothing) 
   }
 }
 
+TEST_F(MainScrollViewTest, APointerDragPagesThroughTheEventSystem) {
+  h.Run("drag 540 170 440 170 0.2\nwait 0.3");  // over the middle cell, to the left
+  EXPECT_EQ(Order(), (std::vector<std::string>{"cell2", "cell3", "cell4", "cell1"}));
+  EXPECT_FALSE(carousel->isOndrag);
+  h.Run("drag 300 170 500 170 0.2\nwait 0.3");
+  EXPECT_EQ(Order(), kRest);
+}
+
 TEST_F(MainScrollViewTest, AFullCellDragTurnsTheRingAtOnce) {
   DragBy({-300, -600, -900});
   EXPECT_FALSE(carousel->isOndrag);  // no snapping tween to wait for
