@@ -3,20 +3,23 @@
 # interface languages, for a person to look at. Each screen runs in a fresh game with its own
 # data folder, so one screen's state never leaks into the next.
 #
-#   tools/screenshots/take_screenshots.sh [-b BUILD_DIR] [-o OUT_DIR] [-j JOBS] [LANG...]
+#   tools/screenshots/take_screenshots.sh [-b BUILD_DIR] [-o OUT_DIR] [-j JOBS] [-s SCREENS] [LANG...]
 #
 # LANG is a language index (1 English, 6 German, 8 Japanese, 7 Thai, ...; default: 1 6 8).
-# Without a DISPLAY the script starts its own Xvfb. Pictures: OUT_DIR/<lang>/<nn>_<screen>.png.
+# SCREENS lists the screens in the form of screens.txt (default: that file). Without a DISPLAY
+# the script starts its own Xvfb. Pictures: OUT_DIR/<lang>/<nn>_<screen>.png.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build"
 out="$root/build/screenshots"
 jobs=6
-while getopts "b:o:j:" opt; do
+screens="$root/tools/screenshots/screens.txt"
+while getopts "b:o:j:s:" opt; do
   case $opt in
     b) build="$OPTARG" ;;
     o) out="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
+    s) screens="$OPTARG" ;;
     *) exit 2 ;;
   esac
 done
@@ -39,9 +42,8 @@ trap cleanup EXIT
 work="$(mktemp -d)"
 trap 'cleanup; rm -rf "$work"' EXIT
 
-# One screen a line: its picture's name, the save it starts from, then the driver commands that
-# bring it up (see screens.txt). The language is chosen first, in the settings pop-up.
-screens="$root/tools/screenshots/screens.txt"
+# One screen a line in $screens: its picture's name, the save it starts from, then the driver
+# commands that bring it up. The language is chosen first, in the settings pop-up.
 
 # The saves the screens start from, played headless through the road: the level, then the
 # pop-ups that stand over the home screen afterwards, closed as a player closes them.
