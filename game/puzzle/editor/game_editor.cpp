@@ -258,7 +258,9 @@ void GameEditor::Save() {
     engine::Files::CreateDirectory(engine::DataFolder::Path() + "/RetiredEditor");
     engine::Files::ReplaceAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   } catch (const std::exception& e) {
+    // The file is as it was; the designer must not take the level for saved.
     engine::Log::Error(std::string("retired editor save: ") + e.what());
+    ShowTips(kSaveFailedToast + path, 1);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
 #include "engine/ui/image.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/editor/editor_level_files.h"
@@ -110,6 +111,20 @@ TEST_F(RetiredEditorTest, SaveRefusesALevelWithoutABoxOrAFood) {
   Tap(kTop + "btnSave");
   EXPECT_EQ(Toast(), "UIRoot/MainCanvas/UITips/txtTips: 保存数据失败，不能没有物件\n");
   EXPECT_FALSE(fs::exists(File(1)));
+}
+
+TEST_F(RetiredEditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  TapBox(0);
+  TapFood(0);
+  Tap(kTop + "btnSave");
+  const std::string saved = Slurp(File(1));
+  TapFood(0);
+  engine::Files::FailWritesForTests(3);
+  Tap(kTop + "btnSave");
+  engine::Files::ClearWriteFailuresForTests();
+  EXPECT_EQ(Toast(), "UIRoot/MainCanvas/UITips/txtTips: " + std::string(GameEditor::kSaveFailedToast) +
+                         File(1).string() + "\n");
+  EXPECT_EQ(Slurp(File(1)), saved);
 }
 
 TEST_F(RetiredEditorTest, SwitchesAndLevelArrows) {
