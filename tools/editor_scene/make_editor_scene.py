@@ -3,7 +3,8 @@
 
 The palette offers every box and every food that the shipped levels use, each button holding a
 sample level object whose record is the first one found in the levels (model id, scale, slot
-shape, height); foods are put on the 2 by 3 plate, whose grid the editor lays them out on.
+shape, height); foods are put on the hot-dog wrapper, whose one row of two slots the editor lays
+them out on.
 Run it after the shipped levels change.
 """
 import glob
