@@ -1,5 +1,6 @@
 // Every template label that follows the interface language, in each of the twelve languages,
-// laid out with the desktop fonts in its own box: every character has a font, no line is cut
+// and every other template label with its template text, laid out with the desktop fonts in its
+// own box: every character has a font, no line is cut
 // off at the bottom, no line is wider than the box, and in scripts that break lines at spaces
 // no word is split across lines.
 #include <gtest/gtest.h>
@@ -83,17 +84,23 @@ TEST(ScreenTextsFitTest, EveryLocalizedTemplateTextFitsItsBoxInEveryLanguage) {
       const std::string name = entry.path().stem().string();
       engine::GameObject* screen =
           engine::Resources::LoadPrefab("Prefabs/UI/" + name)->Instantiate(&canvas->transform());
-      for (LocalizedText* localized : screen->GetComponentsInChildren<LocalizedText>(true)) {
-        auto* label = localized->gameObject().GetComponent<engine::Text>();
-        ASSERT_NE(label, nullptr) << name << "/" << localized->gameObject().name() << " has no text";
+      for (engine::Text* label : screen->GetComponentsInChildren<engine::Text>(true)) {
+        auto* localized = label->gameObject().GetComponent<LocalizedText>();
+        const std::string where = name + "/" + label->gameObject().name();
+        if (!localized) {  // a number or a text the screen writes: its template text must fit too
+          if (label->text.empty()) continue;
+          EXPECT_EQ(Measure(*label, label->text, fonts).problem, "")
+              << where << ": \"" << label->text << "\"";
+          continue;
+        }
         if (!localized->textKey.empty()) {
-          ASSERT_TRUE(ScreenTexts::Find(localized->textKey, 1)) << name << ": no text " << localized->textKey;
+          ASSERT_TRUE(ScreenTexts::Find(localized->textKey, 1))
+              << where << ": no text " << localized->textKey;
         }
         for (int language = 0; language < 12; ++language) {
           const std::string text = localized->TextIn(language);
-          const Fit fit = Measure(*label, text, fonts);
-          EXPECT_EQ(fit.problem, "") << name << "/" << localized->gameObject().name() << " in "
-                                     << DomainAbbreviationName(language) << ": \"" << text << "\"";
+          EXPECT_EQ(Measure(*label, text, fonts).problem, "")
+              << where << " in " << DomainAbbreviationName(language) << ": \"" << text << "\"";
           ++measured;
         }
       }
