@@ -16,6 +16,7 @@
 #include "engine/ui/input_field.h"
 #include "game/core/data_mgr.h"
 #include "game/menus/ui_tips.h"
+#include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/obj_items.h"
 #include "game/tables/box_config.h"
@@ -31,10 +32,6 @@ const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
 
 void Tint(const engine::Ref<engine::Image>& image, const engine::Color& c) {
   if (image) image->color = c;
-}
-
-void Wire(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-  if (button) button->onClick.AddListener(std::move(action));
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -72,19 +69,8 @@ void GameEditor::Awake() {
 }
 
 void GameEditor::OnValidate() {
-  auto collect = [](const Ref<engine::Transform>& content, std::vector<Ref<engine::Button>>& buttons,
-                    std::vector<Ref<ObjItems>>& samples) {
-    buttons.clear();
-    samples.clear();
-    if (!content) return;
-    for (engine::Transform* child : content->children()) {
-      buttons.push_back(child->gameObject().GetComponent<engine::Button>());
-      auto kids = child->children();
-      samples.push_back(kids.empty() ? nullptr : kids.front()->gameObject().GetComponent<ObjItems>());
-    }
-  };
-  collect(boxContent, list_box_Btn, list_box_ObjItems);
-  collect(objitemsContent, list_objItem_Btn, list_objItem_ObjItems);
+  CollectPalette(boxContent, list_box_Btn, list_box_ObjItems);
+  CollectPalette(objitemsContent, list_objItem_Btn, list_objItem_ObjItems);
 }
 
 void GameEditor::Start() {

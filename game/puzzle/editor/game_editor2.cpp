@@ -10,6 +10,7 @@
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/editor/delete_panel.h"
+#include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
@@ -24,10 +25,6 @@ const engine::Color kWhite = engine::Color::White();
 
 void Tint(const engine::Ref<engine::Image>& image, bool green) {
   if (image) image->color = green ? kGreen : kWhite;
-}
-
-void Wire(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-  if (button) button->onClick.AddListener(std::move(action));
 }
 
 }  // namespace
@@ -45,19 +42,8 @@ void GameEditor2::OnDestroy() {
 }
 
 void GameEditor2::OnValidate() {
-  auto collect = [](const Ref<engine::Transform>& content, std::vector<Ref<engine::Button>>& buttons,
-                    std::vector<Ref<ObjItems>>& samples) {
-    buttons.clear();
-    samples.clear();
-    if (!content) return;
-    for (engine::Transform* child : content->children()) {
-      buttons.push_back(child->gameObject().GetComponent<engine::Button>());
-      auto kids = child->children();
-      samples.push_back(kids.empty() ? nullptr : kids.front()->gameObject().GetComponent<ObjItems>());
-    }
-  };
-  collect(boxContent, list_box_Btn, list_box_Objs);
-  collect(itemContent, list_item_Btn, list_item_Objs);
+  CollectPalette(boxContent, list_box_Btn, list_box_Objs);
+  CollectPalette(itemContent, list_item_Btn, list_item_Objs);
 }
 
 void GameEditor2::Start() {
