@@ -27,3 +27,20 @@ void DestroyChildObjects(const engine::Ref<engine::Transform>& parent) {
   if (!parent) return;
   for (engine::Transform* child : parent->children()) engine::Destroy(&child->gameObject());
 }
+
+void ForgetLevelObjects() {
+  for (auto& [kind, spheres] : DataMgr::dic_greenTips)
+    for (auto& sphere : spheres)
+      if (sphere) engine::Destroy(&sphere->gameObject());
+  DataMgr::list_create_Box.clear();
+  DataMgr::list_create_Foods.clear();
+  DataMgr::dic_create_dish.clear();
+  DataMgr::list_create_Dish.clear();
+  DataMgr::dic_create_Foods.clear();
+  DataMgr::dic_greenTips.clear();
+  DataMgr::dic_putinSequence.clear();
+  DataMgr::dic_curDragModePutInSequenceIndexObj.clear();
+  DataMgr::list_allDragModePutInTips.clear();
+  DataMgr::list_allPermanent.clear();
+  DataMgr::DragModePutInSequenceIndex = 0;
+}

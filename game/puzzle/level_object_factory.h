@@ -13,3 +13,6 @@ ObjItems* MakeLevelObject(const std::string& path, engine::Transform* parent);
 void DestroyLevelObjects(const DataMgr::LevelObjects& objects);
 // Destroys every child object of `parent` (nothing when it is gone).
 void DestroyChildObjects(const engine::Ref<engine::Transform>& parent);
+// Destroys the green hint spheres and empties every level list of the game state: what a level
+// leaves behind once its objects are destroyed.
+void ForgetLevelObjects();

@@ -58,20 +58,7 @@ void UIGame::CleanLevel() {
   DestroyLevelObjects(DataMgr::list_create_Foods);
   DestroyLevelObjects(DataMgr::list_allDragModePutInTips);
   DestroyLevelObjects(DataMgr::list_allPermanent);
-  for (auto& [kind, spheres] : DataMgr::dic_greenTips)
-    for (auto& sphere : spheres)
-      if (sphere) engine::Destroy(&sphere->gameObject());
-  DataMgr::list_create_Box.clear();
-  DataMgr::list_create_Foods.clear();
-  DataMgr::dic_create_dish.clear();
-  DataMgr::list_create_Dish.clear();
-  DataMgr::dic_create_Foods.clear();
-  DataMgr::dic_greenTips.clear();
-  DataMgr::dic_putinSequence.clear();
-  DataMgr::dic_curDragModePutInSequenceIndexObj.clear();
-  DataMgr::list_allDragModePutInTips.clear();
-  DataMgr::list_allPermanent.clear();
-  DataMgr::DragModePutInSequenceIndex = 0;
+  ForgetLevelObjects();
 }
 
 void UIGame::Read(double level) {

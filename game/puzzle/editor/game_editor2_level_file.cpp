@@ -79,20 +79,7 @@ void GameEditor2::CleanLevelEditor() {
   for (ObjItems* item : LevelChildren(gameArea.get())) engine::Destroy(&item->gameObject());
   DestroyLevelObjects(DataMgr::list_allDragModePutInTips);
   DestroyLevelObjects(DataMgr::list_allPermanent);
-  for (auto& [kind, spheres] : DataMgr::dic_greenTips)
-    for (auto& sphere : spheres)
-      if (sphere) engine::Destroy(&sphere->gameObject());
-  DataMgr::list_create_Box.clear();
-  DataMgr::list_create_Foods.clear();
-  DataMgr::dic_create_dish.clear();
-  DataMgr::list_create_Dish.clear();
-  DataMgr::dic_create_Foods.clear();
-  DataMgr::dic_greenTips.clear();
-  DataMgr::dic_putinSequence.clear();
-  DataMgr::dic_curDragModePutInSequenceIndexObj.clear();
-  DataMgr::DragModePutInSequenceIndex = 0;
-  DataMgr::list_allDragModePutInTips.clear();
-  DataMgr::list_allPermanent.clear();
+  ForgetLevelObjects();
   DataMgr::curSeleteBox_Click = nullptr;
   DataMgr::curSeleteDish_Click = nullptr;
   DataMgr::curClickItems = nullptr;
