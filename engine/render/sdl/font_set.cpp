@@ -90,7 +90,17 @@ float FontSet::Advance(char32_t c, int pixelSize, int style) const {
   int minx, maxx, miny, maxy, advance = 0;
   TTF_Font* font = Font(index, pixelSize, style);
   if (!font || TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
-  return static_cast<float>(advance);
+  return TakesRoom(index, c, pixelSize, style) ? static_cast<float>(advance) : 0;
+}
+
+// Synthesised bold widens every advance, also that of a mark that sits on the character before
+// it (Thai vowels and tone marks): such a mark keeps the plain style's zero advance, or bold
+// Thai words fall apart round their marks.
+bool FontSet::TakesRoom(int index, char32_t c, int pixelSize, int style) const {
+  if (!(style & kBold)) return true;
+  int minx, maxx, miny, maxy, advance = 0;
+  TTF_Font* plain = Font(index, pixelSize, 0);
+  return !plain || TTF_GlyphMetrics32(plain, c, &minx, &maxx, &miny, &maxy, &advance) != 0 || advance != 0;
 }
 
 GlyphBitmap FontSet::RenderGlyph(char32_t c, int pixelSize, int style) const {
@@ -100,7 +110,7 @@ GlyphBitmap FontSet::RenderGlyph(char32_t c, int pixelSize, int style) const {
   TTF_Font* font = Font(index, pixelSize, style);
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   if (!font || TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return out;
-  out.advance = static_cast<float>(advance);
+  out.advance = TakesRoom(index, c, pixelSize, style) ? static_cast<float>(advance) : 0;
   SDL_Surface* s = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
   if (!s) return out;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);

@@ -78,6 +78,8 @@ class FontSet {
     std::string text;
   };
   TTF_Font* Font(int index, int pixelSize, int style = 0) const;
+  // False for a character that takes no room in the plain style (a combining mark).
+  bool TakesRoom(int index, char32_t c, int pixelSize, int style) const;
   std::vector<Run> Runs(const std::string& utf8) const;
 
   std::vector<FontFile> files_;

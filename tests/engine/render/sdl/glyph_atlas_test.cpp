@@ -51,4 +51,17 @@ TEST_F(GlyphAtlasTest, BlanksAdvanceWithoutAQuadAndAFullAtlasSaysSo) {
   EXPECT_GT(atlas.Get(U'Z', 20).advance, 0) << "a glyph without room still advances";
 }
 
+// Thai vowels and tone marks sit on the character before them: no advance of their own, in
+// bold as in the plain style ("เล่น" must not open a gap after its tone mark).
+TEST_F(GlyphAtlasTest, CombiningMarksTakeNoRoomInBoldEither) {
+  GlyphAtlas atlas(fonts, 512);
+  for (int style : {0, FontSet::kBold}) {
+    SCOPED_TRACE(style);
+    EXPECT_GT(atlas.Get(U'\u0E25', 40, style).advance, 10);  // a consonant
+    EXPECT_EQ(atlas.Get(U'\u0E48', 40, style).advance, 0);   // mai ek
+    EXPECT_EQ(atlas.Get(U'\u0E31', 40, style).advance, 0);   // mai han-akat
+    EXPECT_EQ(fonts.Advance(U'\u0E49', 40, style), 0);       // mai tho
+  }
+}
+
 }  // namespace
