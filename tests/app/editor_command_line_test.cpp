@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/puzzle/level_check.h"
+#include "support/file_text.h"
 #include "support/harness.h"
 
 namespace {
@@ -30,13 +31,6 @@ ProgramRun RunProgram(const fs::path& program, const std::string& arguments) {
   while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
   run.status = pclose(pipe);
   return run;
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(EditorCommandLineTest, APaletteLevelIsSavedCheckedAndPlayedByTheGame) {
@@ -60,7 +54,7 @@ TEST(EditorCommandLineTest, APaletteLevelIsSavedCheckedAndPlayedByTheGame) {
   ASSERT_TRUE(fs::exists(file));
   EXPECT_FALSE(fs::exists(data / "PlayerData.txt")) << "the editor keeps its own save";
 
-  const std::string text = Slurp(file);
+  const std::string text = testing_support::FileText(file);
   LevelCheckReport report = CheckLevelText(text, 1);
   EXPECT_TRUE(report.ok()) << report.Summary();
   EXPECT_EQ(report.foods, 5);
@@ -74,7 +68,7 @@ TEST(EditorCommandLineTest, APaletteLevelIsSavedCheckedAndPlayedByTheGame) {
   // Five foods: the designer's level, not the shipped first level of six.
   EXPECT_NE(game.out.find("level 1 state GamePlaying mode click foods 0/5 "), std::string::npos) << game.out;
   EXPECT_NE(game.out.find("level 1 state GameOver mode click foods 5/5 "), std::string::npos) << game.out;
-  EXPECT_EQ(Slurp(file), text) << "playing leaves the level file alone";
+  EXPECT_EQ(testing_support::FileText(file), text) << "playing leaves the level file alone";
   fs::remove_all(dir);
 }
 

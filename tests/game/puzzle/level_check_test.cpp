@@ -1,6 +1,7 @@
 #include "game/puzzle/level_check.h"
 
 #include "game/tables/level_config.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ TEST(LevelCheckTest, EveryShippedLevelIsSoundAndSolvable) {
     if (!std::regex_match(file, m, name)) continue;
     int number = std::stoi(m[1]);
     numbers.insert(number);
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    LevelCheckReport report = CheckLevelText(text.str(), number);
+    LevelCheckReport report = CheckLevelText(testing_support::FileText(entry.path()), number);
     EXPECT_TRUE(report.ok()) << file << ": " << report.Summary();
     EXPECT_EQ(report.solution.size(),
               static_cast<size_t>(report.mode == modeType::Dragmode ? report.targets : report.foods))
@@ -39,12 +37,9 @@ TEST(LevelCheckTest, EveryShippedLevelIsSoundAndSolvable) {
 }
 
 LevelCheckReport ShippedLevel(int realLevel) {
-  std::ifstream in(
-      fs::path(LUNCHBOX_SOURCE_DIR) / "assets" / "Data" / ("Level" + std::to_string(realLevel) + ".txt"),
-      std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return CheckLevelText(text.str(), realLevel);
+  return CheckLevelText(testing_support::FileText(fs::path(LUNCHBOX_SOURCE_DIR) / "assets" / "Data" /
+                                                  ("Level" + std::to_string(realLevel) + ".txt")),
+                        realLevel);
 }
 
 // The levels that once were easier than the click-mode level played before them (any
@@ -231,11 +226,8 @@ TEST(LevelCheckTest, EyesAreInterchangeableInDragMode) {
 }
 
 std::string FixtureText(const std::string& name) {
-  std::ifstream in(fs::path(LUNCHBOX_SOURCE_DIR) / "tests/game/puzzle/fixtures" / (name + ".txt"),
-                   std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing_support::FileText(fs::path(LUNCHBOX_SOURCE_DIR) / "tests/game/puzzle/fixtures" /
+                                   (name + ".txt"));
 }
 
 TEST(LevelCheckGeometryTest, ASoundDragLevelIsPlayableOnScreen) {

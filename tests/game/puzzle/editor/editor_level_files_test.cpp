@@ -7,16 +7,10 @@
 #include <sstream>
 
 #include "engine/platform/files.h"
+#include "support/file_text.h"
 #include "support/harness.h"
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(EditorLevelFilesTest, LevelFieldIsStrictAndBounded) {
   struct Case {
@@ -39,18 +33,18 @@ TEST(EditorLevelFilesTest, SaveReplacesAtomicallyAndKeepsThePreviousAsBak) {
   EXPECT_EQ(editor_files::LevelFilePath(3), (dir / "Level3.txt").string());
 
   editor_files::SaveLevelFile(3, "first$");
-  EXPECT_EQ(Slurp(dir / "Level3.txt"), "first$");
+  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt"), "first$");
   EXPECT_FALSE(std::filesystem::exists(dir / "Level3.txt.bak"));
 
   editor_files::SaveLevelFile(3, "second$");
-  EXPECT_EQ(Slurp(dir / "Level3.txt"), "second$");
-  EXPECT_EQ(Slurp(dir / "Level3.txt.bak"), "first$");
+  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt"), "second$");
+  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt.bak"), "first$");
 
   // A write that fails leaves the level file as it was.
   engine::Files::FailWritesForTests(2, 4);
   EXPECT_THROW(editor_files::SaveLevelFile(3, "third$"), engine::FileError);
   engine::Files::ClearWriteFailuresForTests();
-  EXPECT_EQ(Slurp(dir / "Level3.txt"), "second$");
+  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt"), "second$");
 
   editor_files::SetLevelFolder("");
   std::filesystem::remove_all(dir);

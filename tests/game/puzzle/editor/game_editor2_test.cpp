@@ -19,19 +19,13 @@
 #include "game/puzzle/level_check.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/obj_items.h"
+#include "support/file_text.h"
 #include "support/harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Harness;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Write(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
@@ -104,15 +98,15 @@ TEST_F(EditorTest, ClickAndDragFixturesRoundTripByteForByte) {
   Open();
   for (int n : {1, 25}) {
     SCOPED_TRACE(n);
-    const std::string original = Slurp(levels / ("Level" + std::to_string(n) + ".txt"));
+    const std::string original = testing_support::FileText(levels / ("Level" + std::to_string(n) + ".txt"));
     Level(n);
     ASSERT_TRUE(editor->toasts().empty() || editor->toasts().back().rfind(GameEditor2::kSavedToast, 0) == 0)
         << LastToast();
     Tap(kTop + "btnSave");
     EXPECT_EQ(LastToast(),
               GameEditor2::kSavedToast + (levels / ("Level" + std::to_string(n) + ".txt")).string());
-    EXPECT_EQ(Slurp(levels / ("Level" + std::to_string(n) + ".txt")), original);
-    EXPECT_EQ(Slurp(levels / ("Level" + std::to_string(n) + ".txt.bak")), original);
+    EXPECT_EQ(testing_support::FileText(levels / ("Level" + std::to_string(n) + ".txt")), original);
+    EXPECT_EQ(testing_support::FileText(levels / ("Level" + std::to_string(n) + ".txt.bak")), original);
   }
 }
 
@@ -147,11 +141,11 @@ TEST_F(EditorTest, SaveAsksBeforeReplacingAFileItCouldNotRead) {
   TapFood(71);
   Tap(kTop + "btnSave");
   EXPECT_EQ(LastToast(), GameEditor2::kAskReplaceToast);
-  EXPECT_EQ(Slurp(levels / "Level4.txt"), "0,0,1,broken$");
+  EXPECT_EQ(testing_support::FileText(levels / "Level4.txt"), "0,0,1,broken$");
   Tap(kTop + "btnSave");
   EXPECT_EQ(LastToast().rfind(GameEditor2::kSavedToast, 0), 0u);
-  EXPECT_EQ(Slurp(levels / "Level4.txt.bak"), "0,0,1,broken$");
-  EXPECT_TRUE(ReadLevelText(Slurp(levels / "Level4.txt")).ok());
+  EXPECT_EQ(testing_support::FileText(levels / "Level4.txt.bak"), "0,0,1,broken$");
+  EXPECT_TRUE(ReadLevelText(testing_support::FileText(levels / "Level4.txt")).ok());
 }
 
 TEST_F(EditorTest, LevelFieldAndArrows) {
@@ -290,7 +284,7 @@ TEST_F(EditorTest, PaletteLevelIsSavedCheckedAndTestPlayedToTheWinToast) {
   for (int i = 0; i < 6; ++i) TapFood(71);
   Tap(kTop + "btnSave");
   ASSERT_EQ(LastToast().rfind(GameEditor2::kSavedToast, 0), 0u) << LastToast();
-  const std::string text = Slurp(levels / "Level12.txt");
+  const std::string text = testing_support::FileText(levels / "Level12.txt");
   LevelCheckReport report = CheckLevelText(text, 0);
   EXPECT_TRUE(report.ok()) << report.Summary();
 

@@ -15,19 +15,13 @@
 #include "game/core/data_mgr.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/obj_items.h"
+#include "support/file_text.h"
 #include "support/harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Harness;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const std::string kTop = "UIRoot/MainCanvas/TopBar/";
 const std::string kPalette = "UIRoot/MainCanvas/ObjCreate/";
@@ -87,7 +81,7 @@ TEST_F(RetiredEditorTest, PaletteObjectsSitAtTheOriginAndSaveWritesTheOlderLayou
   Tap(kTop + "btnSave");
   const int box = editor->list_box_ObjItems[0]->data.index,
             kind = editor->list_objItem_ObjItems[0]->data.index;
-  const std::string written = Slurp(File(1));
+  const std::string written = testing_support::FileText(File(1));
   EXPECT_EQ(written, "0," + std::to_string(box) + ",1|1|1,0$\n0," + std::to_string(box) + ",1|1|1,0$\n1," +
                          std::to_string(kind) + ",0.5|0.5|0.5,0");
   EXPECT_FALSE(fs::exists(editor_files::LevelFilePath(1) + ".bak")) << "the current levels are not touched";
@@ -101,7 +95,7 @@ TEST_F(RetiredEditorTest, PaletteObjectsSitAtTheOriginAndSaveWritesTheOlderLayou
   ASSERT_EQ(DataMgr::list_create_Foods.size(), 1u);
   EXPECT_EQ(DataMgr::list_create_Foods[0]->data.scale, engine::Vector3(0.5f, 0.5f, 0.5f));
   Tap(kTop + "btnSave");
-  EXPECT_EQ(Slurp(File(1)), written);
+  EXPECT_EQ(testing_support::FileText(File(1)), written);
 }
 
 TEST_F(RetiredEditorTest, SaveRefusesALevelWithoutABoxOrAFood) {
@@ -117,14 +111,14 @@ TEST_F(RetiredEditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   TapBox(0);
   TapFood(0);
   Tap(kTop + "btnSave");
-  const std::string saved = Slurp(File(1));
+  const std::string saved = testing_support::FileText(File(1));
   TapFood(0);
   engine::Files::FailWritesForTests(3);
   Tap(kTop + "btnSave");
   engine::Files::ClearWriteFailuresForTests();
   EXPECT_EQ(Toast(), "UIRoot/MainCanvas/UITips/txtTips: " + std::string(GameEditor::kSaveFailedToast) +
                          File(1).string() + "\n");
-  EXPECT_EQ(Slurp(File(1)), saved);
+  EXPECT_EQ(testing_support::FileText(File(1)), saved);
 }
 
 TEST_F(RetiredEditorTest, SwitchesAndLevelArrows) {
