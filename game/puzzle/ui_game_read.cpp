@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_token.h"
 #include "game/online/quarnel_app.h"
+#include "game/online/sdk_custom_event_name.h"
 #include "game/puzzle/dish_items.h"
 #include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/level_text.h"
@@ -82,7 +83,7 @@ void UIGame::Read(double level) {
       QuarnelApp::LevelEnter("L" + engine::ToText(real), true);
     }
     player.EnterHightestLevel = level;
-    QuarnelApp::CustomEvent(StageEnterEventName(curLevel, real), DataMgr::GetVer());
+    QuarnelApp::CustomEvent(SDKCustomEventName::Fill(SDKCustomEventName::StageEnter), DataMgr::GetVer());
     DataMgr::SavePlayerData();
   }
 

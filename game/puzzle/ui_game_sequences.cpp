@@ -19,7 +19,6 @@
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/puzzle_services.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/level_config.h"
 #include "game/tables/next_unlock_config.h"
@@ -78,14 +77,6 @@ bool Open(const char* name, bool popUp) {
     engine::Log::Error(std::string("screen ") + name + " did not open: " + e.what());
     return false;
   }
-}
-
-// "%b-level%c-Pass" and the like with the install's attribution and the level tag.
-std::string PassEventName(double level, double real) {
-  std::string name = SDKCustomEventName::LevelPassUseTime;
-  name.replace(name.find("%b"), 2, DataMgr::isOrganic ? "O" : "P");
-  name.replace(name.find("%c"), 2, LevelTag(level, real));
-  return name;
 }
 
 }  // namespace
@@ -201,9 +192,9 @@ void UIGame::RecordFrontierPass() {
     player.PassHighestLevel = level;
     DataMgr::levelEndTime = static_cast<double>(Tool::GetDateTimeNow());
     const double real = RealLevelOf(level);
-    QuarnelApp::CustomEvent(PassEventName(level, real),
+    QuarnelApp::CustomEvent(SDKCustomEventName::Fill(SDKCustomEventName::LevelPassUseTime),
                             engine::ToText(DataMgr::levelEndTime - DataMgr::levelStartTime));
-    QuarnelApp::CustomEvent(SDKCustomEventName::TipsLevel + LevelTag(level, real),
+    QuarnelApp::CustomEvent(SDKCustomEventName::TipsLevel + SDKCustomEventName::LevelTag(level),
                             engine::ToText(DataMgr::curLevelTipsTimes));
     QuarnelApp::LevelPass(engine::ToText(level));
     QuarnelApp::LevelPass("L" + engine::ToText(real));
