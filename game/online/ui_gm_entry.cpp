@@ -27,11 +27,9 @@ void UIGMEntry::Awake() {
 
 void UIGMEntry::Start() {
   engine::Ref<UIGMEntry> self(this);
-  // The background closes the dialog, as its "tap to close" line says.
-  if (mask)
-    mask->onClick.AddListener([self] {
-      if (self) self->Close();
-    });
+  // A tap on the background must not fall through to the screen below, and it does not close the
+  // dialog: only the backend's answer does.
+  if (mask) mask->onClick.AddListener([] {});
   if (submitBtn)
     submitBtn->onClick.AddListener([self] {
       if (self) self->Submit();
@@ -48,9 +46,5 @@ void UIGMEntry::Submit() {
 void UIGMEntry::OnAnswer(bool accepted) {
   if (accepted) GMEntry::isGMMode = true;
   if (gmEntry) gmEntry->Invoke(accepted);
-  Close();
-}
-
-void UIGMEntry::Close() {
   engine::Destroy(&gameObject());
 }

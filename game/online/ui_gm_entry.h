@@ -1,7 +1,8 @@
 #pragma once
 // The game-master code dialog: sends the typed code to the backend's check; the first answer
 // switches game-master mode on (when accepted), fires the opener's toggle event and closes the
-// dialog. A tap on the background closes it too.
+// dialog. The background swallows taps and nothing else closes it, so a failed request leaves the
+// dialog open for another try.
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -21,5 +22,4 @@ class UIGMEntry : public engine::Component {
   bool WantsFrameUpdates() const override { return false; }
   void Submit();
   void OnAnswer(bool accepted);
-  void Close();
 };

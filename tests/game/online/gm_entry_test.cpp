@@ -72,7 +72,7 @@ TEST_F(GMEntryScreenTest, SevenQuickTapsOpenTheDialogAndAnAcceptedCodeSwitchesTh
   GMEntry::isGMMode = false;
 }
 
-TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndTheMaskCloses) {
+TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndTheMaskDoesNothing) {
   Tap(5.0f);
   for (int i = 0; i < 5; ++i) Tap(1.0f);
   Tap(3.0f);  // exactly 3 seconds: counting starts again
@@ -88,11 +88,34 @@ TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndTheMaskCloses)
   for (int i = 0; i < 7; ++i) Tap(1.0f);  // the first, after the wait, starts a run
   ASSERT_EQ(Dialogs().size(), 1u);
   Frame(0.01f);
+  Dialogs()[0]->mask->onClick.Invoke();  // a tap on the background keeps the dialog open
+  Frame(0.01f);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(toggles, std::vector<bool>{false});
   Dialogs()[0]->submitBtn->onClick.Invoke();
-  Dialogs()[0]->mask->onClick.Invoke();  // closed before the answer: the answer does nothing
   Settle();
   EXPECT_TRUE(Dialogs().empty());
-  EXPECT_EQ(toggles, std::vector<bool>{false});
+  EXPECT_EQ(toggles, (std::vector<bool>{false, false}));
+}
+
+TEST_F(GMEntryScreenTest, AnAnswerThatDoesNotEchoTheRequestLeavesTheDialogOpenForAnotherTry) {
+  for (int i = 0; i < 7; ++i) Tap(1.0f);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  Frame(0.01f);
+  BackendServer::Fault wrongEcho;
+  wrongEcho.wrongEcho = true;
+  server.AddFault("api/gm.php?act=entry", wrongEcho);
+  Dialogs()[0]->input->SetText("letmein");
+  Dialogs()[0]->submitBtn->onClick.Invoke();
+  Settle();
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_TRUE(toggles.empty());
+  Dialogs()[0]->submitBtn->onClick.Invoke();  // the same code again, answered properly
+  Settle();
+  EXPECT_EQ(server.CountOf("api/gm.php?act=entry"), 2u);
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(toggles, std::vector<bool>{true});
+  GMEntry::isGMMode = false;
 }
 
 }  // namespace
