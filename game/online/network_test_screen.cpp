@@ -48,6 +48,13 @@ std::string Text(const engine::Ref<engine::InputField>& field) {
   return field ? field->text() : "";
 }
 
+// Logs the reply while the screen is still there.
+Network::ReplyHandler LogReply(engine::Ref<NetworkTest> self) {
+  return [self](bool, const Json& reply) {
+    if (self) engine::Log::Info(NetworkTest::LogText(reply));
+  };
+}
+
 }  // namespace
 
 std::string NetworkTest::LogText(const Json& reply) {
@@ -64,9 +71,7 @@ void NetworkTest::Start() {
   if (SliderValue) SliderValue->text = "0.0%";
   net = &Network::instance;
   engine::Ref<NetworkTest> self(this);
-  auto logReply = [self](bool, const Json& reply) {
-    if (self) engine::Log::Info(LogText(reply));
-  };
+  auto logReply = LogReply(self);
   Wire(startBtn, this, &NetworkTest::StartDownload);
   Wire(pauseBtn, this, &NetworkTest::TogglePause);
   Wire(loginBtn, this, &NetworkTest::OnLogin);
@@ -133,7 +138,10 @@ void NetworkTest::StartDownload() {
 void NetworkTest::ShowDownload(int64_t received, int64_t total) {
   engine::Log::Info("已接收数据: " + std::to_string(received));
   if (total <= 0) return;
-  double fraction = static_cast<double>(received) / static_cast<double>(total);
+  ShowFraction(static_cast<double>(received) / static_cast<double>(total));
+}
+
+void NetworkTest::ShowFraction(double fraction) {
   if (ProgressBar) ProgressBar->SetValue(static_cast<float>(fraction));
   if (SliderValue) SliderValue->text = std::to_string(static_cast<int64_t>(std::floor(fraction * 100))) + "%";
 }
@@ -184,10 +192,7 @@ void NetworkTest::OnLoginServer() {
     engine::Log::Info("请先获取服务器列表");
     return;
   }
-  engine::Ref<NetworkTest> self(this);
-  net->Login_Server("s2", [self](bool, const Json& reply) {
-    if (self) engine::Log::Info(LogText(reply));
-  });
+  net->Login_Server("s2", LogReply(engine::Ref<NetworkTest>(this)));
 }
 
 void NetworkTest::OnNickname() {
@@ -215,10 +220,7 @@ void NetworkTest::OnNickname() {
 }
 
 void NetworkTest::OnUploadPM() {
-  engine::Ref<NetworkTest> self(this);
-  auto logReply = [self](bool, const Json& reply) {
-    if (self) engine::Log::Info(LogText(reply));
-  };
+  auto logReply = LogReply(engine::Ref<NetworkTest>(this));
   for (int type : {1, 20000}) {
     if (net->week_end == 0) {
       engine::Log::Info("请先获取服务器时间");
@@ -259,10 +261,7 @@ void NetworkTest::OnDownloadBundles() {
 void NetworkTest::ShowBundleProgress(const Network::DownloadData& data,
                                      const std::vector<Network::UpdateList>& list) {
   if (data.Total != 0 && data.Downloaded < data.Total) {
-    double fraction = static_cast<double>(data.Downloaded) / static_cast<double>(data.Total);
-    if (ProgressBar) ProgressBar->SetValue(static_cast<float>(fraction));
-    if (SliderValue)
-      SliderValue->text = std::to_string(static_cast<int64_t>(std::floor(fraction * 100))) + "%";
+    ShowFraction(static_cast<double>(data.Downloaded) / static_cast<double>(data.Total));
     engine::Log::Info("下载中: " + data.ABName + "  " + std::to_string(data.Downloaded) + "/" +
                       std::to_string(data.Total));
   } else if (data.Total != 0) {

@@ -49,6 +49,8 @@ class NetworkTest : public engine::Component {
   void ShowBundleProgress(const Network::DownloadData& data, const std::vector<Network::UpdateList>& list);
   void ShowImage(std::shared_ptr<const engine::Sprite> sprite);
   void CallBack();
+  // The progress bar at `fraction` and its text the percentage rounded down.
+  void ShowFraction(double fraction);
 
   // The reply's JSON text with the values of secret members blanked.
   static std::string LogText(const Network::Json& reply);

@@ -125,4 +125,37 @@ TEST_F(DeveloperScreenTest, UploadsWaitForTheServerTimeAndTheGuildListFillsTheFi
   EXPECT_EQ(engine::FindObjectOfType<NetworkGHTest>()->txtGName->text(), "B");
 }
 
+TEST_F(DeveloperScreenTest, DownloadProgressShowsTheFractionOnTheBarAndThePercentRoundedDown) {
+  auto h = Open("Prefabs/Dev/NetworkTest");
+  h->Run("frames 2");
+  auto* screen = engine::FindObjectOfType<NetworkTest>();
+  ASSERT_TRUE(screen && screen->ProgressBar && screen->SliderValue);
+  EXPECT_EQ(screen->SliderValue->text, "0.0%");
+  struct Case {
+    int64_t received, total;
+    float bar;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{2048, 4096, 0.5f, "50%"}, Case{1, 3, 1.0f / 3, "33%"}, Case{999, 1000, 0.999f, "99%"}}) {
+    screen->ShowDownload(c.received, c.total);
+    EXPECT_FLOAT_EQ(screen->ProgressBar->value(), c.bar) << c.received;
+    EXPECT_EQ(screen->SliderValue->text, c.text) << c.received;
+    EXPECT_NE(All().find("已接收数据: " + std::to_string(c.received)), std::string::npos);
+  }
+  std::vector<Network::UpdateList> none;
+  for (const Case& c : {Case{2048, 4096, 0.5f, "50%"}, Case{2, 3, 2.0f / 3, "66%"}}) {
+    screen->ShowBundleProgress(Network::DownloadData{0, 1, "ui", c.received, c.total}, none);
+    EXPECT_FLOAT_EQ(screen->ProgressBar->value(), c.bar) << c.received;
+    EXPECT_EQ(screen->SliderValue->text, c.text) << c.received;
+    EXPECT_NE(All().find("下载中: ui  " + std::to_string(c.received) + "/" + std::to_string(c.total)),
+              std::string::npos);
+  }
+  screen->ShowBundleProgress(Network::DownloadData{0, 1, "ui", 3, 3}, none);  // a bundle done: the bar stays
+  EXPECT_EQ(screen->SliderValue->text, "66%");
+  EXPECT_NE(All().find("ui 下载完毕"), std::string::npos);
+  screen->ShowBundleProgress(Network::DownloadData{0, 1, "", 0, 0}, none);
+  EXPECT_NE(All().find("全部下载完毕"), std::string::npos);
+}
+
 }  // namespace
