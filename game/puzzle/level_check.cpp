@@ -13,6 +13,7 @@
 #include "game/puzzle/level_geometry.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/model_catalog.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/tables/box_config.h"
 #include "game/tables/food_config.h"
 
@@ -21,13 +22,6 @@ namespace {
 using Records = std::vector<ItemsData>;
 
 constexpr int kPlayOuts = 2000;
-
-bool IsEye(int id) {
-  return id >= 110 && id <= 114;
-}
-bool TargetAccepts(int targetId, int foodId) {
-  return targetId == foodId || (IsEye(targetId) && IsEye(foodId));
-}
 
 std::string FoodName(int id) {
   const Class_FoodConfig* row = FoodConfig::list.Find(id);
@@ -429,7 +423,7 @@ class Checker {
     std::vector<int> foodOfTarget(targets_.size(), -1), targetOfFood(foods_.size(), -1);
     std::function<bool(size_t, std::vector<bool>&)> assign = [&](size_t t, std::vector<bool>& seen) {
       for (size_t f = 0; f < foods_.size(); ++f) {
-        if (seen[f] || !TargetAccepts(records_[targets_[t]].index, records_[foods_[f]].index)) continue;
+        if (seen[f] || !TargetTakesFood(records_[targets_[t]].index, records_[foods_[f]].index)) continue;
         seen[f] = true;
         if (targetOfFood[f] < 0 || assign(targetOfFood[f], seen)) {
           targetOfFood[f] = static_cast<int>(t);

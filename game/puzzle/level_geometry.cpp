@@ -19,6 +19,7 @@
 #include "game/puzzle/model_catalog.h"
 #include "game/puzzle/model_kit.h"
 #include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/box_config.h"
 #include "game/tables/dish_config.h"
@@ -44,13 +45,6 @@ std::string At(size_t record) {
 std::string FoodName(int id) {
   const Class_FoodConfig* row = FoodConfig::list.Find(id);
   return (row ? row->PrefabsName : "?") + " (" + std::to_string(id) + ")";
-}
-
-bool IsEye(int id) {
-  return id >= 110 && id <= 114;
-}
-bool TargetAccepts(int targetId, int foodId) {
-  return targetId == foodId || (IsEye(targetId) && IsEye(foodId));
 }
 
 // What the check changes of the running program, put back when it ends: its own engine when
@@ -272,7 +266,7 @@ ObjItems* TargetBelow(const Vector3& held, int foodId) {
        engine::Physics::RaycastAllDown(held, engine::Physics::Infinity, DefaultMask())) {
     auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
     if (item && item->kind() == itemType::dragModeTips && !item->isPutIn &&
-        TargetAccepts(item->data.index, foodId))
+        TargetTakesFood(item->data.index, foodId))
       return item;
   }
   return nullptr;
@@ -284,7 +278,7 @@ ObjItems* TargetBelow(const Vector3& held, int foodId) {
 // is left where the last step put it.
 Vector2 HoldOver(const Camera& camera, ObjItems& food, const Vector3& over) {
   Transform& t = food.transform();
-  const float ride = IsEye(food.data.index) ? -2.0f : 1.0f;
+  const float ride = IsEyeFood(food.data.index) ? -2.0f : 1.0f;
   Vector3 start = camera.WorldToScreenPoint(over);
   Vector2 pointer(start.x, start.y);
   for (int step = 0; step < 12; ++step) {
@@ -410,7 +404,7 @@ class GeometryChecker {
                                            target.item->data.DragModePutInSequence);
       const Vector3 over = target.item->transform().position();
       for (auto& food : layout_.foods) {
-        if (!TargetAccepts(target.item->data.index, food.item->data.index)) continue;
+        if (!TargetTakesFood(target.item->data.index, food.item->data.index)) continue;
         const Vector2 pointer = HoldOver(camera(), *food.item, over);
         const Vector3 held = food.item->transform().position();
         const bool snaps = TargetBelow(held, food.item->data.index) == target.item;

@@ -22,10 +22,6 @@ namespace {
 
 using engine::Vector3;
 
-bool IsEyeFood(int id) {
-  return id >= 110 && id <= 114;
-}
-
 }  // namespace
 
 void PutInModeDragPanel::Grab(const engine::Vector2& screenPoint) {
@@ -100,7 +96,7 @@ void PutInModeDragPanel::SnapTest() {
     if (object.layer() != defaultLayer) continue;
     auto* item = object.GetComponent<ObjItems>();
     if (!item || item->kind() != itemType::dragModeTips || item->isPutIn) continue;
-    if (item->data.index != food->data.index && !CheckIsEye(item->data.index, food->data.index)) continue;
+    if (!TargetTakesFood(item->data.index, food->data.index)) continue;
     target = item;
     break;
   }

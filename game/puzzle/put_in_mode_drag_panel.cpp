@@ -159,7 +159,14 @@ void PutInModeDragPanel::ResetLocks() {
   ++levelToken_;
 }
 
+bool IsEyeFood(int id) {
+  return id >= 110 && id <= 114;
+}
+
 bool CheckIsEye(int targetIndex, int foodIndex) {
-  auto eye = [](int id) { return id >= 110 && id <= 114; };
-  return targetIndex != foodIndex && eye(targetIndex) && eye(foodIndex);
+  return targetIndex != foodIndex && IsEyeFood(targetIndex) && IsEyeFood(foodIndex);
+}
+
+bool TargetTakesFood(int targetIndex, int foodIndex) {
+  return targetIndex == foodIndex || CheckIsEye(targetIndex, foodIndex);
 }

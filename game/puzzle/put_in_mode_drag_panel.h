@@ -146,6 +146,9 @@ class PutInModeDragPanel : public engine::Behaviour,
   inline static engine::Ref<PutInModeDragPanel> current_;
 };
 
-// The eye foods (ids 110 to 114) are interchangeable in drag mode: true for two different ids
-// of that range.
+// The eye foods (ids 110 to 114) are interchangeable in drag mode; held, they ride lower.
+bool IsEyeFood(int id);
+// True for two different ids of the eye range.
 bool CheckIsEye(int targetIndex, int foodIndex);
+// A drag-mode target takes a food of its own id, and an eye target any eye food.
+bool TargetTakesFood(int targetIndex, int foodIndex);

@@ -156,4 +156,26 @@ TEST_F(PutInDragTest, OverTwoOverlappingTargetsItSnapsOntoTheFirstTheRayReports)
   EXPECT_FALSE(TargetAt(1).isPutIn);
 }
 
+// The one matching rule that play, the level check and the on-screen check share.
+TEST(DragModeMatch, ATargetTakesItsOwnFoodAndAnEyeTargetAnyEye) {
+  struct Case {
+    int target, food;
+    bool takes, otherEye;
+  };
+  const Case cases[] = {
+      {71, 71, true, false},   {71, 45, false, false},   {110, 110, true, false},
+      {110, 114, true, true},  {114, 112, true, true},   {110, 71, false, false},
+      {71, 110, false, false}, {109, 110, false, false}, {115, 114, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.target << " takes " << c.food);
+    EXPECT_EQ(TargetTakesFood(c.target, c.food), c.takes);
+    EXPECT_EQ(CheckIsEye(c.target, c.food), c.otherEye);
+  }
+  EXPECT_FALSE(IsEyeFood(109));
+  EXPECT_TRUE(IsEyeFood(110));
+  EXPECT_TRUE(IsEyeFood(114));
+  EXPECT_FALSE(IsEyeFood(115));
+}
+
 }  // namespace
