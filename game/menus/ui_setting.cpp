@@ -95,14 +95,18 @@ void UISetting::Start() {
       DataMgr::SavePlayerData();
     });
 
+  waitingForId_ = SetUpAccountLine(txtADID.get(), btnADID.get(), btnDelete.get());
+}
+
+bool UISetting::SetUpAccountLine(engine::Text* txt, engine::Button* copy, engine::Button* erase) {
   const bool deleted = DataMgr::playerData.isDeletedAccount;
-  if (txtADID) txtADID->gameObject().SetActive(!deleted);
-  if (btnADID) btnADID->gameObject().SetActive(!deleted);
-  if (btnDelete) btnDelete->gameObject().SetActive(!deleted);
-  if (deleted) return;
-  waitingForId_ = !adid_line::Show(txtADID.get());
-  if (btnADID) btnADID->onClick.AddListener(&UISetting::BtnADID);
-  if (btnDelete) btnDelete->onClick.AddListener(&UISetting::BtnDelete);
+  if (txt) txt->gameObject().SetActive(!deleted);
+  if (copy) copy->gameObject().SetActive(!deleted);
+  if (erase) erase->gameObject().SetActive(!deleted);
+  if (deleted) return false;
+  if (copy) copy->onClick.AddListener(&UISetting::BtnADID);
+  if (erase) erase->onClick.AddListener(&UISetting::BtnDelete);
+  return !adid_line::Show(txt);
 }
 
 void UISetting::Update() {

@@ -42,6 +42,9 @@ class UISetting : public UIBase {
   void Change(int index);
   static void BtnADID();
   static void BtnDelete();
+  // The id line, its copy button and the deletion entry, shared with the small id panel: a
+  // deleted account hides all three. True while the id line still waits for the SDK.
+  static bool SetUpAccountLine(engine::Text* txt, engine::Button* copy, engine::Button* erase);
 
  protected:
   // "OnLanguageChange" is followed while the screen is shown.
