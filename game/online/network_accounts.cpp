@@ -24,6 +24,29 @@ std::string Text(const Network::Json& reply, const char* key) {
   return JsonText(reply, key).value_or("");
 }
 
+// What every request to the member server says of the game and the device asking.
+Network::Form MemberForm(int64_t time, const std::string& macode) {
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  form.Set("macode", macode);
+  form.Set("apkname", engine::Application::identifier());
+  form.Set("sdk", "2");
+  form.Set("sub", kSub);
+  form.Set("ver", engine::Application::version());
+  form.Set("gamecode", kGameCode);
+  return form;
+}
+
+// A login or registration: the account name doubles as the device code and the open id.
+Network::Form AccountForm(int64_t time, const std::string& uname, const std::string& pwd) {
+  Network::Form form = MemberForm(time, uname);
+  form.Set("mname", uname);
+  form.Set("pass", pwd);
+  form.Set("token", "");
+  form.Set("openid", uname);
+  return form;
+}
+
 }  // namespace
 
 std::string Network::Order::ToString() const {
@@ -50,19 +73,8 @@ void Network::Login(const std::string& uname, const std::string& pwd, ReplyHandl
     return;
   }
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("mname", uname);
-  form.Set("pass", pwd);
-  form.Set("macode", uname);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("sdk", "2");
-  form.Set("sub", kSub);
-  form.Set("ver", engine::Application::version());
+  Form form = AccountForm(time, uname, pwd);
   form.Set("lver", LoginCheck());
-  form.Set("gamecode", kGameCode);
-  form.Set("token", "");
-  form.Set("openid", uname);
   Post(Config::loginurl() + Form_to_Http(form), time, 99, std::nullopt,
        [this, uname, pwd, callback](bool ok, const Json& reply) {
          if (ok && !reply.is_null() && JsonInt(reply, "code") != -1) {
@@ -81,19 +93,7 @@ void Network::Login(const std::string& uname, const std::string& pwd, ReplyHandl
 
 void Network::Register(const std::string& uname, const std::string& pwd, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("mname", uname);
-  form.Set("pass", pwd);
-  form.Set("macode", uname);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("sdk", "2");
-  form.Set("sub", kSub);
-  form.Set("ver", engine::Application::version());
-  form.Set("gamecode", kGameCode);
-  form.Set("token", "");
-  form.Set("openid", uname);
-  Post(Config::regurl() + Form_to_Http(form), time, 99, std::nullopt,
+  Post(Config::regurl() + Form_to_Http(AccountForm(time, uname, pwd)), time, 99, std::nullopt,
        [this, uname, pwd, callback](bool ok, const Json& reply) {
          if (ok && !reply.is_null()) {
            auto code = JsonInt(reply, "code");
@@ -115,14 +115,7 @@ void Network::Register(const std::string& uname, const std::string& pwd, ReplyHa
 
 void Network::GetServerList(ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("macode", userdata.username);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("sdk", "2");
-  form.Set("sub", kSub);
-  form.Set("ver", engine::Application::version());
-  form.Set("gamecode", kGameCode);
+  Form form = MemberForm(time, userdata.username);
   form.Set("pid", PlatformCode());
   form.Set("pkgver", engine::Application::version());
   Post(Config::serlisturl() + Form_to_Http(form), time, 99, std::nullopt,

@@ -116,6 +116,40 @@ TEST_F(AccountsTest, RegisterCodes) {
   }
 }
 
+TEST_F(AccountsTest, RegistrationAndTheServerListSendTheMemberServersKeys) {
+  struct Case {
+    const char* path;
+    std::function<void(Network::ReplyHandler)> op;
+    std::vector<std::string> keys;
+    std::string macode;
+  };
+  const Case cases[] = {
+      {"user.html?act=reg",
+       [](auto cb) { Network::instance.Register("bob", "pw", cb); },
+       {"time", "mname", "pass", "macode", "apkname", "sdk", "sub", "ver", "gamecode", "token", "openid"},
+       "bob"},
+      {"servers.html?act=serlist2",
+       [](auto cb) { Network::instance.GetServerList(cb); },
+       {"time", "macode", "apkname", "sdk", "sub", "ver", "gamecode", "pid", "pkgver"},
+       "bob"},
+  };
+  for (const Case& c : cases) {
+    Call(c.op);
+    auto request = server.LogOf(c.path).at(0);
+    EXPECT_TRUE(request.signatureValid) << c.path;
+    auto expected = Sorted(c.keys);
+    expected.push_back("sign");
+    EXPECT_EQ(request.QueryKeys(), expected) << c.path;
+    EXPECT_EQ(request.Value("macode"), c.macode) << c.path;
+    EXPECT_EQ(request.Value("gamecode"), "kestrove") << c.path;
+    EXPECT_EQ(request.Value("sub"), "123") << c.path;
+    EXPECT_EQ(request.Value("sdk"), "2") << c.path;
+  }
+  auto registration = server.LogOf("user.html?act=reg").at(0);
+  EXPECT_EQ(registration.Value("openid"), "bob");
+  EXPECT_EQ(registration.Value("token"), "");
+}
+
 TEST_F(AccountsTest, TheServerLoginPicksTheServersHostAndEscapesItsAddress) {
   LogInToServer();
   auto& u = Network::instance.userdata;
