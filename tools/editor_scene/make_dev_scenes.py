@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_editor_scene as editor_scene  # noqa: E402
 
 ROOT = editor_scene.ROOT
-GREEN, WHITE = editor_scene.GREEN, editor_scene.WHITE
+GREEN = editor_scene.GREEN
 GREY = [0.6, 0.6, 0.6, 1]
 FULL = {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'size': [0, 0]}
 HINT_SPHERE = 'Prefabs/Model/Other/greenTipsSphere'
@@ -100,19 +100,9 @@ def retired_editor():
            button('btnDelete', 'Delete', (-140, -50), (140, 80), color=GREY),
            button('btnSave', 'Save', (330, -50), (120, 80)),
            button('btnLevelLeft', '<', (-450, -140), (80, 80)),
-           {'name': 'txtLevel', 'layer': 'UI', 'rect': editor_scene.rect((-330, -140), (140, 80), (0.5, 1)),
-            'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': WHITE},
-                           {'type': 'InputField', 'textComponent': top + 'txtLevel/Text', 'contentType': 2}],
-            'children': [{'name': 'Text', 'layer': 'UI', 'rect': FULL,
-                          'components': [{'type': 'Text', 'text': '1', 'fontSize': 40, 'alignment': 4,
-                                          'color': [0.2, 0.15, 0.1, 1], 'raycastTarget': False}]}]},
+           editor_scene.level_field(top + 'txtLevel/Text'),
            button('btnLevelRight', '>', (-210, -140), (80, 80))]
-    palette = {'name': 'ObjCreate', 'layer': 'UI',
-               'rect': {'anchorMin': [1, 0.45], 'anchorMax': [1, 0.92], 'anchoredPosition': [-180, 0],
-                        'size': [360, 0]},
-               'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0.35]}],
-               'children': [button('btnbox', 'Boxes', (-90, -35), (170, 64), color=GREEN),
-                            button('btnobjitem', 'Foods', (90, -35), (170, 64)), box_list, item_list]}
+    palette = editor_scene.object_palette(box_list, item_list)
     scene = {
         'name': 'RetiredEditor',
         'children': [

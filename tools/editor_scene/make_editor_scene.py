@@ -80,6 +80,27 @@ def palette_list(name, content, records, prefix):
                           'children': buttons}]}, len(buttons)
 
 
+def level_field(text_path):
+    """The level number's input field, between the level arrows; both editors' top bars hold one."""
+    return {'name': 'txtLevel', 'layer': 'UI', 'rect': rect((-330, -140), (140, 80), (0.5, 1)),
+            'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': WHITE},
+                           {'type': 'InputField', 'textComponent': text_path, 'contentType': 2}],
+            'children': [{'name': 'Text', 'layer': 'UI',
+                          'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'size': [0, 0]},
+                          'components': [{'type': 'Text', 'text': '1', 'fontSize': 40, 'alignment': 4,
+                                          'color': [0.2, 0.15, 0.1, 1], 'raycastTarget': False}]}]}
+
+
+def object_palette(box_list, item_list):
+    """The ObjCreate panel: the boxes and foods tabs over their two lists."""
+    return {'name': 'ObjCreate', 'layer': 'UI',
+            'rect': {'anchorMin': [1, 0.45], 'anchorMax': [1, 0.92], 'anchoredPosition': [-180, 0],
+                     'size': [360, 0]},
+            'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0.35]}],
+            'children': [button('btnbox', 'Boxes', (-90, -35), (170, 64), color=GREEN),
+                         button('btnobjitem', 'Foods', (90, -35), (170, 64)), box_list, item_list]}
+
+
 def transform(pos):
     return {'transform': {'position': pos}}
 
@@ -123,21 +144,9 @@ def main():
            button('btnReycleCreate', 'Palette', (200, -50), (120, 80)),
            button('btnSave', 'Save', (330, -50), (120, 80)),
            button('btnLevelLeft', '<', (-450, -140), (80, 80)),
-           {'name': 'txtLevel', 'layer': 'UI', 'rect': rect((-330, -140), (140, 80), (0.5, 1)),
-            'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': WHITE},
-                           {'type': 'InputField', 'textComponent': ui + 'TopBar/txtLevel/Text',
-                            'contentType': 2}],
-            'children': [{'name': 'Text', 'layer': 'UI',
-                          'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'size': [0, 0]},
-                          'components': [{'type': 'Text', 'text': '1', 'fontSize': 40, 'alignment': 4,
-                                          'color': [0.2, 0.15, 0.1, 1], 'raycastTarget': False}]}]},
+           level_field(ui + 'TopBar/txtLevel/Text'),
            button('btnLevelRight', '>', (-210, -140), (80, 80))]
-    palette = {'name': 'ObjCreate', 'layer': 'UI',
-               'rect': {'anchorMin': [1, 0.45], 'anchorMax': [1, 0.92], 'anchoredPosition': [-180, 0],
-                        'size': [360, 0]},
-               'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0.35]}],
-               'children': [button('btnbox', 'Boxes', (-90, -35), (170, 64), color=GREEN),
-                            button('btnobjitem', 'Foods', (90, -35), (170, 64)), box_list, item_list]}
+    palette = object_palette(box_list, item_list)
     full = {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'size': [0, 0]}
     canvas = lambda name, order: [{'type': 'Canvas', 'sortingOrder': order},
                                   {'type': 'CanvasScaler', 'referenceResolution': [1080, 1920],
