@@ -11,6 +11,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
 #include "game/core/tool.h"
+#include "game/core/tween_ext.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
@@ -19,11 +20,6 @@ ENGINE_REGISTER_COMPONENT(ItemSignIn);
 ENGINE_REGISTER_COMPONENT(UISignIn);
 
 namespace {
-
-std::string Two(int64_t n) {
-  std::string text = std::to_string(n);
-  return text.size() < 2 ? "0" + text : text;
-}
 
 // The local time now as "yyyy-MM-dd-HH:mm:ss".
 std::string LocalStamp() {
@@ -151,7 +147,7 @@ void UISignIn::PlayTimeDown() {
 engine::Sequence UISignIn::TimeDown() {
   while (isPlayTimeDown) {
     date = SecondsToMidnight();
-    if (txtTime) txtTime->text = Two(date / 3600) + ":" + Two(date % 3600 / 60) + ":" + Two(date % 60);
+    if (txtTime) txtTime->text = TweenExt::ToHour(date);
     co_await engine::Wait(1.0f);
   }
 }
