@@ -38,20 +38,27 @@ std::string MemoryKey(int pmtype, const std::string& country, const std::string&
   return std::to_string(pmtype) + "cn" + country + "ct" + continent;
 }
 
+// Every board request names the player, its server, the board and the region it is about.
+Network::Form BoardForm(int64_t time, const Network::UserData& user, int pmtype, const std::string& country,
+                        const std::string& continent) {
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  form.Set("nickname", user.nickname);
+  form.Set("pmtype", std::to_string(pmtype));
+  form.Set("scode", user.scode);
+  form.Set("sid", user.uid);
+  form.Set("country", country);
+  form.Set("continent", continent);
+  return form;
+}
+
 }  // namespace
 
 void Network::UploadPM(int pmtype, int64_t ceng, int64_t endtime, const std::string& ext1,
                        const std::string& ext2, ReplyHandler callback, int pmlimit) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
+  Form form = BoardForm(time, userdata, pmtype, userdata.country, userdata.continent);
   form.Set("ceng", std::to_string(ceng));
-  form.Set("nickname", userdata.nickname);
-  form.Set("pmtype", std::to_string(pmtype));
-  form.Set("scode", userdata.scode);
-  form.Set("sid", userdata.uid);
-  form.Set("country", userdata.country);
-  form.Set("continent", userdata.continent);
   form.Set("ext1", ext1);
   form.Set("ext2", ext2);
   form.Set("icon", std::to_string(userdata.icon));
@@ -65,34 +72,20 @@ void Network::UploadPM(int pmtype, int64_t ceng, int64_t endtime, const std::str
 void Network::GetPM(int pmtype, const std::string& country, const std::string& continent,
                     ReplyHandler callback, bool needsum, int count, int start) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", userdata.nickname);
-  form.Set("pmtype", std::to_string(pmtype));
-  form.Set("scode", userdata.scode);
-  form.Set("country", country);
-  form.Set("continent", continent);
+  Form form = BoardForm(time, userdata, pmtype, country, continent);
   form.Set("needsum", needsum ? "1" : "0");
   form.Set("count", std::to_string(count));
   form.Set("start", std::to_string(start));
-  form.Set("sid", userdata.uid);
   Post(GameServerUrl(ServerConfig::getpm, form), time, 5, std::nullopt, BoardReply(callback, kReadFailed));
 }
 
 void Network::GetPMHist(int pmtype, int64_t endtime, const std::string& country, const std::string& continent,
                         ReplyHandler callback, int count, int start) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", userdata.nickname);
-  form.Set("pmtype", std::to_string(pmtype));
-  form.Set("scode", userdata.scode);
+  Form form = BoardForm(time, userdata, pmtype, country, continent);
   form.Set("end", std::to_string(endtime));
-  form.Set("country", country);
-  form.Set("continent", continent);
   form.Set("count", std::to_string(count));
   form.Set("start", std::to_string(start));
-  form.Set("sid", userdata.uid);
   Post(GameServerUrl(ServerConfig::getpmhist, form), time, 5, std::nullopt,
        [this, pmtype, country, continent, callback](bool ok, const Json& reply) {
          if (!ok) {
@@ -113,16 +106,9 @@ void Network::GetPMHist(int pmtype, int64_t endtime, const std::string& country,
 void Network::GetMatch(int pmtype, int64_t ceng, const std::string& country, const std::string& continent,
                        ReplyHandler callback, int count) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", userdata.nickname);
-  form.Set("pmtype", std::to_string(pmtype));
-  form.Set("scode", userdata.scode);
-  form.Set("country", country);
-  form.Set("continent", continent);
+  Form form = BoardForm(time, userdata, pmtype, country, continent);
   form.Set("ceng", std::to_string(ceng));
   form.Set("count", std::to_string(count));
-  form.Set("sid", userdata.uid);
   Post(GameServerUrl(ServerConfig::getmatch, form), time, 5, std::nullopt,
        BoardReply(callback, "获取匹配对手数据失败"));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "backend_fixture.h"
 #include "engine/platform/clock.h"
 #include "game/online/backend/config.h"
@@ -100,6 +103,63 @@ TEST_F(LeaderboardTest, UploadsAndMatchesMapTheirCodes) {
   Network::instance.UploadPM(1, 500, 99, [&](bool, const Json& r) { error = r; });
   Settle();
   EXPECT_EQ(error["error"], "上传排行榜数据失败");
+}
+
+TEST_F(LeaderboardTest, EachBoardRequestNamesThePlayerTheBoardAndTheRegion) {
+  auto& u = Network::instance.userdata;
+  u.nickname = "Nick";
+  u.scode = "s1";
+  u.uid = "s1me";
+  u.country = "AT";
+  u.continent = "EU";
+  for (const char* path : {"zl.html?act=uploadpm3", "zl.html?act=getpmhist2", "zl.html?act=getmatch"})
+    server.On("s1.kv", path, [](const BackendServer::Request&) { return Json{{"code", 1}}; });
+  struct Case {
+    const char* path;
+    std::function<void()> op;
+    std::vector<std::string> ownKeys;
+    const char* country;
+    const char* continent;
+  };
+  const Case cases[] = {
+      {"zl.html?act=uploadpm3",
+       [] { Network::instance.UploadPM(7, 500, 99, Network::ReplyHandler{}); },
+       {"ceng", "ext1", "ext2", "icon", "iconk", "end", "pmlimit"},
+       "AT",
+       "EU"},
+      {"zl.html?act=getpm2",
+       [] { Network::instance.GetPM(7, "DE", "", Network::ReplyHandler{}, true, 20, 40); },
+       {"needsum", "count", "start"},
+       "DE",
+       ""},
+      {"zl.html?act=getpmhist2",
+       [] { Network::instance.GetPMHist(7, 99, "", "AS", Network::ReplyHandler{}, 20, 40); },
+       {"end", "count", "start"},
+       "",
+       "AS"},
+      {"zl.html?act=getmatch",
+       [] { Network::instance.GetMatch(7, 500, "FR", "EU", Network::ReplyHandler{}, 20); },
+       {"ceng", "count"},
+       "FR",
+       "EU"},
+  };
+  for (const Case& c : cases) {
+    c.op();
+    Settle();
+    auto request = server.LogOf(c.path).at(0);
+    EXPECT_TRUE(request.signatureValid) << c.path;
+    std::vector<std::string> expected{"time", "nickname", "pmtype", "scode", "sid", "country", "continent"};
+    expected.insert(expected.end(), c.ownKeys.begin(), c.ownKeys.end());
+    std::sort(expected.begin(), expected.end());
+    expected.push_back("sign");
+    EXPECT_EQ(request.QueryKeys(), expected) << c.path;
+    EXPECT_EQ(request.Value("nickname"), "Nick") << c.path;
+    EXPECT_EQ(request.Value("pmtype"), "7") << c.path;
+    EXPECT_EQ(request.Value("scode"), "s1") << c.path;
+    EXPECT_EQ(request.Value("sid"), "s1me") << c.path;
+    EXPECT_EQ(request.Value("country"), c.country) << c.path;
+    EXPECT_EQ(request.Value("continent"), c.continent) << c.path;
+  }
 }
 
 }  // namespace
