@@ -14,6 +14,11 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 
+namespace engine {
+class AudioClip;
+class Sprite;
+}  // namespace engine
+
 class ABManager {
  public:
   inline static std::map<std::string, std::shared_ptr<engine::AssetBundle>> DicAssetBundle;
@@ -61,6 +66,8 @@ class ABManager {
 
   static const char* ExtensionOf(const engine::Prefab*) { return ".json"; }
   static const char* ExtensionOf(const std::string*) { return ".json"; }
+  static const char* ExtensionOf(const engine::Sprite*) { return ".png"; }
+  static const char* ExtensionOf(const engine::AudioClip*) { return ".mp3"; }
   template <class T>
   static const char* ExtensionOf(const T*) {
     return "";

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "../../engine/platform/temp_folder.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/digest.h"
 #include "engine/platform/files.h"
+#include "engine/render/sprite.h"
 
 namespace {
 
@@ -69,6 +71,62 @@ TEST_F(ABManagerTest, NamesThatAreNoPlainFileNameAreRefusedAndBuiltInAssetsAreTh
   EXPECT_FALSE(ABManager::LoadAssetBundle("a/b.ab"));
   EXPECT_FALSE(ABManager::LoadAssetBundle("missing.ab"));
   EXPECT_TRUE(ABManager::LoadResource<engine::Prefab>("Prefabs/UI/UITips"));
+}
+
+// Stand-in decoders that name what they decode after its path, so a test can see which path
+// a name was found under. Sprites and clips have no bundle decoder of their own yet.
+const bool kNamingDecoders = [] {
+  engine::AssetBundle::RegisterDecoder<engine::Sprite>(
+      [](const engine::AssetBundle::Bytes&,
+         const std::string& path) -> std::shared_ptr<const engine::Sprite> {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = path;
+        return sprite;
+      });
+  engine::AssetBundle::RegisterDecoder<engine::AudioClip>(
+      [](const engine::AssetBundle::Bytes&,
+         const std::string& path) -> std::shared_ptr<const engine::AudioClip> {
+        return engine::AudioClip::Create(path, 1);
+      });
+  return true;
+}();
+
+template <class T>
+std::string FoundPath(const std::string& name) {
+  auto asset = ABManager::LoadResource<T>(name);
+  return asset ? asset->name : "";
+}
+
+TEST_F(ABManagerTest, ANameWithoutExtensionGetsItsTypesOneAndIsTriedUnderAssetsAndAssetsResources) {
+  ASSERT_TRUE(kNamingDecoders);
+  engine::AssetBundle::Write(data / "b.ab",
+                             {{"icon.png", Bytes("")},
+                              {"assets/logo.png", Bytes("")},
+                              {"assets/resources/ui/badge.png", Bytes("")},
+                              {"assets/click.mp3", Bytes("")},
+                              {"assets/resources/sounds/win.mp3", Bytes("")},
+                              {"assets/tap.wav", Bytes("")}},
+                             ABManager::BundleKey());
+  std::string path = data / "b.ab";
+  ABManager::ExpectBundle("b.ab", static_cast<int64_t>(std::filesystem::file_size(path)), "");
+  ASSERT_TRUE(ABManager::LoadAssetBundle("b.ab"));
+  const struct {
+    const char* name;
+    const char* sprite;  // the path a sprite of that name is found under, "" for none
+    const char* clip;
+  } cases[] = {
+      {"Icon", "icon.png", ""},
+      {"Logo", "assets/logo.png", ""},
+      {"UI/Badge", "assets/resources/ui/badge.png", ""},
+      {"Click", "", "assets/click.mp3"},
+      {"Sounds/Win", "", "assets/resources/sounds/win.mp3"},
+      {"Tap.wav", "assets/tap.wav", "assets/tap.wav"},  // its own extension is kept, whatever the type
+      {"Tap", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FoundPath<engine::Sprite>(c.name), c.sprite) << c.name;
+    EXPECT_EQ(FoundPath<engine::AudioClip>(c.name), c.clip) << c.name;
+  }
 }
 
 }  // namespace
