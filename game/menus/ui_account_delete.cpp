@@ -7,6 +7,7 @@
 #include "game/core/net_work_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_buttons.h"
 #include "game/online/quarnel_app.h"
 
 ENGINE_REGISTER_COMPONENT(UIWarning);
@@ -37,11 +38,7 @@ void UIConfirmDelete::ResetProgress() {
 }
 
 void UIConfirmDelete::Start() {
-  engine::Ref<UIConfirmDelete> self(this);
-  if (btnyes)
-    btnyes->onClick.AddListener([self] {
-      if (self) self->BtnOk();
-    });
+  screen_buttons::OnClick(btnyes, this, &UIConfirmDelete::BtnOk);
   checkIsHandNetWork = false;
   if (BG) BG->gameObject().SetActive(false);
   if (txtLoading) txtLoading->gameObject().SetActive(true);

@@ -9,6 +9,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_buttons.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
 
@@ -17,34 +18,14 @@ ENGINE_REGISTER_COMPONENT(UIRate);
 ENGINE_REGISTER_COMPONENT(UIFeedback);
 ENGINE_REGISTER_COMPONENT(UIProp);
 
-namespace {
-
-template <class T, class F>
-void OnClick(const engine::Ref<engine::Button>& button, T* screen, F action) {
-  if (!button) return;
-  engine::Ref<T> self(screen);
-  button->onClick.AddListener([self, action] {
-    if (self) action(*self);
-  });
-}
-
-// An action of a pop-up that may run later (after an advertisement): only while the pop-up is
-// still there.
-template <class T, class F>
-std::function<void()> While(T* screen, F action) {
-  engine::Ref<T> self(screen);
-  return [self, action] {
-    if (self) action(*self);
-  };
-}
-
-}  // namespace
+using screen_buttons::OnClick;
+using screen_buttons::WhileAlive;
 
 // ---- coin surprise ----
 
 void UISurprisedCoin::Start() {
   OnClick(btnClaim, this, [](UISurprisedCoin& s) {
-    AdGates::Interstitial(AdSites::SurprisedClaim, While(&s, [](UISurprisedCoin& t) { t.CloseUI(); }));
+    AdGates::Interstitial(AdSites::SurprisedClaim, WhileAlive(&s, &UISurprisedCoin::CloseUI));
   });
 }
 
@@ -72,10 +53,9 @@ void UIRate::Start() {
     const int stars = static_cast<int>(i) + 1;
     OnClick(btnStars[i], this, [stars](UIRate& s) { s.GetStars(stars); });
   }
-  OnClick(btnOk, this, [](UIRate& s) { s.Rate(); });
-  OnClick(btnClose, this, [](UIRate& s) {
-    AdGates::Interstitial(AdSites::RateClose, While(&s, [](UIRate& t) { t.CloseUI(); }));
-  });
+  OnClick(btnOk, this, &UIRate::Rate);
+  OnClick(btnClose, this,
+          [](UIRate& s) { AdGates::Interstitial(AdSites::RateClose, WhileAlive(&s, &UIRate::CloseUI)); });
 }
 
 void UIRate::GetStars(int index) {
@@ -129,7 +109,7 @@ void UIProp::Start() {
     });
   });
   OnClick(btnClose, this, [](UIProp& s) {
-    AdGates::Interstitial(AdSites::PropClose, While(&s, [](UIProp& t) { t.CloseThisPanel(); }));
+    AdGates::Interstitial(AdSites::PropClose, WhileAlive(&s, &UIProp::CloseThisPanel));
   });
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_buttons.h"
 #include "game/puzzle/box_change_color.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/ui_game.h"
@@ -59,20 +60,17 @@ void UISelectColor::Collect(engine::Transform* strip, std::vector<engine::Ref<en
 void UISelectColor::Start() {
   Collect(ScrollViewContent1.get(), list_btnColor, list_colorImgSelect);
   Collect(ScrollViewContent2.get(), list_btnSprite, list_spriteImgSelect);
-  engine::Ref<UISelectColor> self(this);
+  using screen_buttons::OnClick;
   for (size_t i = 0; i < list_btnColor.size(); ++i) {
-    if (list_btnColor[i])
-      list_btnColor[i]->onClick.AddListener([self, i] {
-        if (self) self->BtnColorClick(static_cast<int>(i));
-      });
+    const int index = static_cast<int>(i);
+    OnClick(list_btnColor[i], this, [index](UISelectColor& s) { s.BtnColorClick(index); });
     Show(list_colorImgSelect[i], false);
   }
   const auto& unlocked = DataMgr::playerData.list_SignInUnlockSprite;
   for (size_t i = 0; i < list_btnSprite.size(); ++i) {
     if (list_btnSprite[i]) {
-      list_btnSprite[i]->onClick.AddListener([self, i] {
-        if (self) self->BtnSpriteClick(static_cast<int>(i));
-      });
+      const int index = static_cast<int>(i);
+      OnClick(list_btnSprite[i], this, [index](UISelectColor& s) { s.BtnSpriteClick(index); });
       // Buttons 7, 8 and 9 are the sign-in's stickers.
       const double number = static_cast<double>(i);
       const bool signIn = i >= 7 && i <= 9;
@@ -84,14 +82,8 @@ void UISelectColor::Start() {
   Show(ScrollView1, true);
   Show(ScrollView2, false);
   Show(Center, false);
-  if (btnReturn)
-    btnReturn->onClick.AddListener([self] {
-      if (self) self->BtnReturn();
-    });
-  if (btnFinish)
-    btnFinish->onClick.AddListener([self] {
-      if (self) self->BtnFinish();
-    });
+  OnClick(btnReturn, this, &UISelectColor::BtnReturn);
+  OnClick(btnFinish, this, &UISelectColor::BtnFinish);
   StartTurnScreen();
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_buttons.h"
 
 ENGINE_REGISTER_COMPONENT(ItemSignIn);
 ENGINE_REGISTER_COMPONENT(UISignIn);
@@ -70,18 +71,11 @@ void UISignIn::Start() {
   EventManager::AddEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
   OnPlayerDataChange();
   if (btnNextDay) imgNextDay = btnNextDay->gameObject().GetComponent<engine::Image>();
-  engine::Ref<UISignIn> self(this);
   if (btnClose) btnClose->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UISignIn); });
-  if (btnClaim)
-    btnClaim->onClick.AddListener([self] {
-      if (self) self->GetAward();
-    });
-  if (btnNextDay)
-    btnNextDay->onClick.AddListener([self] {
-      AdGates::Rewarded(AdSites::SignInNextDay, [self] {
-        if (self) self->GetAward();
-      });
-    });
+  screen_buttons::OnClick(btnClaim, this, &UISignIn::GetAward);
+  screen_buttons::OnClick(btnNextDay, this, [](UISignIn& s) {
+    AdGates::Rewarded(AdSites::SignInNextDay, screen_buttons::WhileAlive(&s, &UISignIn::GetAward));
+  });
   RefreshItem();
 }
 

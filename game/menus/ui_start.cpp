@@ -8,6 +8,7 @@
 #include "game/core/event_name.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_buttons.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
 #include "game/puzzle/ui_game.h"
@@ -16,17 +17,10 @@ ENGINE_REGISTER_COMPONENT(UIStart);
 
 namespace {
 
+using screen_buttons::OnClick;
+
 void OpenPopUp(const char* name) {
   UIManager::Instance()->OpenUI(name, nullptr, true);
-}
-
-template <class F>
-void Wire(const engine::Ref<engine::Button>& button, UIStart* screen, F action) {
-  if (!button) return;
-  engine::Ref<UIStart> self(screen);
-  button->onClick.AddListener([self, action] {
-    if (self) action(*self);
-  });
 }
 
 }  // namespace
@@ -55,11 +49,11 @@ void UIStart::RemoveEventHandlers() {
 }
 
 void UIStart::Start() {
-  Wire(btnSetting, this, [](UIStart&) { OpenPopUp(UIName::UISetting); });
-  Wire(btnNotAD, this, [](UIStart&) { OpenPopUp(UIName::UIVip); });
-  Wire(btnSignIn, this, [](UIStart&) { OpenPopUp(UIName::UISignIn); });
-  Wire(btnStart, this, [](UIStart& s) { s.OnStart(); });
-  Wire(btnSelectMode, this, [](UIStart& s) { s.SelectMode(); });
+  OnClick(btnSetting, this, [](UIStart&) { OpenPopUp(UIName::UISetting); });
+  OnClick(btnNotAD, this, [](UIStart&) { OpenPopUp(UIName::UIVip); });
+  OnClick(btnSignIn, this, [](UIStart&) { OpenPopUp(UIName::UISignIn); });
+  OnClick(btnStart, this, &UIStart::OnStart);
+  OnClick(btnSelectMode, this, &UIStart::SelectMode);
   OnPlayerDataChange();
   DataMgr::curLevel = DataMgr::playerData.UnlockHightestLevel;
   if (UIGame* game = UIGame::Current()) game->InitAcitveBox();

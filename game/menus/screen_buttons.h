@@ -1,0 +1,29 @@
+#pragma once
+// Wiring a screen's buttons to its own actions. A click or a continuation may come after the
+// screen is gone (a pop-up destroyed by another button, an advertisement closing late), so the
+// action holds the screen weakly and does nothing once it has been destroyed.
+#include <functional>
+#include <utility>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+
+namespace screen_buttons {
+
+// `action` (a member function or a callable taking the screen) run on the screen while it
+// lives.
+template <class T, class F>
+std::function<void()> WhileAlive(T* screen, F action) {
+  engine::Ref<T> self(screen);
+  return [self, action = std::move(action)] {
+    if (self) std::invoke(action, *self);
+  };
+}
+
+// Clicks of `button` (when the template has one) run `action` on the screen while it lives.
+template <class T, class F>
+void OnClick(const engine::Ref<engine::Button>& button, T* screen, F action) {
+  if (button) button->onClick.AddListener(WhileAlive(screen, std::move(action)));
+}
+
+}  // namespace screen_buttons
