@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "game/core/data_mgr.h"
+#include "game/core/tool.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/color_materials_config.h"
@@ -17,15 +18,7 @@ ENGINE_REGISTER_COMPONENT(BoxChangeColor);
 using engine::Vector3;
 
 std::vector<std::string> BoxChangeColor::GetMaterialsName(const std::string& text) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t bar = text.find('|', start);
-    if (bar == std::string::npos) bar = text.size();
-    if (bar > start) names.push_back(text.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return names;
+  return Tool::GetStringSplit(text, {"|"});
 }
 
 std::vector<std::shared_ptr<engine::Material>> BoxChangeColor::GetMaterial(
