@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/model_catalog.h"
 #include "game/puzzle/model_kit.h"
 #include "game/puzzle/obj_items.h"
@@ -132,14 +133,6 @@ struct Layout {
   std::map<const ObjItems*, ObjItems*> dishOf;  // food -> its dish
 };
 
-ObjItems* Make(const std::string& path, Transform* parent) {
-  auto prefab = engine::Resources::LoadPrefab(path);
-  if (!prefab) return nullptr;
-  GameObject* object = prefab->Instantiate(parent);
-  auto* item = object->GetComponent<ObjItems>();
-  return item ? item : object->AddComponent<ObjItems>();
-}
-
 Layout LayOut(const Records& records, UIGame& game) {
   Layout out;
   DataMgr::modetype = records.front().modeTpye;
@@ -149,13 +142,14 @@ Layout LayOut(const Records& records, UIGame& game) {
     const itemType kind = KindOf(r.type);
     ObjItems* item = nullptr;
     if (kind == itemType::box) {
-      item = Make(model_kit::kBoxPath + BoxConfig::list.Get(r.index).PrefabsName, game.boxPoint.get());
+      item = MakeLevelObject(model_kit::kBoxPath + BoxConfig::list.Get(r.index).PrefabsName,
+                             game.boxPoint.get());
       if (item) out.boxes.push_back({item, i});
     } else if (kind == itemType::dish) {
-      item = Make(model_kit::kDishPath + DishConfig::list.Get(r.index).PrefabsName, area);
+      item = MakeLevelObject(model_kit::kDishPath + DishConfig::list.Get(r.index).PrefabsName, area);
       if (item) out.dishes.push_back({item, i});
     } else {
-      item = Make(model_kit::kFoodPath + FoodConfig::list.Get(r.index).PrefabsName, area);
+      item = MakeLevelObject(model_kit::kFoodPath + FoodConfig::list.Get(r.index).PrefabsName, area);
       if (item)
         (kind != itemType::food ? out.targets : r.ispermanent ? out.fixed : out.foods).push_back({item, i});
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Making and destroying level objects, shared by the level controller and the level editor.
+// Making and destroying level objects, shared by the level controller, the level editor and the
+// level checks.
 #include <string>
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
