@@ -15,18 +15,12 @@
 #include "game/puzzle/model_catalog.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/tables/box_config.h"
-#include "game/tables/food_config.h"
 
 namespace {
 
 using Records = std::vector<ItemsData>;
 
 constexpr int kPlayOuts = 2000;
-
-std::string FoodName(int id) {
-  const Class_FoodConfig* row = FoodConfig::list.Find(id);
-  return (row ? row->PrefabsName : "?") + " (" + std::to_string(id) + ")";
-}
 
 const char* ShapeName(putInType shape) {
   switch (shape) {
@@ -203,7 +197,7 @@ class ClickSolver {
     if (k.shape == putInType::anyOne) {
       for (size_t b = 0; b < boxes_.size(); ++b) {
         if (boxes_[b].cells == 0) continue;
-        lines_.push_back(FoodName(k.id) + " -> box " + std::to_string(b + 1) + " (dropped loose)");
+        lines_.push_back(LevelFoodName(k.id) + " -> box " + std::to_string(b + 1) + " (dropped loose)");
         moves_.push_back(ClickMove(k, b, {0}));
         if (Search(kind, left - 1)) return true;
         lines_.pop_back();
@@ -221,8 +215,8 @@ class ClickSolver {
             cells[i].shape = k.shape;
             cells[i].height += k.height;
           }
-          lines_.push_back(FoodName(k.id) + " -> box " + std::to_string(b + 1) + " " + EntryWord(k.shape) +
-                           " " + std::to_string(e));
+          lines_.push_back(LevelFoodName(k.id) + " -> box " + std::to_string(b + 1) + " " +
+                           EntryWord(k.shape) + " " + std::to_string(e));
           moves_.push_back(ClickMove(k, b, entries[e]));
           if (Search(kind, left - 1)) return true;
           lines_.pop_back();
@@ -370,7 +364,7 @@ class Checker {
     const ItemsData& r = records_[i];
     const FoodModel* model = FindFoodModel(r.index);
     if (!FootprintFits(model->footprint, r.putInType, r.putinAnglepos.y))
-      Fail(At(i) + FoodName(r.index) + " fills " + FootprintName(model->footprint) + ", not " +
+      Fail(At(i) + LevelFoodName(r.index) + " fills " + FootprintName(model->footprint) + ", not " +
            ShapeName(r.putInType) + " turned " + engine::ToText(r.putinAnglepos.y));
     if (r.putInType != putInType::anyOne && (r.Height < 1 || r.Height > boxHeight_))
       Fail(At(i) + "food height " + std::to_string(r.Height) + " does not fit the box height");
@@ -378,7 +372,7 @@ class Checker {
     if (!fresh && it->second != std::make_pair(r.putInType, r.Height))
       Fail(At(i) + "foods of one kind need one shape and one height");
     if (!kindsOnDishes_.count(r.index))
-      Fail(At(i) + FoodName(r.index) + " lies on no dish, so it cannot be chosen");
+      Fail(At(i) + LevelFoodName(r.index) + " lies on no dish, so it cannot be chosen");
   }
 
   void CheckTutorialRules() {
@@ -435,14 +429,14 @@ class Checker {
     };
     for (size_t t = 0; t < targets_.size(); ++t) {
       std::vector<bool> seen(foods_.size(), false);
-      if (!assign(t, seen)) return Fail("no food fills target " + FoodName(records_[targets_[t]].index));
+      if (!assign(t, seen)) return Fail("no food fills target " + LevelFoodName(records_[targets_[t]].index));
     }
     for (int s : steps)
       for (size_t t = 0; t < targets_.size(); ++t)
         if (records_[targets_[t]].DragModePutInSequence == s) {
           report_.solution.push_back("step " + std::to_string(s) + ": " +
-                                     FoodName(records_[foods_[foodOfTarget[t]]].index) + " -> target " +
-                                     FoodName(records_[targets_[t]].index));
+                                     LevelFoodName(records_[foods_[foodOfTarget[t]]].index) + " -> target " +
+                                     LevelFoodName(records_[targets_[t]].index));
           LevelMove move;
           move.kind = records_[foods_[foodOfTarget[t]]].index;
           move.food = foodOfTarget[t];

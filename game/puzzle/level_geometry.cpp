@@ -43,11 +43,6 @@ std::string At(size_t record) {
   return "record " + std::to_string(record + 1) + ": ";
 }
 
-std::string FoodName(int id) {
-  const Class_FoodConfig* row = FoodConfig::list.Find(id);
-  return (row ? row->PrefabsName : "?") + " (" + std::to_string(id) + ")";
-}
-
 // What the check changes of the running program, put back when it ends: its own engine when
 // none was running, the screen size and the level mode.
 class StageScope {
@@ -337,7 +332,7 @@ class GeometryChecker {
 
   static std::string Name(const ObjItems& item) {
     if (item.kind() == itemType::food || item.kind() == itemType::dragModeTips)
-      return FoodName(item.data.index);
+      return LevelFoodName(item.data.index);
     return item.gameObject().name() + " (" + std::to_string(item.data.index) + ")";
   }
 
@@ -530,6 +525,11 @@ class GeometryChecker {
 }  // namespace
 
 // The stage's references resolve inside it as they do in the scene.
+std::string LevelFoodName(int id) {
+  const Class_FoodConfig* row = FoodConfig::list.Find(id);
+  return (row ? row->PrefabsName : "?") + " (" + std::to_string(id) + ")";
+}
+
 PlayStage BuildPlayStage(std::string& error) {
   PlayStage stage;
   auto scene = engine::Resources::LoadPrefab(kPlayScene);

@@ -27,6 +27,10 @@ struct ScreenShape {
 inline constexpr ScreenShape kTallScreen{"9:16", 540, 960};
 inline constexpr ScreenShape kWideScreen{"3:4", 720, 960};
 
+// How both level checks name a food in their fault lines: its model name and id, "Egg (71)"
+// ("?" for an id the food table lacks).
+std::string LevelFoodName(int id);
+
 // The faults found, one line each ("record 14: ..."); empty when the layout holds. The records
 // must name known models. Makes its own engine when none runs; the screen size, the level mode
 // and the objects it makes are put back or destroyed before it returns.
