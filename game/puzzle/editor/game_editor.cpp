@@ -3,8 +3,6 @@
 #include <span>
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/prefab.h"
-#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,6 +16,7 @@
 #include "game/menus/ui_tips.h"
 #include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
+#include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/obj_items.h"
 #include "game/tables/box_config.h"
 #include "game/tables/food_config.h"
@@ -206,12 +205,10 @@ void GameEditor::Read(int n) {
       engine::Log::Error("retired editor: no model " + engine::ToText(record.index));
       break;
     }
-    auto prefab = engine::Resources::LoadPrefab(box ? "Prefabs/Model/Box/" + boxRow->PrefabsName
-                                                    : "Prefabs/Model/Food/" + foodRow->PrefabsName);
-    if (!prefab) continue;
-    engine::GameObject* object = prefab->Instantiate(game.get());
-    auto* item = object->GetComponent<ObjItems>();
-    if (!item) item = object->AddComponent<ObjItems>();
+    ObjItems* item = MakeLevelObject(
+        box ? "Prefabs/Model/Box/" + boxRow->PrefabsName : "Prefabs/Model/Food/" + foodRow->PrefabsName,
+        game.get());
+    if (!item) continue;
     const itemType kind = item->data.type;
     item->data = record;
     item->data.type = box ? itemType::box : kind;
