@@ -1,5 +1,6 @@
 // Leaderboards: uploads, pages, past boards, opponents, and boards kept in memory and in cache files.
 #include <cstdlib>
+#include <functional>
 
 #include "game/online/backend/config.h"
 #include "game/online/backend/json_read.h"
@@ -23,14 +24,24 @@ std::string FileKey(int pmtype, int start, int count, const std::string& country
 }
 
 // No reply is the unstable network; a refused one (no payload, code -1) fails with `failText`;
-// code 1 passes the reply; any other code says nothing.
-Network::ReplyHandler BoardReply(Network::ReplyHandler callback, const char* failText) {
-  return [callback, failText](bool ok, const Network::Json& reply) {
-    if (!callback) return;
-    if (!ok) return callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+// code 1 passes the reply; any other code says nothing. `remember`, when given, hears of a refusal
+// (false) or a board (true) before the caller does, whether or not there is a caller.
+Network::ReplyHandler BoardReply(
+    Network::ReplyHandler callback, const char* failText,
+    std::function<void(bool board, const Network::Json& reply)> remember = nullptr) {
+  return [callback, failText, remember](bool ok, const Network::Json& reply) {
+    if (!ok) {
+      if (callback) callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+      return;
+    }
     auto code = JsonInt(reply, "code");
-    if (reply.is_null() || code == -1) return callback(false, Network::error_msg(ErrorCode::Fail, failText));
-    if (code == 1) callback(true, reply);
+    if (reply.is_null() || code == -1) {
+      if (remember) remember(false, reply);
+      if (callback) callback(false, Network::error_msg(ErrorCode::Fail, failText));
+    } else if (code == 1) {
+      if (remember) remember(true, reply);
+      if (callback) callback(true, reply);
+    }
   };
 }
 
@@ -87,20 +98,12 @@ void Network::GetPMHist(int pmtype, int64_t endtime, const std::string& country,
   form.Set("count", std::to_string(count));
   form.Set("start", std::to_string(start));
   Post(GameServerUrl(ServerConfig::getpmhist, form), time, 5, std::nullopt,
-       [this, pmtype, country, continent, callback](bool ok, const Json& reply) {
-         if (!ok) {
-           if (callback) callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
-           return;
-         }
-         auto code = JsonInt(reply, "code");
-         if (reply.is_null() || code == -1) {
-           ClearTempRankDataHist(pmtype, country, continent, 0, 100);
-           if (callback) callback(false, error_msg(ErrorCode::Fail, kReadFailed));
-         } else if (code == 1) {
+       BoardReply(callback, kReadFailed, [this, pmtype, country, continent](bool board, const Json& reply) {
+         if (board)
            SaveTempRankData(MemoryKey(pmtype, country, continent) + "hist", reply);
-           if (callback) callback(true, reply);
-         }
-       });
+         else
+           ClearTempRankDataHist(pmtype, country, continent, 0, 100);
+       }));
 }
 
 void Network::GetMatch(int pmtype, int64_t ceng, const std::string& country, const std::string& continent,

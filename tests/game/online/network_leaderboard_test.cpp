@@ -162,4 +162,39 @@ TEST_F(LeaderboardTest, EachBoardRequestNamesThePlayerTheBoardAndTheRegion) {
   }
 }
 
+TEST_F(LeaderboardTest, APastBoardIsKeptInMemoryAndARefusalForgetsIt) {
+  int code = 1;
+  server.On("s1.kv", "zl.html?act=getpmhist2", [&](const BackendServer::Request&) {
+    return code == 1 ? Json{{"code", 1}, {"data", Row("me", 5)}, {"list", Json::array({Row("a", 9)})}}
+                     : Json{{"code", code}};
+  });
+  Network::instance.GetPMHist(1, 99, "AT", "EU", Network::ReplyHandler{});  // kept without a caller too
+  Settle();
+  const QuarnelFW::PMData* board = Network::instance.GetTempRankDataHist(1, "AT", "EU");
+  ASSERT_TRUE(board && board->rankList);
+  EXPECT_EQ(board->rankList->at(0)->sid, "a");
+  EXPECT_FALSE(Network::instance.GetTempRankData(1, "AT", "EU"));  // the current board is apart
+
+  struct Case {
+    int code;
+    std::optional<bool> ok;
+    bool kept;
+  };
+  for (const Case& c : {Case{0, std::nullopt, true}, Case{-1, false, false}, Case{1, true, true}}) {
+    code = c.code;
+    std::optional<bool> ok;
+    Json reply;
+    Network::instance.GetPMHist(1, 99, "AT", "EU", [&](bool o, const Json& r) {
+      ok = o;
+      reply = r;
+    });
+    Settle();
+    EXPECT_EQ(ok, c.ok) << c.code;
+    EXPECT_EQ(Network::instance.GetTempRankDataHist(1, "AT", "EU") != nullptr, c.kept) << c.code;
+    if (c.ok == false) {
+      EXPECT_EQ(reply["error"], "获取排行榜数据失败");
+    }
+  }
+}
+
 }  // namespace
