@@ -8,7 +8,6 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
-#include "game/core/tween_ext.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 
@@ -62,8 +61,7 @@ engine::Sequence UIRewardsAniPanel::StartAni() {
   for (size_t i = 0; i < list_curCreateItem.size(); ++i) {
     engine::GameObject* copy = list_curCreateItem[i].get();
     if (!copy) continue;
-    // Each coin bends to one side on its way, so the ten read as a shower, not a line.
-    engine::Tween flight = TweenExt::DoBezierMove(copy->transform(), targetPos, kFlight, i % 2 == 0);
+    engine::Tween flight = engine::Tweens::DOMove(copy->transform(), targetPos, kFlight);
     flight.SetEase(engine::Ease::Linear);
     if (i + 1 == list_curCreateItem.size()) {
       engine::Ref<UIRewardsAniPanel> self(this);

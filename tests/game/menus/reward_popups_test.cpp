@@ -86,6 +86,34 @@ TEST_F(RewardPopupsTest, CoinsScatterWithinFiftyUnitsThenFlyAndThePopUpGoes) {
   EventManager::RemoveEvent(EventName::OnPlayerDataChange, EventHandler::Keyed(this, "count", [] {}));
 }
 
+// Each coin takes the straight way to the coin counter: half-way through its flight it stands
+// on the line from where it was scattered to the counter, well clear of both ends.
+TEST_F(RewardPopupsTest, EachCoinFliesStraightToTheCounter) {
+  for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    engine::Random::Seed(seed);
+    auto* panel = Open<UIRewardsAniPanel>("UIRewardsAniPanel");
+    h.Run("frames 10");  // every copy placed, none flying yet
+    ASSERT_TRUE(panel->coinPoint);
+    engine::GameObject* coin = panel->list_curCreateItem.front().get();
+    ASSERT_NE(coin, nullptr);
+    const engine::Vector3 from = coin->transform().position();
+    const engine::Vector3 to = panel->coinPoint->position();
+    h.Run("frames 1\nwait 0.075");
+    const engine::Vector3 at = coin->transform().position();
+    const engine::Vector3 way = to - from, done = at - from;
+    const float length = std::hypot(way.x, way.y);
+    ASSERT_GT(length, 1);
+    // The distance from the line, against the length of the way.
+    EXPECT_LT(std::abs(way.x * done.y - way.y * done.x) / length, length * 0.01f);
+    const float along = (done.x * way.x + done.y * way.y) / (length * length);
+    EXPECT_GT(along, 0.2f);
+    EXPECT_LT(along, 0.8f);
+    h.Run("wait 2");
+    EXPECT_FALSE(IsOpen("UIRewardsAniPanel"));
+  }
+}
+
 TEST_F(RewardPopupsTest, HalfwayProgressClosesItselfAtOnePointTwoSecondsWithoutAnAdvertisement) {
   CompletedLevel(5);  // 0 to 50 %, the donut
   auto* popup = Open<UINewItemUnlocked>("UINewItemUnlocked");
