@@ -1,8 +1,6 @@
 // What the palette makes and where, and the delete switch.
 #include <algorithm>
 
-#include "engine/assets/prefab.h"
-#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -13,6 +11,7 @@
 #include "game/puzzle/editor/delete_panel.h"
 #include "game/puzzle/editor/dish_layout.h"
 #include "game/puzzle/editor/game_editor2.h"
+#include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/obj_items.h"
 #include "game/tables/box_config.h"
 #include "game/tables/dish_config.h"
@@ -23,12 +22,10 @@ namespace {
 using engine::Transform;
 using engine::Vector3;
 
+// A palette button whose model is missing is a broken palette: the press stops here.
 ObjItems* MakeModel(const std::string& path, Transform* parent) {
-  auto prefab = engine::Resources::LoadPrefab(path);
-  if (!prefab) throw std::runtime_error("level object model \"" + path + "\" does not exist");
-  engine::GameObject* object = prefab->Instantiate(parent);
-  auto* item = object->GetComponent<ObjItems>();
-  return item ? item : object->AddComponent<ObjItems>();
+  if (ObjItems* item = MakeLevelObject(path, parent)) return item;
+  throw std::runtime_error("level object model \"" + path + "\" does not exist");
 }
 
 int Layer(const char* name) {
