@@ -51,6 +51,20 @@ Network::ReplyHandler ActivityReply(Network::ReplyHandler callback) {
   };
 }
 
+// Feedback and the action log say who sends them, from where, and with which build.
+Network::Form ReportForm(int64_t time, const Network::UserData& user) {
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  form.Set("nickname", user.nickname);
+  form.Set("scode", user.scode);
+  form.Set("sid", user.uid);
+  form.Set("country", user.country);
+  form.Set("continent", user.continent);
+  form.Set("pkg", engine::Application::identifier());
+  form.Set("ver", engine::Application::version());
+  return form;
+}
+
 }  // namespace
 
 void Network::GetMail(const std::string& lastid, const std::string& language, ReplyHandler callback) {
@@ -136,18 +150,10 @@ void Network::GetActivities(const std::string& url, const std::string& last, Rep
 void Network::Feedback(const std::string& adid, const std::string& msg, const std::string& mail,
                        const std::string& data1, const std::string& data2, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", userdata.nickname);
-  form.Set("scode", userdata.scode);
-  form.Set("sid", userdata.uid);
-  form.Set("country", userdata.country);
-  form.Set("continent", userdata.continent);
+  Form form = ReportForm(time, userdata);
   form.Set("adid", adid);
   form.Set("msg", msg);
   form.Set("mail", mail);
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("ver", engine::Application::version());
   Post(Config::feedback() + Form_to_Http(form), time, 5, engine::HttpForm{{"data1", data1}, {"data2", data2}},
        UploadReply(std::move(callback)));
 }
@@ -158,16 +164,8 @@ void Network::UploadLog(const std::vector<ActionLog>& listLog, ReplyHandler call
     return;
   }
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", userdata.nickname);
-  form.Set("scode", userdata.scode);
-  form.Set("sid", userdata.uid);
-  form.Set("country", userdata.country);
-  form.Set("continent", userdata.continent);
+  Form form = ReportForm(time, userdata);
   form.Set("channel", userdata.channel);
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("ver", engine::Application::version());
   Post(Config::uploadlog() + Form_to_Http(form), time, 5,
        engine::HttpForm{{"data", QuarnelFW::Tool::ListToJson(listLog)}}, UploadReply(std::move(callback)));
 }

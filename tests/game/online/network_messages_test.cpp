@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "backend_fixture.h"
 
 using testing_support::BackendServer;
@@ -95,6 +98,48 @@ TEST_F(MessagesTest, FeedbackSendsItsAttachmentsInTheBodyAndTheActionLogNeedsALo
   EXPECT_TRUE(Call([&](auto cb) { Network::instance.UploadLog(entries, cb); }).first);
   Json data = Json::parse(server.LogOf("api/vrop.php?act=uploadlog").at(0).Value("data"));
   EXPECT_EQ(data, Json::parse(R"({"target":[{"actionType":"level","time":5,"action":"pass","data":"x"}]})"));
+}
+
+TEST_F(MessagesTest, FeedbackAndTheActionLogSayWhoSendsThem) {
+  for (const char* path : {"api/feedback.php?act=feedback", "api/vrop.php?act=uploadlog"})
+    server.On("api.kv", path, [](const BackendServer::Request&) { return Json{{"code", 1}}; });
+  auto& u = Network::instance.userdata;
+  u.nickname = "Nick";
+  u.scode = "s1";
+  u.uid = "s1u";
+  u.country = "AT";
+  u.continent = "EU";
+  u.channel = "organic";
+  std::vector<Network::ActionLog> entries = {{"level", 5, "pass", "x"}};
+  struct Case {
+    const char* path;
+    std::function<void(Network::ReplyHandler)> op;
+    std::vector<std::pair<std::string, std::string>> own;
+  };
+  const Case cases[] = {
+      {"api/feedback.php?act=feedback",
+       [](auto cb) { Network::instance.Feedback("ad", "hi", "m@x", "A1", "A2", cb); },
+       {{"adid", "ad"}, {"msg", "hi"}, {"mail", "m@x"}}},
+      {"api/vrop.php?act=uploadlog",
+       [&](auto cb) { Network::instance.UploadLog(entries, cb); },
+       {{"channel", "organic"}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Call(c.op).first) << c.path;
+    auto request = server.LogOf(c.path).at(0);
+    EXPECT_TRUE(request.signatureValid) << c.path;
+    std::vector<std::pair<std::string, std::string>> values = {
+        {"nickname", "Nick"}, {"scode", "s1"}, {"sid", "s1u"}, {"country", "AT"}, {"continent", "EU"}};
+    values.insert(values.end(), c.own.begin(), c.own.end());
+    std::vector<std::string> expected = {"time", "pkg", "ver"};
+    for (const auto& [key, value] : values) {
+      expected.push_back(key);
+      EXPECT_EQ(request.Value(key), value) << c.path << " " << key;
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.push_back("sign");
+    EXPECT_EQ(request.QueryKeys(), expected) << c.path;
+  }
 }
 
 }  // namespace
