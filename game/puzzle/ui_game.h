@@ -94,6 +94,8 @@ class UIGame : public UIBase, public LevelHost {
   // Reads the current level's text and makes its objects (only the boxes while the game is
   // not being played). `level` only decides the entry analytics.
   void Read(double level);
+  // A level's real number in the level order (its text's number), 0 for a level without a row.
+  static double RealLevelOf(double level);
   // The resource path of a level's text: "Data/Level" + its real number (1000 for level 1
   // while interstitials are switched off).
   static std::string LevelTextPath(double level);

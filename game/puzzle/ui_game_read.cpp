@@ -26,11 +26,6 @@ namespace {
 using engine::Ref;
 using engine::Transform;
 
-double TableRealLevel(double level) {
-  const Class_LevelConfig* row = LevelConfig::list.Find(level);
-  return row ? row->RealLevel : 0;
-}
-
 void DestroyLevelObjects(const Ref<Transform>& parent) {
   if (!parent) return;
   for (Transform* child : parent->children())
@@ -39,8 +34,13 @@ void DestroyLevelObjects(const Ref<Transform>& parent) {
 
 }  // namespace
 
+double UIGame::RealLevelOf(double level) {
+  const Class_LevelConfig* row = LevelConfig::list.Find(level);
+  return row ? row->RealLevel : 0;
+}
+
 std::string UIGame::LevelTextPath(double level) {
-  double real = TableRealLevel(level);
+  double real = RealLevelOf(level);
   if (!DataMgr::showIntADS && level == 1) real = 1000;
   return "Data/Level" + engine::ToText(real);
 }
@@ -77,7 +77,7 @@ void UIGame::Read(double level) {
 
   PlayerData& player = DataMgr::playerData;
   if (level > player.EnterHightestLevel) {
-    const double real = TableRealLevel(curLevel);
+    const double real = RealLevelOf(curLevel);
     if (level >= player.UnlockHightestLevel) {
       QuarnelApp::LevelEnter(engine::ToText(curLevel), true);
       QuarnelApp::LevelEnter("L" + engine::ToText(real), true);

@@ -37,11 +37,6 @@ constexpr double kDecorationOfferFrom = 6;
 constexpr double kCoinSurpriseAbove = 2;
 constexpr int kSignInDays = 6;
 
-double RealLevelOf(double level) {
-  const Class_LevelConfig* row = LevelConfig::list.Find(level);
-  return row ? row->RealLevel : 0;
-}
-
 double LevelCount() {
   return static_cast<double>(LevelConfig::list.Count());
 }
