@@ -1,7 +1,8 @@
 #pragma once
-// Wiring a screen's buttons to its own actions. A click or a continuation may come after the
-// screen is gone (a pop-up destroyed by another button, an advertisement closing late), so the
-// action holds the screen weakly and does nothing once it has been destroyed.
+// Wiring the buttons of a screen (or of one of its cells) to its own actions. A click or a
+// continuation may come after the screen is gone (a pop-up destroyed by another button, an
+// advertisement closing late), so the action holds the screen weakly and does nothing once it
+// has been destroyed.
 #include <functional>
 #include <utility>
 

@@ -12,6 +12,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_buttons.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/next_unlock_config.h"
 
@@ -25,12 +26,7 @@ void UINewItemUnlocked::Start() {
   level_ = LevelToken::Current();
   if (Progress) Progress->SetActive(true);
   if (Content) Content->SetActive(false);
-  if (btnClose) {
-    engine::Ref<UINewItemUnlocked> self(this);
-    btnClose->onClick.AddListener([self] {
-      if (self) self->OnCloseClicked();
-    });
-  }
+  screen_buttons::OnClick(btnClose, this, &UINewItemUnlocked::OnCloseClicked);
   ActiveNextUnlock();
 }
 
@@ -88,10 +84,7 @@ void UINewItemUnlocked::OnCloseClicked() {
   if (closeBegun_) return;  // a close is under way (an advertisement, the no-network dialog)
   closeBegun_ = true;
   CancelInvoke(kOnComplete);
-  engine::Ref<UINewItemUnlocked> self(this);
-  AdGates::Interstitial(AdSites::UnlockClose, [self] {
-    if (self) self->CloseUI();
-  });
+  AdGates::Interstitial(AdSites::UnlockClose, screen_buttons::WhileAlive(this, &UINewItemUnlocked::CloseUI));
 }
 
 void UINewItemUnlocked::CloseUI() {

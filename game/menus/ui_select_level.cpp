@@ -6,6 +6,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_buttons.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/level_config.h"
 
@@ -31,11 +32,7 @@ void ItemSelectLevel::Init(int level) {
 }
 
 void ItemSelectLevel::Start() {
-  if (!btnSelf) return;
-  engine::Ref<ItemSelectLevel> self(this);
-  btnSelf->onClick.AddListener([self] {
-    if (self) self->BtnSelf();
-  });
+  screen_buttons::OnClick(btnSelf, this, &ItemSelectLevel::BtnSelf);
 }
 
 void ItemSelectLevel::BtnSelf() {
