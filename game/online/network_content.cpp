@@ -27,6 +27,23 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// A request whose reply is cached under `code`: its time is 0, the time cached replies are signed
+// with, and "updtime" tells the server which copy the client holds. The level and sheet endpoints
+// name the package under different keys.
+Network::Form CachedForm(const std::string& username, const char* packageKey, const std::string& code,
+                         int64_t cacheTime) {
+  Network::Form form;
+  form.Set("time", "0");
+  form.Set("macode", username);
+  form.Set(packageKey, engine::Application::identifier());
+  form.Set("code", code);
+  form.Set("ver", engine::Application::version());
+  form.Set("pid", Network::PlatformCode());
+  form.Set("pkgver", engine::Application::version());
+  form.Set("updtime", std::to_string(cacheTime));
+  return form;
+}
+
 }  // namespace
 
 void Network::GetLevelConfig(ReplyHandler callback) {
@@ -138,17 +155,8 @@ void Network::GetLevelData(const std::string& code, int cacheTime, ReplyHandler 
       lastGetLevelCacheTime = lastGetLevelTime = 0;
     }
   }
-  Form form;
-  form.Set("time", "0");
-  form.Set("macode", userdata.username);
-  form.Set("app", engine::Application::identifier());
-  form.Set("code", code);
-  form.Set("ver", engine::Application::version());
-  form.Set("pid", PlatformCode());
-  form.Set("pkgver", engine::Application::version());
-  form.Set("updtime", std::to_string(GetCacheTime(code)));
-  Post(Config::gamelevelurl() + Form_to_Http(form), 0, 99, std::nullopt, code,
-       [this, code, callback](bool ok, const Json& reply) {
+  Post(Config::gamelevelurl() + Form_to_Http(CachedForm(userdata.username, "app", code, GetCacheTime(code))),
+       0, 99, std::nullopt, code, [this, code, callback](bool ok, const Json& reply) {
          if (!ok) {
            if (callback) callback(false, reply);
            return;
@@ -204,17 +212,9 @@ void Network::LoadLevel(const std::string& levelid, ReplyHandler callback) {
 }
 
 void Network::GetExcel(const std::string& code, ReplyHandler callback) {
-  Form form;
-  form.Set("time", "0");
-  form.Set("macode", userdata.username);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("code", code);
-  form.Set("ver", engine::Application::version());
-  form.Set("pid", PlatformCode());
-  form.Set("pkgver", engine::Application::version());
-  form.Set("updtime", std::to_string(GetCacheTime(code)));
-  Post(Config::gameexcelurl() + Form_to_Http(form), 0, 99, std::nullopt, code,
-       [callback](bool ok, const Json& reply) {
+  Post(Config::gameexcelurl() +
+           Form_to_Http(CachedForm(userdata.username, "apkname", code, GetCacheTime(code))),
+       0, 99, std::nullopt, code, [callback](bool ok, const Json& reply) {
          if (callback) callback(ok, reply);
        });
 }

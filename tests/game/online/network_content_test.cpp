@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "backend_fixture.h"
 #include "engine/platform/application.h"
@@ -67,6 +69,41 @@ TEST_F(ContentTest, LevelDataIsAnsweredFromTheCacheWithinItsTime) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(server.CountOf("api/level.php?act=getpass"), 1u);
   EXPECT_EQ(server.LogOf("api/level.php?act=getpass").at(0).Value("time"), "0");
+}
+
+TEST_F(ContentTest, LevelDataAndSheetsAskWithTheCopyTheyHold) {
+  Network::instance.userdata.username = "ann";
+  struct Case {
+    const char* host;
+    const char* path;
+    std::function<void()> op;
+    const char* packageKey;
+  };
+  const Case cases[] = {
+      {"sdk", "api/level.php?act=getpass", [] { Network::instance.GetLevelData("L2", 60, nullptr); }, "app"},
+      {"member.kv", "servers.html?act=gameexcel", [] { Network::instance.GetExcel("sheet1", nullptr); },
+       "apkname"},
+  };
+  for (const Case& c : cases) {
+    server.On(
+        c.host, c.path,
+        [](const BackendServer::Request&) {
+          return Json{{"code", 1}, {"updtime", 7}};
+        },
+        BackendServer::Signing::Cached);
+    c.op();
+    Settle();
+    auto request = server.LogOf(c.path).at(0);
+    EXPECT_TRUE(request.signatureValid) << c.path;
+    std::vector<std::string> expected = {"time", "macode", c.packageKey, "code",
+                                         "ver",  "pid",    "pkgver",     "updtime"};
+    std::sort(expected.begin(), expected.end());
+    expected.push_back("sign");
+    EXPECT_EQ(request.QueryKeys(), expected) << c.path;
+    EXPECT_EQ(request.Value("time"), "0") << c.path;
+    EXPECT_EQ(request.Value("macode"), "ann") << c.path;
+    EXPECT_EQ(request.Value("updtime"), "0") << c.path;  // nothing cached yet
+  }
 }
 
 TEST_F(ContentTest, VersionsAndSheets) {
