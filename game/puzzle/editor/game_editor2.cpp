@@ -49,10 +49,7 @@ void GameEditor2::OnValidate() {
 void GameEditor2::Start() {
   // The editor starts on a click-mode level, whatever a previous scene left behind.
   DataMgr::modetype = modeType::clickmode;
-  Tint(btnBox_image, true);
-  Tint(btnitem_image, false);
-  if (boxobjs) boxobjs->SetActive(true);
-  if (itemobjs) itemobjs->SetActive(false);
+  ShowTab(false);
   Tint(btnEditor_image, true);
   Tint(btnPlay_image, false);
   Tint(btnClick_image, true);
@@ -116,62 +113,58 @@ void GameEditor2::CameraMove() {
   engine::Tweens::DOLocalRotate(*GameCamera, gamecamera_target_euler, 1).SetEase(engine::Ease::Linear);
 }
 
+void GameEditor2::ShowTab(bool items) {
+  isSelectType = items ? 1 : 0;
+  Tint(btnBox_image, !items);
+  Tint(btnitem_image, items);
+  if (boxobjs) boxobjs->SetActive(!items);
+  if (itemobjs) itemobjs->SetActive(items);
+}
+
 void GameEditor2::BtnBox() {
   if (itemobjs && !itemobjs->activeSelf()) return;
-  isSelectType = 0;
-  Tint(btnBox_image, true);
-  Tint(btnitem_image, false);
-  if (boxobjs) boxobjs->SetActive(true);
-  if (itemobjs) itemobjs->SetActive(false);
+  ShowTab(false);
 }
 
 void GameEditor2::BtnObjItem() {
   if (boxobjs && !boxobjs->activeSelf()) return;
-  isSelectType = 1;
-  Tint(btnBox_image, false);
-  Tint(btnitem_image, true);
-  if (boxobjs) boxobjs->SetActive(false);
-  if (itemobjs) itemobjs->SetActive(true);
+  ShowTab(true);
 }
 
-void GameEditor2::BtnPlay() {
-  if (isSelectEditor != 0) return;
-  isSelectEditor = 1;
-  Tint(btnEditor_image, false);
-  Tint(btnPlay_image, true);
-  SetActive(ObjCreate, false);
+void GameEditor2::EnterState(int state) {
+  const bool play = state == 1;
+  isSelectEditor = state;
+  Tint(btnEditor_image, !play);
+  Tint(btnPlay_image, play);
+  SetActive(ObjCreate, !play);
   if (putInModeDragPanel) putInModeDragPanel->gameObject().SetActive(true);
   SliderHome();
   if (btnReycleBox) btnReycleBox->gameObject().SetActive(false);
   Read(level);
 }
 
+void GameEditor2::BtnPlay() {
+  if (isSelectEditor == 0) EnterState(1);
+}
+
 void GameEditor2::BtnEditor() {
-  if (isSelectEditor != 1) return;
-  isSelectEditor = 0;
-  Tint(btnEditor_image, true);
-  Tint(btnPlay_image, false);
-  SetActive(ObjCreate, true);
-  if (putInModeDragPanel) putInModeDragPanel->gameObject().SetActive(true);
+  if (isSelectEditor == 1) EnterState(0);
+}
+
+void GameEditor2::SwitchMode(modeType from, modeType to) {
+  if (isSelectEditor != 0 || DataMgr::modetype != from) return;
+  DataMgr::modetype = to;
+  ShowModeSwitches();
   SliderHome();
-  if (btnReycleBox) btnReycleBox->gameObject().SetActive(false);
   Read(level);
 }
 
 void GameEditor2::BtnClick() {
-  if (isSelectEditor != 0 || DataMgr::modetype != modeType::Dragmode) return;
-  DataMgr::modetype = modeType::clickmode;
-  ShowModeSwitches();
-  SliderHome();
-  Read(level);
+  SwitchMode(modeType::Dragmode, modeType::clickmode);
 }
 
 void GameEditor2::BtnDrag() {
-  if (isSelectEditor != 0 || DataMgr::modetype != modeType::clickmode) return;
-  DataMgr::modetype = modeType::Dragmode;
-  ShowModeSwitches();
-  SliderHome();
-  Read(level);
+  SwitchMode(modeType::clickmode, modeType::Dragmode);
 }
 
 void GameEditor2::ShowModeSwitches() {

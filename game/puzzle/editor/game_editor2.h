@@ -15,6 +15,7 @@
 #include "engine/math/types.h"
 #include "engine/sequence/behaviour.h"
 #include "game/puzzle/level_host.h"
+#include "game/puzzle/puzzle_types.h"
 
 namespace engine {
 class Button;
@@ -148,6 +149,12 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
 
  private:
   void WireButtons();
+  // The palette tab shown: boxes, or items.
+  void ShowTab(bool items);
+  // Editing (0) or play (1): the switch images, the palette, and the level read again.
+  void EnterState(int state);
+  // Between click and drag levels while editing, when the editor is on `from`.
+  void SwitchMode(modeType from, modeType to);
   void Toast(const std::string& text);
   void SetActive(const Ref<engine::Transform>& t, bool active);
   void ShowModeSwitches();
