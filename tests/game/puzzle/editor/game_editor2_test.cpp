@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/dish_items.h"
@@ -229,6 +230,46 @@ TEST_F(EditorTest, FoodsGetADishPerKindAndAreLaidOutOnIt) {
   EXPECT_FLOAT_EQ(DataMgr::dic_create_dish[72]->transform().localPosition().x, 1.5f);
   EXPECT_EQ(DataMgr::dic_create_Foods.count(45), 0u);
   EXPECT_EQ(DataMgr::list_create_Foods.size(), 4u);
+}
+
+// The switches in a row, each press against the state it leaves: a press of the switch already
+// on does nothing, and in play the click or drag switch does nothing either.
+TEST_F(EditorTest, TabsStatesAndModeSwitchesFollowTheirPresses) {
+  Open();
+  const auto green = [](const engine::Ref<engine::Image>& image) { return image && image->color.r < 0.5f; };
+  const struct {
+    const char* press;
+    int tab;    // isSelectType: 0 boxes, 1 items
+    int state;  // isSelectEditor: 0 editing, 1 play
+    modeType mode;
+  } steps[] = {
+      {"ObjCreate/btnobjitem", 1, 0, modeType::clickmode},
+      {"ObjCreate/btnobjitem", 1, 0, modeType::clickmode},
+      {"ObjCreate/btnbox", 0, 0, modeType::clickmode},
+      {"TopBar/btnDrag", 0, 0, modeType::Dragmode},
+      {"TopBar/btnDrag", 0, 0, modeType::Dragmode},
+      {"TopBar/btnClick", 0, 0, modeType::clickmode},
+      {"TopBar/btnPlay", 0, 1, modeType::clickmode},
+      {"TopBar/btnDrag", 0, 1, modeType::clickmode},
+      {"TopBar/btnPlay", 0, 1, modeType::clickmode},
+      {"TopBar/btnEditor", 0, 0, modeType::clickmode},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.press);
+    Tap("UIRoot/MainCanvas/" + std::string(step.press));
+    EXPECT_EQ(editor->isSelectType, step.tab);
+    EXPECT_EQ(green(editor->btnBox_image), step.tab == 0);
+    EXPECT_EQ(green(editor->btnitem_image), step.tab == 1);
+    EXPECT_EQ(editor->boxobjs->activeSelf(), step.tab == 0);
+    EXPECT_EQ(editor->itemobjs->activeSelf(), step.tab == 1);
+    EXPECT_EQ(editor->isSelectEditor, step.state);
+    EXPECT_EQ(green(editor->btnEditor_image), step.state == 0);
+    EXPECT_EQ(green(editor->btnPlay_image), step.state == 1);
+    EXPECT_EQ(editor->ObjCreate->gameObject().activeSelf(), step.state == 0);
+    EXPECT_EQ(DataMgr::modetype, step.mode);
+    EXPECT_EQ(green(editor->btnDrag_image), step.mode == modeType::Dragmode);
+    EXPECT_EQ(green(editor->btnClick_image), step.mode == modeType::clickmode);
+  }
 }
 
 TEST_F(EditorTest, PaletteIsOffInPlayAndWhileDeleting) {
