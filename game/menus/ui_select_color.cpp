@@ -223,17 +223,10 @@ engine::Sequence UISelectColor::TurnScreen(bool opening) {
 }
 
 void UISelectColor::EditorCamera() {
-  UIGame* game = UIGame::Current();
-  if (!game || !game->GameCamera) return;
-  engine::Tweens::Kill(*game->GameCamera);
-  game->GameCamera->SetPosition(game->gamecamera_target_pos);
-  game->GameCamera->SetEulerAngles(game->gamecamera_target_euler);
+  if (UIGame* game = UIGame::Current())
+    game->ShowCameraPose(game->gamecamera_target_pos, game->gamecamera_target_euler);
 }
 
 void UISelectColor::InitCamera() {
-  UIGame* game = UIGame::Current();
-  if (!game || !game->GameCamera) return;
-  engine::Tweens::Kill(*game->GameCamera);
-  game->GameCamera->SetPosition(game->gamecamera_init_pos);
-  game->GameCamera->SetEulerAngles(game->gamecamera_init_euler);
+  if (UIGame* game = UIGame::Current()) game->CameraInit();
 }

@@ -72,6 +72,8 @@ class UIGame : public UIBase, public LevelHost {
   // The camera to its start pose; CameraMove then glides it to its play pose in 1 second.
   void CameraInit();
   void CameraMove();
+  // The camera straight to a pose, any glide of it stopped.
+  void ShowCameraPose(const engine::Vector3& position, const engine::Vector3& euler);
   // Lays out dishes, foods, targets and fixed foods once the lid is open.
   void ActiveAll();
   // Shows only the unfilled drag-mode targets of the current step.
@@ -130,7 +132,6 @@ class UIGame : public UIBase, public LevelHost {
   void RefreshSelectedDishHint();
   void OpenDuePopUps();
   void ResetPutIn();
-  void ShowCameraPose(const engine::Vector3& position, const engine::Vector3& euler);
 
   inline static engine::Ref<UIGame> current_;
 };

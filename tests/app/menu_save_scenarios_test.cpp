@@ -8,6 +8,7 @@
 
 #include "app/driver/inspect.h"
 #include "engine/core/game_object.h"
+#include "engine/math/euler.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "game/core/data_mgr.h"
@@ -15,6 +16,7 @@
 #include "game/core/ui_manager.h"
 #include "game/menus/ui_account_delete.h"
 #include "game/menus/ui_shop.h"
+#include "game/puzzle/ui_game.h"
 #include "support/harness.h"
 
 namespace {
@@ -161,6 +163,26 @@ TEST(MenuSaveScenarios, DecorationIsSavedAndShownOnTheTopBoxAtTheNextStart) {
   h.Restart();
   h.Run("frames 3");
   EXPECT_EQ(h.Output("print-top-box"), home);
+}
+
+// The editor turns the camera to the play pose behind the opening fade, and back to the start
+// pose behind the closing one, wherever a glide had left it.
+TEST(MenuSaveScenarios, DecorationEditorTurnsTheCameraAndBack) {
+  Harness h;
+  h.Run("frames 3\nopen UIDiy\nwait 0.6\ntap UIDiy.btnClaim\nsdk reward\nsdk close-ad\nframes 3");
+  UIGame* game = UIGame::Current();
+  ASSERT_TRUE(game && game->GameCamera);
+  const auto near = [](const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(a - b) < 1e-3f;
+  };
+  const engine::Quaternion startTurn = engine::EulerToQuaternion(game->gamecamera_init_euler);
+  const engine::Quaternion playTurn = engine::EulerToQuaternion(game->gamecamera_target_euler);
+  h.Run("wait 2.3");  // the opening fades are over
+  EXPECT_TRUE(near(game->GameCamera->position(), game->gamecamera_target_pos));
+  EXPECT_GT(std::abs(glm::dot(game->GameCamera->rotation(), playTurn)), 0.9999f);
+  h.Run("tap UISelectColor.btnFinish\nframes 1\ntap UISelectColor.btnFinish\nwait 1.05");
+  EXPECT_TRUE(near(game->GameCamera->position(), game->gamecamera_init_pos));
+  EXPECT_GT(std::abs(glm::dot(game->GameCamera->rotation(), startTurn)), 0.9999f);
 }
 
 struct Deletion {
