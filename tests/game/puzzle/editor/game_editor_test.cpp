@@ -136,6 +136,33 @@ TEST_F(RetiredEditorTest, SwitchesAndLevelArrows) {
   EXPECT_EQ(editor->level, 1);
 }
 
+// The tabs and the normal-or-finish pair in a row: each press against the state it leaves, a
+// press of the one already chosen changing nothing.
+TEST_F(RetiredEditorTest, TabsAndNormalOrFinishFollowTheirPresses) {
+  const auto green = [](const engine::Ref<engine::Image>& image) { return image && image->color.r < 0.5f; };
+  const struct {
+    const char* press;
+    int tab;     // isSelectType: 0 boxes, 1 items
+    int normal;  // isSelectNormal: 0 normal, 1 finish
+  } steps[] = {
+      {"ObjCreate/btnobjitem", 1, 0}, {"ObjCreate/btnobjitem", 1, 0}, {"ObjCreate/btnbox", 0, 0},
+      {"ObjCreate/btnbox", 0, 0},     {"TopBar/btnFinish", 0, 1},     {"TopBar/btnFinish", 0, 1},
+      {"TopBar/btnNormal", 0, 0},     {"TopBar/btnNormal", 0, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.press);
+    Tap("UIRoot/MainCanvas/" + std::string(step.press));
+    EXPECT_EQ(editor->isSelectType, step.tab);
+    EXPECT_EQ(green(editor->btnBox_image), step.tab == 0);
+    EXPECT_EQ(green(editor->btnObjitem_image), step.tab == 1);
+    EXPECT_EQ(editor->boxitems->activeSelf(), step.tab == 0);
+    EXPECT_EQ(editor->objitems->activeSelf(), step.tab == 1);
+    EXPECT_EQ(GameEditor::isSelectNormal, step.normal);
+    EXPECT_EQ(green(editor->imgNormal), step.normal == 0);
+    EXPECT_EQ(green(editor->imgFinish), step.normal == 1);
+  }
+}
+
 TEST(RetiredEditorLayoutTest, ReadsItsOwnRecordsAndTheFirstLayoutsSevenFields) {
   struct Case {
     const char* what;
