@@ -73,10 +73,7 @@ void GameEditor::OnValidate() {
 }
 
 void GameEditor::Start() {
-  Tint(btnBox_image, kGreen);
-  Tint(btnObjitem_image, engine::Color::White());
-  if (boxitems) boxitems->SetActive(true);
-  if (objitems) objitems->SetActive(false);
+  ShowTab(false);
   Wire(btnbox, [this] { BtnBox(); });
   Wire(btnobjitem, [this] { BtnObjItem(); });
   Wire(btnSave, [this] { Save(); });
@@ -89,9 +86,7 @@ void GameEditor::Start() {
     Wire(list_box_Btn[i], [this, i] { BoxCreate(static_cast<int>(i)); });
   for (size_t i = 0; i < list_objItem_Btn.size(); ++i)
     Wire(list_objItem_Btn[i], [this, i] { ObjItemCreate(static_cast<int>(i)); });
-  isSelectNormal = 0;
-  Tint(imgNormal, kGreen);
-  Tint(imgFinish, engine::Color::White());
+  ChooseNormal(0);
   if (txtLevel) {
     txtLevel->SetTextWithoutNotify(engine::ToText(level));
     txtLevel->onValueChanged.AddListener([this](const std::string& text) { TxtLevelChange(text); });
@@ -99,22 +94,26 @@ void GameEditor::Start() {
   Read(1);
 }
 
+void GameEditor::ShowTab(bool items) {
+  isSelectType = items ? 1 : 0;
+  Tint(btnBox_image, items ? engine::Color::White() : kGreen);
+  Tint(btnObjitem_image, items ? kGreen : engine::Color::White());
+  if (boxitems) boxitems->SetActive(!items);
+  if (objitems) objitems->SetActive(items);
+}
+
 void GameEditor::BtnBox() {
-  if (boxitems && boxitems->activeSelf()) return;
-  isSelectType = 0;
-  Tint(btnBox_image, kGreen);
-  Tint(btnObjitem_image, engine::Color::White());
-  if (boxitems) boxitems->SetActive(true);
-  if (objitems) objitems->SetActive(false);
+  if (!boxitems || !boxitems->activeSelf()) ShowTab(false);
 }
 
 void GameEditor::BtnObjItem() {
-  if (objitems && objitems->activeSelf()) return;
-  isSelectType = 1;
-  Tint(btnBox_image, engine::Color::White());
-  Tint(btnObjitem_image, kGreen);
-  if (boxitems) boxitems->SetActive(false);
-  if (objitems) objitems->SetActive(true);
+  if (!objitems || !objitems->activeSelf()) ShowTab(true);
+}
+
+void GameEditor::ChooseNormal(int choice) {
+  isSelectNormal = choice;
+  Tint(imgNormal, choice == 0 ? kGreen : engine::Color::White());
+  Tint(imgFinish, choice == 1 ? kGreen : engine::Color::White());
 }
 
 ObjItems* GameEditor::Copy(const Ref<ObjItems>& sample) {
@@ -220,9 +219,7 @@ void GameEditor::Read(int n) {
     }
     item->ResetInit(0);
   }
-  isSelectNormal = 0;
-  Tint(imgNormal, kGreen);
-  Tint(imgFinish, engine::Color::White());
+  ChooseNormal(0);
 }
 
 void GameEditor::Save() {
@@ -261,17 +258,11 @@ void GameEditor::Delete() {
 }
 
 void GameEditor::BtnNormal() {
-  if (isSelectNormal == 0) return;
-  isSelectNormal = 0;
-  Tint(imgNormal, kGreen);
-  Tint(imgFinish, engine::Color::White());
+  if (isSelectNormal != 0) ChooseNormal(0);
 }
 
 void GameEditor::BtnFinish() {
-  if (isSelectNormal == 1) return;
-  isSelectNormal = 1;
-  Tint(imgNormal, engine::Color::White());
-  Tint(imgFinish, kGreen);
+  if (isSelectNormal != 1) ChooseNormal(1);
 }
 
 void GameEditor::BtnLevelLeft() {

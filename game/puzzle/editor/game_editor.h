@@ -89,4 +89,8 @@ class GameEditor : public engine::Behaviour {
 
  private:
   ObjItems* Copy(const Ref<ObjItems>& sample);
+  // The palette tab shown: boxes, or items.
+  void ShowTab(bool items);
+  // 0 normal, 1 finish, with the chosen switch green.
+  void ChooseNormal(int choice);
 };
