@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
@@ -20,12 +21,14 @@ using Json = Network::Json;
 
 namespace {
 
-template <class Screen>
-void Wire(engine::Ref<engine::Button>& button, Screen* screen, void (Screen::*handler)()) {
+// A click runs `action` on the screen (a member function or a callable taking the screen) while
+// the screen is still there.
+template <class Screen, class Action>
+void Wire(engine::Ref<engine::Button>& button, Screen* screen, Action action) {
   if (!button) return;
   engine::Ref<Screen> self(screen);
-  button->onClick.AddListener([self, handler] {
-    if (Screen* s = self.get()) (s->*handler)();
+  button->onClick.AddListener([self, action] {
+    if (Screen* s = self.get()) std::invoke(action, *s);
   });
 }
 
@@ -47,6 +50,9 @@ void Blank(Json& value) {
 std::string Text(const engine::Ref<engine::InputField>& field) {
   return field ? field->text() : "";
 }
+
+// Guild replies the screen does not show.
+void Ignore(int, const Json&) {}
 
 // Logs the reply while the screen is still there.
 Network::ReplyHandler LogReply(engine::Ref<NetworkTest> self) {
@@ -70,55 +76,28 @@ void NetworkTest::Start() {
   if (ProgressBar) ProgressBar->SetValue(0);
   if (SliderValue) SliderValue->text = "0.0%";
   net = &Network::instance;
-  engine::Ref<NetworkTest> self(this);
-  auto logReply = LogReply(self);
   Wire(startBtn, this, &NetworkTest::StartDownload);
   Wire(pauseBtn, this, &NetworkTest::TogglePause);
   Wire(loginBtn, this, &NetworkTest::OnLogin);
-  if (regBtn)
-    regBtn->onClick.AddListener([self] {
-      if (self) self->net->Register(Text(self->userField), Text(self->pwdField), nullptr);
-    });
-  if (serlistBtn)
-    serlistBtn->onClick.AddListener([self, logReply] {
-      if (self) self->net->GetServerList(logReply);
-    });
+  Wire(regBtn, this, [](NetworkTest& s) { s.net->Register(Text(s.userField), Text(s.pwdField), nullptr); });
+  Wire(serlistBtn, this, [](NetworkTest& s) { s.net->GetServerList(LogReply(&s)); });
   Wire(btnlogser, this, &NetworkTest::OnLoginServer);
-  if (btnGetTime)
-    btnGetTime->onClick.AddListener([self, logReply] {
-      if (self) self->net->GetServerTime(logReply);
-    });
+  Wire(btnGetTime, this, [](NetworkTest& s) { s.net->GetServerTime(LogReply(&s)); });
   Wire(btnNickname, this, &NetworkTest::OnNickname);
   Wire(btnuploadpm, this, &NetworkTest::OnUploadPM);
   Wire(btngetpm, this, &NetworkTest::OnGetPM);
-  if (btncheckversion)
-    btncheckversion->onClick.AddListener([self] {
-      if (self) self->net->CheckUpdate("updatetest", nullptr);
-    });
-  if (btnappstore)
-    btnappstore->onClick.AddListener([self] {
-      if (self) self->net->JumpToAppStore();
-    });
-  if (btnLibaoCard)
-    btnLibaoCard->onClick.AddListener([self, logReply] {
-      if (self) self->net->LibaoCard(Text(self->inLibaoCard), logReply);
-    });
-  if (btngetexcel)
-    btngetexcel->onClick.AddListener([self, logReply] {
-      if (!self) return;
-      engine::Log::Info(engine::DataFolder::Path());
-      self->net->GetExcel("tarnellev101", logReply);
-    });
-  if (btngetlevel)
-    btngetlevel->onClick.AddListener([self, logReply] {
-      if (!self) return;
-      engine::Log::Info(engine::DataFolder::Path());
-      self->net->GetLevelData("leveldata", 300, logReply);
-    });
-  if (btngethuodong)
-    btngethuodong->onClick.AddListener([self, logReply] {
-      if (self) self->net->GetHuodong("0", logReply);
-    });
+  Wire(btncheckversion, this, [](NetworkTest& s) { s.net->CheckUpdate("updatetest", nullptr); });
+  Wire(btnappstore, this, [](NetworkTest& s) { s.net->JumpToAppStore(); });
+  Wire(btnLibaoCard, this, [](NetworkTest& s) { s.net->LibaoCard(Text(s.inLibaoCard), LogReply(&s)); });
+  Wire(btngetexcel, this, [](NetworkTest& s) {
+    engine::Log::Info(engine::DataFolder::Path());
+    s.net->GetExcel("tarnellev101", LogReply(&s));
+  });
+  Wire(btngetlevel, this, [](NetworkTest& s) {
+    engine::Log::Info(engine::DataFolder::Path());
+    s.net->GetLevelData("leveldata", 300, LogReply(&s));
+  });
+  Wire(btngethuodong, this, [](NetworkTest& s) { s.net->GetHuodong("0", LogReply(&s)); });
   Wire(btndownloadab, this, &NetworkTest::OnDownloadBundles);
   Wire(btnGetMail, this, &NetworkTest::OnGetMail);
 }
@@ -192,7 +171,7 @@ void NetworkTest::OnLoginServer() {
     engine::Log::Info("请先获取服务器列表");
     return;
   }
-  net->Login_Server("s2", LogReply(engine::Ref<NetworkTest>(this)));
+  net->Login_Server("s2", LogReply(this));
 }
 
 void NetworkTest::OnNickname() {
@@ -220,7 +199,7 @@ void NetworkTest::OnNickname() {
 }
 
 void NetworkTest::OnUploadPM() {
-  auto logReply = LogReply(engine::Ref<NetworkTest>(this));
+  auto logReply = LogReply(this);
   for (int type : {1, 20000}) {
     if (net->week_end == 0) {
       engine::Log::Info("请先获取服务器时间");
@@ -298,42 +277,27 @@ void NetworkTest::CallBack() {
 
 void NetworkGHTest::Start() {
   net = &Network::instance;
-  engine::Ref<NetworkGHTest> self(this);
-  auto ignore = [](int, const Json&) {};
-  if (btngetghlist)
-    btngetghlist->onClick.AddListener([self] {
-      if (!self) return;
-      self->net->GetGHList(
-          Text(self->txtSearch), "",
-          [self](int, std::vector<QuarnelFW::GuildData> list) {
-            if (!self) return;
-            for (const auto& guild : list) self->ShowGuild(guild);
-          },
-          50, 0, 50);
+  Wire(btngetghlist, this, [](NetworkGHTest& s) {
+    engine::Ref<NetworkGHTest> self(&s);
+    s.net->GetGHList(
+        Text(s.txtSearch), "",
+        [self](int, std::vector<QuarnelFW::GuildData> list) {
+          if (!self) return;
+          for (const auto& guild : list) self->ShowGuild(guild);
+        },
+        50, 0, 50);
+  });
+  Wire(btnghcreate, this,
+       [](NetworkGHTest& s) { s.net->GHCreate(Text(s.txtGName), 1, "test", 0, "EN", 0, Ignore); });
+  Wire(btngetghinfo, this, [](NetworkGHTest& s) {
+    engine::Ref<NetworkGHTest> self(&s);
+    s.net->GetGHInfo(s.TypedGid(), [self](int, std::optional<QuarnelFW::GuildData> guild) {
+      if (self && guild) self->ShowGuild(*guild);
     });
-  if (btnghcreate)
-    btnghcreate->onClick.AddListener([self, ignore] {
-      if (self) self->net->GHCreate(Text(self->txtGName), 1, "test", 0, "EN", 0, ignore);
-    });
-  if (btngetghinfo)
-    btngetghinfo->onClick.AddListener([self] {
-      if (!self) return;
-      self->net->GetGHInfo(self->TypedGid(), [self](int, std::optional<QuarnelFW::GuildData> guild) {
-        if (self && guild) self->ShowGuild(*guild);
-      });
-    });
-  if (btnghapply)
-    btnghapply->onClick.AddListener([self, ignore] {
-      if (self) self->net->GHApply(self->TypedGid(), 100, ignore);
-    });
-  if (btnghexit)
-    btnghexit->onClick.AddListener([self, ignore] {
-      if (self) self->net->GHExit(ignore, "");
-    });
-  if (btnghsetting)
-    btnghsetting->onClick.AddListener([self, ignore] {
-      if (self) self->net->GHSetting(1, Text(self->txtDesc), 0, "", 0, ignore);
-    });
+  });
+  Wire(btnghapply, this, [](NetworkGHTest& s) { s.net->GHApply(s.TypedGid(), 100, Ignore); });
+  Wire(btnghexit, this, [](NetworkGHTest& s) { s.net->GHExit(Ignore, ""); });
+  Wire(btnghsetting, this, [](NetworkGHTest& s) { s.net->GHSetting(1, Text(s.txtDesc), 0, "", 0, Ignore); });
 }
 
 void NetworkGHTest::ShowGuild(const QuarnelFW::GuildData& guild) {

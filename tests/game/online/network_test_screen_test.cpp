@@ -158,4 +158,54 @@ TEST_F(DeveloperScreenTest, DownloadProgressShowsTheFractionOnTheBarAndThePercen
   EXPECT_NE(All().find("全部下载完毕"), std::string::npos);
 }
 
+TEST_F(DeveloperScreenTest, EachButtonSendsItsRequest) {
+  struct Case {
+    const char* button;
+    const char* host;
+    std::vector<const char*> paths;
+    BackendServer::Signing signing;
+  };
+  const auto plain = BackendServer::Signing::RequestTime, cached = BackendServer::Signing::Cached;
+  const Case screen[] = {
+      {"regBtn", "member.kv", {"user.html?act=reg"}, plain},
+      {"btnLibaoCard", "api.kv", {"api/pqn_card.php?act=use3"}, plain},
+      {"btngetexcel", "member.kv", {"servers.html?act=gameexcel"}, cached},
+      {"btngetlevel", "sdk", {"api/level.php?act=getpass"}, cached},
+      {"btngethuodong", "member.kv", {"servers.html?act=huodongv3"}, plain},
+      {"btnGetMail", "api.kv", {"api/mail.php?act=check", "api/mail.php?act=gonggao"}, plain},
+  };
+  const Case guild[] = {
+      {"btnghcreate", "s1.kv", {"gh.html?act=creategh"}, plain},
+      {"btngetghinfo", "s1.kv", {"gh.html?act=getgh"}, plain},
+      {"btnghapply", "s1.kv", {"gh.html?act=ghappay"}, plain},
+      {"btnghexit", "s1.kv", {"gh.html?act=ghexit"}, plain},
+      {"btnghsetting", "s1.kv", {"gh.html?act=ghgonggao"}, plain},
+  };
+  auto check = [&](const std::string& scene, const Case* begin, const Case* end) {
+    auto h = Open("Prefabs/Dev/" + scene);
+    h->Run("frames 2");
+    for (const Case* c = begin; c != end; ++c) {
+      for (const char* path : c->paths)
+        server.On(
+            c->host, path,
+            [](const BackendServer::Request&) {
+              return Json{{"code", 1}};
+            },
+            c->signing);
+      h->Run("tap Canvas/" + scene + "/" + c->button);
+      for (const char* path : c->paths) {
+        for (int i = 0; i < 600 && server.CountOf(path) == 0; ++i) {
+          h->Run("frames 1");
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(server.CountOf(path), 1u) << c->button << " " << path;
+      }
+    }
+  };
+  check("NetworkTest", std::begin(screen), std::end(screen));
+  Network::instance.userdata.uid = "s1me";
+  QuarnelFW::ServerConfig::cur_serverurl = "http://s1.kv.localhost:" + std::to_string(server.port()) + "/";
+  check("NetworkGHTest", std::begin(guild), std::end(guild));
+}
+
 }  // namespace
