@@ -33,6 +33,17 @@ std::vector<T> ReadList(const Network::Json& reply, const char* key) {
   return out;
 }
 
+// Operations whose result is a list read from "data": -1 and the transport's failures hand an
+// empty list, any other code but 1 no callback.
+template <class T>
+std::function<void(int, const Network::Json&)> ListReply(std::function<void(int, std::vector<T>)> callback) {
+  return [callback](int status, const Network::Json& reply) {
+    if (!callback) return;
+    if (status == 1) return callback(1, ReadList<T>(reply, "data"));
+    if (Knows(status, {-1, kTransportFailed, kNoReply})) callback(status, {});
+  };
+}
+
 }  // namespace
 
 void Network::GuildPost(const std::string& endpoint, bool needsUid,
@@ -76,11 +87,7 @@ void Network::GetGHList(const std::string& search, const std::string& country,
              {"start", std::to_string(start)},
              {"sid", userdata.uid},
              {"maxmember", std::to_string(maxmember)}},
-            [callback](int status, const Json& reply) {
-              if (!callback) return;
-              if (status == 1) return callback(1, ReadList<GuildData>(reply, "data"));
-              if (Knows(status, {-1, kTransportFailed, kNoReply})) callback(status, {});
-            });
+            ListReply(std::move(callback)));
 }
 
 void Network::GetGHPM(const std::string& country, std::function<void(int, GuildPM)> callback, int count,
@@ -201,11 +208,7 @@ void Network::GHMsgList(const std::string& gid,
              {"sid", userdata.uid},
              {"country", userdata.country},
              {"gid", gid}},
-            [callback](int status, const Json& reply) {
-              if (!callback) return;
-              if (status == 1) return callback(1, ReadList<GuildMessage>(reply, "data"));
-              if (Knows(status, {-1, kTransportFailed, kNoReply})) callback(status, {});
-            });
+            ListReply(std::move(callback)));
 }
 
 void Network::GHSendHelp(int msgid, QuarnelFW::GuildHelpType helptype,
@@ -234,11 +237,7 @@ void Network::GHHelpList(QuarnelFW::GuildHelpType helptype,
              {"sid", userdata.uid},
              {"country", userdata.country},
              {"helptype", std::to_string(static_cast<int>(helptype))}},
-            [callback](int status, const Json& reply) {
-              if (!callback) return;
-              if (status == 1) return callback(1, ReadList<GuildHelp>(reply, "data"));
-              if (Knows(status, {-1, kTransportFailed, kNoReply})) callback(status, {});
-            });
+            ListReply(std::move(callback)));
 }
 
 void Network::GHHelpGet(int helpid, GuildReplyHandler callback) {

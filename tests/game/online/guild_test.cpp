@@ -30,6 +30,11 @@ class GuildTest : public BackendTest {
   Json reply = {{"code", 1}};
 };
 
+// A list operation's code, or 99 for a failure that carried records.
+int ListCode(int code, size_t records) {
+  return code != 1 && records > 0 ? 99 : code;
+}
+
 TEST_F(GuildTest, ResultCodesFollowTheTableAndUnknownCodesGiveNoCallback) {
   auto sendMsg = [](auto done) {
     Network::instance.GHSendMsg("1", "hi", QuarnelFW::GuildMessageType::PlayerChat, 5,
@@ -39,6 +44,18 @@ TEST_F(GuildTest, ResultCodesFollowTheTableAndUnknownCodesGiveNoCallback) {
     Network::instance.GHSendHelp(3, QuarnelFW::GuildHelpType::Stamina, [done](int c, auto) { done(c); });
   };
   auto apply = [](auto done) { Network::instance.GHApply(3, 1, [done](int c, const Json&) { done(c); }); };
+  // The list operations: an empty list with -1, the records with 1.
+  auto guilds = [](auto done) {
+    Network::instance.GetGHList(
+        "", "", [done](int c, auto list) { done(ListCode(c, list.size())); }, 50, 0, 50);
+  };
+  auto messages = [](auto done) {
+    Network::instance.GHMsgList("1", [done](int c, auto list) { done(ListCode(c, list.size())); });
+  };
+  auto helps = [](auto done) {
+    Network::instance.GHHelpList(QuarnelFW::GuildHelpType::Stamina,
+                                 [done](int c, auto list) { done(ListCode(c, list.size())); });
+  };
   struct Case {
     std::function<void(std::function<void(int)>)> op;
     int serverCode;
@@ -47,6 +64,8 @@ TEST_F(GuildTest, ResultCodesFollowTheTableAndUnknownCodesGiveNoCallback) {
   const std::vector<Case> cases = {
       {sendMsg, -2, {-1}}, {sendMsg, -1, {-1}}, {sendMsg, -3, {}}, {sendHelp, -3, {-2}}, {sendHelp, -2, {-2}},
       {sendHelp, -4, {}},  {apply, -7, {-7}},   {apply, -8, {}},   {apply, 1, {1}},      {apply, 0, {}},
+      {guilds, -1, {-1}},  {guilds, -2, {}},    {guilds, 1, {1}},  {messages, -1, {-1}}, {messages, -3, {}},
+      {messages, 1, {1}},  {helps, -1, {-1}},   {helps, 0, {}},    {helps, 1, {1}},
   };
   for (const Case& c : cases) {
     reply = {{"code", c.serverCode}};
