@@ -11,6 +11,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_buttons.h"
 #include "game/tables/level_config.h"
 
 ENGINE_REGISTER_COMPONENT(UILevelPass);
@@ -69,20 +70,12 @@ void UILevelPass::OnEnableUI() {
 }
 
 void UILevelPass::Start() {
-  engine::Ref<UILevelPass> self(this);
-  auto wire = [self](const engine::Ref<engine::Button>& button, void (UILevelPass::*action)()) {
-    if (button)
-      button->onClick.AddListener([self, action] {
-        if (self) (self.get()->*action)();
-      });
-  };
-  wire(btnNext, &UILevelPass::BtnNext);
-  if (btnAd)
-    btnAd->onClick.AddListener([self] {
-      AdGates::Rewarded(AdSites::LevelPassReward, [self] {
-        if (self) self->GrantReward();
-      });
-    });
+  using screen_buttons::OnClick;
+  using screen_buttons::WhileAlive;
+  OnClick(btnNext, this, &UILevelPass::BtnNext);
+  OnClick(btnAd, this, [](UILevelPass& s) {
+    AdGates::Rewarded(AdSites::LevelPassReward, WhileAlive(&s, &UILevelPass::GrantReward));
+  });
   auto openVip = [] { UIManager::Instance()->OpenUI(UIName::UIVip, nullptr, true); };
   if (btnNoAds) btnNoAds->onClick.AddListener(openVip);
   if (btnBrainpower) btnBrainpower->onClick.AddListener(openVip);
@@ -93,10 +86,7 @@ void UILevelPass::Start() {
 }
 
 void UILevelPass::BtnNext() {
-  engine::Ref<UILevelPass> self(this);
-  auto close = [self] {
-    if (self) self->CloseStep();
-  };
+  auto close = screen_buttons::WhileAlive(this, &UILevelPass::CloseStep);
   if (DataMgr::playerData.isVip) return close();
   // The site leaves out levels 1 and below, and sends its ready event itself.
   AdGates::Interstitial(AdSites::LevelPassContinue(lvId), close);
