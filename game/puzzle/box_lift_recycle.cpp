@@ -11,9 +11,9 @@
 #include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_ads.h"
-#include "game/puzzle/put_in_host.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 
 using engine::Wait;
@@ -71,7 +71,7 @@ engine::Sequence PutInModeDragPanel::StartBoxAni() {
   co_await Wait(0.5f);
   if (!box) co_return ResetLiftLock();
 
-  putin_host::ShowRecycleButton(true);
+  LevelHost::Active().ShowRecycleButton(true);
   if (ObjItems* dish = DataMgr::curSeleteDish_Click.get()) {
     for (engine::Transform* child : dish->transform().children()) {
       auto* item = child->gameObject().GetComponent<ObjItems>();
@@ -139,7 +139,7 @@ engine::Sequence PutInModeDragPanel::StartReycleBoxAni() {
   for (auto& up : upper)
     if (up) engine::Tweens::DOLocalMoveY(up->transform(), up->data.locpos.y, 0.5f);
   co_await Wait(0.5f);
-  putin_host::ShowRecycleButton(false);
+  LevelHost::Active().ShowRecycleButton(false);
   DataMgr::curSeleteBox_Click = nullptr;
   isPlayBoxAni = false;
   isReycleBoxTop = false;

@@ -16,14 +16,6 @@ using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
 
-namespace {
-// The hint spheres live under the level's host: the level editor's while it exists.
-Transform* HintParent() {
-  LevelHost* host = LevelHost::Current();
-  return host ? host->HintParent() : nullptr;
-}
-}  // namespace
-
 void CheckPointManager::Start() {
   if (!greenTipsItem) greenTipsItem = engine::Resources::LoadPrefab(kGreenTipsPath);
 }
@@ -166,7 +158,7 @@ void CheckPointManager::ActivePutInTipsPoint(ObjItems* item) {
 }
 
 void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, const Vector3& targetPos) {
-  Transform* parent = HintParent();
+  Transform* parent = LevelHost::Active().HintParent();  // the level editor's while it exists
   const Vector3 target = targetPos + Vector3(0, 0.4f, 0);
   auto& pools = DataMgr::dic_greenTips;
   Transform* sphere = nullptr;
@@ -196,7 +188,7 @@ void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, con
 }
 
 void CheckPointManager::HideAllGreenTips() {
-  Transform* parent = HintParent();
+  Transform* parent = LevelHost::Active().HintParent();  // the level editor's while it exists
   if (!parent) return;
   for (Transform* child : parent->children()) child->gameObject().SetActive(false);
 }

@@ -25,6 +25,9 @@ class LevelHost {
 
   // The level editor while one exists, else the scene's level controller, else nullptr.
   static LevelHost* Current();
+  // Current(), or while neither exists a stand-in without anchors that is never editing and
+  // ignores the win check and the recycle button: callers need no test of their own.
+  static LevelHost& Active();
   // The editor registers itself while it exists (nullptr when it goes).
   static void SetEditor(LevelHost* editor) { editor_ = editor; }
 

@@ -14,9 +14,9 @@
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_ads.h"
-#include "game/puzzle/put_in_host.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 
 namespace {
@@ -283,7 +283,7 @@ void PutInModeDragPanel::ShowHintsForSelectedKind(bool hideWhenDone) {
 
 void PutInModeDragPanel::ScrollSlider() {
   isDragSlider = true;
-  engine::Transform* slider = putin_host::FoodSlider();
+  engine::Transform* slider = LevelHost::Active().SliderAnchor();
   if (slider) {
     const float dx = (lastPos - curClickPos).x / 300.0f;
     const Vector3 position = slider->position();

@@ -14,8 +14,8 @@
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/dish_items.h"
+#include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
-#include "game/puzzle/put_in_host.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 
 namespace {
@@ -63,7 +63,8 @@ void PutInModeDragPanel::ShowMarkerOn(ObjItems& food) {
 // The marker rests under the level area, hidden, so that it never goes with a placed food.
 void PutInModeDragPanel::HideMarker() {
   if (!dragMoveTips) return;
-  if (engine::Transform* area = putin_host::LevelArea()) dragMoveTips->transform().SetParent(area, true);
+  if (engine::Transform* area = LevelHost::Active().LevelArea())
+    dragMoveTips->transform().SetParent(area, true);
   dragMoveTips->transform().SetLocalEulerAngles({0, 0, 0});
   dragMoveTips->SetActive(false);
 }

@@ -12,8 +12,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/core/data_mgr.h"
+#include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
-#include "game/puzzle/put_in_host.h"
 
 ENGINE_REGISTER_COMPONENT(PutInModeDragPanel);
 
@@ -35,19 +35,19 @@ void PutInModeDragPanel::OnDestroy() {
 void PutInModeDragPanel::Start() {
   isCanChangeFoodSliderPos = true;
   isPlayBoxAni = false;
-  if (engine::Transform* slider = putin_host::FoodSlider()) initPos = slider->position();
-  engine::Transform* boxPoint = putin_host::BoxPoint();
+  if (engine::Transform* slider = LevelHost::Active().SliderAnchor()) initPos = slider->position();
+  engine::Transform* boxPoint = LevelHost::Active().BoxAnchor();
   const float groundY = boxPoint ? boxPoint->localPosition().y : 0.0f;
   panelGround = engine::Plane({0, 1, 0}, {0, groundY, 0});
 }
 
 void PutInModeDragPanel::OnEnable() {
   if (!isCanChangeFoodSliderPos) return;
-  if (engine::Transform* slider = putin_host::FoodSlider()) slider->SetPosition(initPos);
+  if (engine::Transform* slider = LevelHost::Active().SliderAnchor()) slider->SetPosition(initPos);
 }
 
 bool PutInModeDragPanel::EditorEditing() const {
-  return putin_host::EditorEditing();
+  return LevelHost::Active().IsEditing();
 }
 
 bool PutInModeDragPanel::InputLocked() const {
@@ -84,7 +84,7 @@ engine::Ray PutInModeDragPanel::PointerRay(const engine::Vector2& screenPoint) {
 }
 
 void PutInModeDragPanel::ReportPlacement() {
-  putin_host::CheckGameOver();
+  LevelHost::Active().CheckGameOver();
 }
 
 void PutInModeDragPanel::OnPointerDown(engine::PointerEventData& e) {
