@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "engine/core/text.h"
+#include "game/puzzle/level_text_fields.h"
 
 namespace {
+
+using level_text_fields::Split;
+using level_text_fields::Trim;
 
 constexpr int kFieldCount = 17;
 constexpr const char* kFieldNames[kFieldCount] = {"modeTpye",
@@ -25,30 +29,6 @@ constexpr const char* kFieldNames[kFieldCount] = {"modeTpye",
                                                   "isHadDish",
                                                   "independentDishIndex",
                                                   "independentFoodParentIndex"};
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trim(std::string_view t) {
-  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
-  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-  return t;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
 
 // Reads one record's fields; returns the first fault, or "".
 class RecordReader {
@@ -71,13 +51,10 @@ class RecordReader {
   // True unless the text is exactly "0".
   void Bool(int i, bool& out) { out = fields_[i] != "0"; }
   void Vector(int i, engine::Vector3& out) {
-    auto parts = Split(fields_[i], '|');
-    if (parts.size() != 3) return Fail(i, "not three numbers joined by \"|\"");
-    for (int k = 0; k < 3; ++k) {
-      auto v = engine::ParseFloat(parts[k]);
-      if (!v || !std::isfinite(*v)) return Fail(i, "not three numbers joined by \"|\"");
-      out[k] = *v;
-    }
+    auto v = level_text_fields::ParseVector(fields_[i]);
+    if (!v || !std::isfinite((*v)[0]) || !std::isfinite((*v)[1]) || !std::isfinite((*v)[2]))
+      return Fail(i, "not three numbers joined by \"|\"");
+    out = *v;
   }
   const std::string& error() const { return error_; }
 

@@ -17,6 +17,7 @@
 #include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/level_object_factory.h"
+#include "game/puzzle/level_text_fields.h"
 #include "game/puzzle/obj_items.h"
 #include "game/tables/box_config.h"
 #include "game/tables/food_config.h"
@@ -25,40 +26,15 @@ ENGINE_REGISTER_COMPONENT(GameEditor);
 
 namespace {
 
+using level_text_fields::Split;
+using level_text_fields::Trim;
+
 const engine::Color kGreen{0.35f, 0.8f, 0.35f, 1};
 const engine::Color kRed{0.9f, 0.25f, 0.2f, 1};
 const engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
 
 void Tint(const engine::Ref<engine::Image>& image, const engine::Color& c) {
   if (image) image->color = c;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
-std::string Trim(std::string t) {
-  const char* blank = " \t\r\n";
-  t.erase(0, t.find_first_not_of(blank));
-  t.erase(t.find_last_not_of(blank) + 1);
-  return t;
-}
-
-std::optional<engine::Vector3> Vector(const std::string& text) {
-  auto parts = Split(text, '|');
-  if (parts.size() != 3) return std::nullopt;
-  engine::Vector3 v;
-  for (int k = 0; k < 3; ++k) {
-    auto f = engine::ParseFloat(parts[k]);
-    if (!f) return std::nullopt;
-    v[k] = *f;
-  }
-  return v;
 }
 
 }  // namespace
@@ -159,8 +135,8 @@ std::string GameEditor::WriteOldRecords(const std::vector<ItemsData>& records) {
 
 std::optional<std::vector<ItemsData>> GameEditor::ReadOldRecords(const std::string& text) {
   std::vector<ItemsData> records;
-  for (const std::string& raw : Split(text, '$')) {
-    const std::string piece = Trim(raw);
+  for (std::string_view raw : Split(text, '$')) {
+    const std::string_view piece = Trim(raw);
     if (piece.empty()) continue;
     auto f = Split(piece, ',');
     const bool four = f.size() == 4;
@@ -168,7 +144,7 @@ std::optional<std::vector<ItemsData>> GameEditor::ReadOldRecords(const std::stri
     ItemsData d;
     auto type = engine::ParseInt(f[0]);
     auto index = engine::ParseInt(f[1]);
-    auto scale = Vector(f[four ? 2 : 5]);
+    auto scale = level_text_fields::ParseVector(f[four ? 2 : 5]);
     if (!type || !index || !scale) return std::nullopt;
     d.type = *type == 0 ? itemType::box : itemType::food;
     d.index = *index;
