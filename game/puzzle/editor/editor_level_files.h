@@ -11,6 +11,9 @@ namespace editor_files {
 // The highest level number the editor accepts.
 inline constexpr int kMaxLevel = 9999;
 
+// Both editors' toast when a level file could not be written, followed by the file's path.
+inline constexpr const char* kSaveFailedToast = "保存失败：";
+
 // The level folder; the assets' "Data" folder until SetLevelFolder names another.
 std::string LevelFolder();
 void SetLevelFolder(const std::string& folder);  // "" restores the default

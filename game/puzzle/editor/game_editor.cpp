@@ -216,7 +216,7 @@ void GameEditor::Save() {
   } catch (const std::exception& e) {
     // The file is as it was; the designer must not take the level for saved.
     engine::Log::Error(std::string("retired editor save: ") + e.what());
-    ShowTips(kSaveFailedToast + path, 1);
+    ShowTips(editor_files::kSaveFailedToast + path, 1);
   }
 }
 

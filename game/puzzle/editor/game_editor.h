@@ -57,9 +57,6 @@ class GameEditor : public engine::Behaviour {
                 imgNormal, btnFinish, imgFinish, txtLevel, btnLevelLeft, btnLevelRight, level, list_box_Btn,
                 list_objItem_Btn, list_box_ObjItems, list_objItem_ObjItems)
 
-  // Shown when the level file could not be written, followed by its path.
-  static constexpr const char* kSaveFailedToast = "保存失败：";
-
   void Awake() override;
   void Start() override;
   bool WantsFrameUpdates() const override { return false; }

@@ -92,7 +92,6 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
   static constexpr const char* kNoFoodToast = "保存数据失败，不能没有物件";
   static constexpr const char* kAskReplaceToast = "这个关卡的文件没有读取成功，再按一次保存将覆盖它";
   static constexpr const char* kSavedToast = "保存成功：";
-  static constexpr const char* kSaveFailedToast = "保存失败：";
 
   void Awake() override;
   void Start() override;

@@ -328,7 +328,7 @@ void GameEditor2::Save() {
     editor_files::SaveLevelFile(level, text);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("level save: ") + e.what());
-    Toast(std::string(kSaveFailedToast) + editor_files::LevelFilePath(level));
+    Toast(editor_files::kSaveFailedToast + editor_files::LevelFilePath(level));
     return;
   }
   readRefused_ = false;

@@ -10,6 +10,7 @@
 #include "engine/core/layers.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -147,6 +148,19 @@ TEST_F(EditorTest, SaveAsksBeforeReplacingAFileItCouldNotRead) {
   EXPECT_EQ(LastToast().rfind(GameEditor2::kSavedToast, 0), 0u);
   EXPECT_EQ(testing_support::FileText(levels / "Level4.txt.bak"), "0,0,1,broken$");
   EXPECT_TRUE(ReadLevelText(testing_support::FileText(levels / "Level4.txt")).ok());
+}
+
+// A write that fails leaves the level file as it was and says so with the toast both editors use.
+TEST_F(EditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  Open();
+  const fs::path file = levels / "Level1.txt";
+  const std::string original = testing_support::FileText(file);
+  TapFood(71);
+  engine::Files::FailWritesForTests(3);
+  Tap(kTop + "btnSave");
+  engine::Files::ClearWriteFailuresForTests();
+  EXPECT_EQ(LastToast(), editor_files::kSaveFailedToast + file.string());
+  EXPECT_EQ(testing_support::FileText(file), original);
 }
 
 TEST_F(EditorTest, LevelFieldAndArrows) {

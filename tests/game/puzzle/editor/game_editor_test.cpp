@@ -116,7 +116,7 @@ TEST_F(RetiredEditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   engine::Files::FailWritesForTests(3);
   Tap(kTop + "btnSave");
   engine::Files::ClearWriteFailuresForTests();
-  EXPECT_EQ(Toast(), "UIRoot/MainCanvas/UITips/txtTips: " + std::string(GameEditor::kSaveFailedToast) +
+  EXPECT_EQ(Toast(), "UIRoot/MainCanvas/UITips/txtTips: " + std::string(editor_files::kSaveFailedToast) +
                          File(1).string() + "\n");
   EXPECT_EQ(testing_support::FileText(File(1)), saved);
 }
