@@ -5,9 +5,12 @@
 // no word is split across lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/driver/game_host.h"
 #include "engine/assets/prefab.h"
@@ -17,6 +20,7 @@
 #include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/font_set.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "game/core/language_manager.h"
@@ -67,49 +71,117 @@ Fit Measure(engine::Text& label, const std::string& text, const engine::FontSet&
   return fit;
 }
 
-TEST(ScreenTextsFitTest, EveryLocalizedTemplateTextFitsItsBoxInEveryLanguage) {
-  engine::FontSet fonts;
-  if (!fonts.ok()) GTEST_SKIP() << "no fonts installed";
-  const auto data = std::filesystem::temp_directory_path() / "lunchbox_screen_texts_fit_test";
-  std::filesystem::remove_all(data);
-  int measured = 0;
-  {
+// The game with the desktop fonts behind its texts, and a canvas to lay the screen templates
+// out on.
+class ScreenTextsFitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fonts.ok()) GTEST_SKIP() << "no fonts installed";
+    std::filesystem::remove_all(data);
     driver::HostOptions options;
     options.dataDir = data.string();
-    driver::GameHost host(options);
-    host.engine().Tick(1 / 60.0f);
-    auto installed = engine::GlyphMetrics::Install(std::make_shared<engine::AtlasGlyphMetrics>(fonts));
-    engine::GameObject* canvas = engine::CreateCanvasObject("FitCanvas", 100);
+    host = std::make_unique<driver::GameHost>(options);
+    host->engine().Tick(1 / 60.0f);
+    installed = engine::GlyphMetrics::Install(std::make_shared<engine::AtlasGlyphMetrics>(fonts));
+    canvas = engine::CreateCanvasObject("FitCanvas", 100);
+  }
+  void TearDown() override {
+    if (canvas) engine::DestroyImmediate(canvas);
+    installed.Restore();
+    host.reset();
+    std::filesystem::remove_all(data);
+  }
+  // Runs `check` on each screen template, laid out on the canvas, with its name.
+  template <class F>
+  void ForEachTemplate(F check) {
     for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Prefabs/UI")) {
       const std::string name = entry.path().stem().string();
       engine::GameObject* screen =
           engine::Resources::LoadPrefab("Prefabs/UI/" + name)->Instantiate(&canvas->transform());
-      for (engine::Text* label : screen->GetComponentsInChildren<engine::Text>(true)) {
-        auto* localized = label->gameObject().GetComponent<LocalizedText>();
-        const std::string where = name + "/" + label->gameObject().name();
-        if (!localized) {  // a number or a text the screen writes: its template text must fit too
-          if (label->text.empty()) continue;
-          EXPECT_EQ(Measure(*label, label->text, fonts).problem, "")
-              << where << ": \"" << label->text << "\"";
-          continue;
-        }
-        if (!localized->textKey.empty()) {
-          ASSERT_TRUE(ScreenTexts::Find(localized->textKey, 1))
-              << where << ": no text " << localized->textKey;
-        }
-        for (int language = 0; language < 12; ++language) {
-          const std::string text = localized->TextIn(language);
-          EXPECT_EQ(Measure(*label, text, fonts).problem, "")
-              << where << " in " << DomainAbbreviationName(language) << ": \"" << text << "\"";
-          ++measured;
-        }
-      }
+      check(name, *screen);
       engine::DestroyImmediate(screen);
     }
-    engine::DestroyImmediate(canvas);
   }
-  std::filesystem::remove_all(data);
+
+  engine::FontSet fonts;
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / "lunchbox_screen_texts_fit_test";
+  std::unique_ptr<driver::GameHost> host;
+  engine::Installation installed;
+  engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(ScreenTextsFitTest, EveryLocalizedTemplateTextFitsItsBoxInEveryLanguage) {
+  int measured = 0;
+  ForEachTemplate([&](const std::string& name, engine::GameObject& screen) {
+    for (engine::Text* label : screen.GetComponentsInChildren<engine::Text>(true)) {
+      auto* localized = label->gameObject().GetComponent<LocalizedText>();
+      const std::string where = name + "/" + label->gameObject().name();
+      if (!localized) {  // a number or a text the screen writes: its template text must fit too
+        if (label->text.empty()) continue;
+        EXPECT_EQ(Measure(*label, label->text, fonts).problem, "") << where << ": \"" << label->text << "\"";
+        continue;
+      }
+      if (!localized->textKey.empty()) {
+        ASSERT_TRUE(ScreenTexts::Find(localized->textKey, 1)) << where << ": no text " << localized->textKey;
+      }
+      for (int language = 0; language < 12; ++language) {
+        const std::string text = localized->TextIn(language);
+        EXPECT_EQ(Measure(*label, text, fonts).problem, "")
+            << where << " in " << DomainAbbreviationName(language) << ": \"" << text << "\"";
+        ++measured;
+      }
+    }
+  });
   EXPECT_GT(measured, 12 * 80);
+}
+
+// The title ribbon's picture leaves this many rows clear above and below its band.
+constexpr float kRibbonClearRows = 6;
+// A title keeps a quarter of its font size clear of the band's edges, past its rounded and
+// shaded rim, so that it reads as lying on the ribbon.
+constexpr float kTitleRoom = 0.25f;
+
+// The inked rows of `label` showing `text`, in the local space of its parent.
+std::pair<float, float> InkedRows(engine::Text& label, const std::string& text) {
+  const std::string before = label.text;
+  label.text = text;
+  const engine::TextLayout layout = label.Layout();
+  label.text = before;
+  float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+  for (const engine::TextQuad& q : layout.quads) {
+    bottom = std::min(bottom, q.min.y);
+    top = std::max(top, q.max.y);
+  }
+  const float offset = label.transform().localPosition().y;
+  return {bottom + offset, top + offset};
+}
+
+TEST_F(ScreenTextsFitTest, EveryRibbonTitleStaysInsideItsBandInEveryLanguage) {
+  int titles = 0;
+  ForEachTemplate([&](const std::string& name, engine::GameObject& screen) {
+    engine::Canvas::ForceUpdateCanvases();  // places the titles on their ribbons
+    for (engine::Text* label : screen.GetComponentsInChildren<engine::Text>(true)) {
+      engine::Transform* ribbon = label->transform().parent();
+      if (!ribbon || ribbon->gameObject().name() != "Ribbon") continue;
+      auto* ribbonRect = dynamic_cast<engine::RectTransform*>(ribbon);
+      ASSERT_TRUE(ribbonRect) << name;
+      const engine::Rect box = ribbonRect->rect();
+      auto* localized = label->gameObject().GetComponent<LocalizedText>();
+      ASSERT_TRUE(localized) << name << "/" << label->gameObject().name();
+      ++titles;
+      for (int language = 0; language < 12; ++language) {
+        const std::string text = localized->TextIn(language);
+        SCOPED_TRACE(name + "/" + label->gameObject().name() + " in " + DomainAbbreviationName(language) +
+                     ": \"" + text + "\"");
+        const auto [bottom, top] = InkedRows(*label, text);
+        const float room = kTitleRoom * static_cast<float>(label->fontSize);
+        EXPECT_LE(top, box.yMax() - kRibbonClearRows - room);
+        EXPECT_GE(bottom, box.yMin() + kRibbonClearRows + room);
+      }
+    }
+  });
+  EXPECT_GE(titles, 20);  // a title and its shadow on each ribbon
 }
 
 }  // namespace
