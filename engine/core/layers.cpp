@@ -35,8 +35,7 @@ std::string LayerMask::LayerToName(int layer) {
 
 int LayerMask::GetMask(std::initializer_list<std::string> names) {
   int mask = 0;
-  for (auto& n : names)
-    if (int layer = NameToLayer(n); layer >= 0) mask |= 1 << layer;
+  for (auto& n : names) mask |= Of(NameToLayer(n));
   return mask;
 }
 

@@ -35,11 +35,6 @@ T* FirstOnLayer(const std::vector<engine::RaycastHit>& hits, int layer) {
   return nullptr;
 }
 
-// Only the layer a query looks for: the same first hit, without testing every other collider.
-int MaskOf(int layer) {
-  return layer >= 0 && layer < 32 ? 1 << layer : 0;
-}
-
 int CellNumber(const CheckPoint& cell, putInType shape) {
   switch (shape) {
     case putInType::small:
@@ -118,7 +113,8 @@ void PutInModeDragPanel::PlaceAtPointer(const engine::Vector2& screenPoint, bool
   if (!DataMgr::curSeleteDish_Click) return;
   const int cellLayer = cellLayer_;
   CheckPoint* cell = FirstOnLayer<CheckPoint>(
-      engine::Physics::RaycastAll(ray, engine::Physics::Infinity, MaskOf(cellLayer)), cellLayer);
+      engine::Physics::RaycastAll(ray, engine::Physics::Infinity, engine::LayerMask::Of(cellLayer)),
+      cellLayer);
   if (!cell) return;
   auto kind = DataMgr::dic_create_Foods.find(DataMgr::curSeleteDish_Item_Index);
   if (kind == DataMgr::dic_create_Foods.end() || kind->second.empty() || !kind->second.front()) return;
@@ -247,8 +243,8 @@ void PutInModeDragPanel::TapInSliderArea(const engine::Vector2& screenPoint) {
   if (isDragSlider) return;
   GuideOnDishTap();
   const int dishLayer = dishLayer_;
-  const auto hits =
-      engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity, MaskOf(dishLayer));
+  const auto hits = engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity,
+                                                engine::LayerMask::Of(dishLayer));
   ObjItems* tapped = FirstOnLayer<ObjItems>(hits, dishLayer);
   if (!tapped || tapped == DataMgr::curSeleteDish_Click.get()) return;
   for (auto& dish : DataMgr::list_create_Dish) {

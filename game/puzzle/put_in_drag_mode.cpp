@@ -28,7 +28,7 @@ void PutInModeDragPanel::Grab(const engine::Vector2& screenPoint) {
   curSeleteObjItems = nullptr;
   isPutIn_dragMode = false;
   const int defaultLayer = defaultLayer_;
-  const int mask = defaultLayer >= 0 ? 1 << defaultLayer : 0;
+  const int mask = engine::LayerMask::Of(defaultLayer);
   for (const auto& hit :
        engine::Physics::RaycastAll(PointerRay(screenPoint), engine::Physics::Infinity, mask)) {
     if (!hit.collider) continue;
@@ -89,7 +89,7 @@ void PutInModeDragPanel::SnapTest() {
   if (!box || !food) return;
   const int defaultLayer = defaultLayer_;
   ObjItems* target = nullptr;
-  const int mask = defaultLayer >= 0 ? 1 << defaultLayer : 0;
+  const int mask = engine::LayerMask::Of(defaultLayer);
   for (const auto& hit :
        engine::Physics::RaycastAllDown(food->transform().position(), engine::Physics::Infinity, mask)) {
     if (!hit.collider) continue;

@@ -95,6 +95,9 @@ TEST_F(PhysicsRaycastTest, LayerMasksSelectColliders) {
       {Physics::AllLayers, {"default", "dish", "cell", "ignored"}},
       {LayerMask::GetMask({"Dish"}), {"dish"}},
       {LayerMask::GetMask({"Default", "CheckPoint"}), {"default", "cell"}},
+      {LayerMask::Of(LayerMask::NameToLayer("CheckPoint")), {"cell"}},
+      {LayerMask::Of(-1), {}},  // an unknown layer's number selects nothing
+      {LayerMask::Of(32), {}},
       {0, {}},
   };
   for (auto& c : cases)
