@@ -53,8 +53,11 @@ const InterstitialSite GameOverNext{.name = "GameOverNext",
                                     .restartsLevelClock = true};
 
 InterstitialSite LevelPassContinue(double level) {
-  const Class_LevelConfig* row = LevelConfig::list.Find(level);
-  const std::string tag = Tool::NumberFormat(level) + "L" + engine::ToText(row ? row->RealLevel : level);
+  // The level tag of every analytics name; a level the level order lacks (which no screen
+  // should reach) keeps its own number as its real level rather than stop the screen's close.
+  const std::string tag = LevelConfig::list.Contains(level)
+                              ? Names::LevelTag(level)
+                              : Tool::NumberFormat(level) + "L" + engine::ToText(level);
   return {.name = "LevelPassContinue",
           .clickKey = Names::StageInterstitialReady + tag,
           .successKey = Names::StageInterstitialAd + tag,

@@ -226,6 +226,17 @@ TEST_F(AdGatesTest, LevelPassSiteIgnoresTheVerdictAndNeedsALevelAboveOne) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(AdGatesTest, LevelPassKeysCarryTheAnalyticsLevelTag) {
+  InterstitialSite site = AdSites::LevelPassContinue(5);  // real level 7
+  EXPECT_EQ(site.clickKey, "Interstitial-ready05L7");
+  EXPECT_EQ(site.successKey, "Interstitial-level05L7");
+  // A level the level order lacks still gives its keys: the close never throws.
+  std::optional<InterstitialSite> lost;
+  EXPECT_NO_THROW(lost = AdSites::LevelPassContinue(999));
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->successKey, "Interstitial-level999L999");
+}
+
 TEST_F(AdGatesTest, MusicReturnsToThePlayersSettingAfterTheClose) {
   for (bool playerMuted : {false, true}) {
     SCOPED_TRACE(playerMuted ? "player muted the music" : "music on");
