@@ -10,6 +10,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 #include "game/puzzle/box_change_color.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/ui_game.h"
@@ -18,10 +19,6 @@
 ENGINE_REGISTER_COMPONENT(UISelectColor);
 
 namespace {
-
-void Show(const engine::Ref<engine::Transform>& t, bool shown) {
-  if (t) t->gameObject().SetActive(shown);
-}
 
 AAA ToAAA(const engine::Vector3& v) {
   return {v.x, v.y, v.z};
@@ -64,7 +61,7 @@ void UISelectColor::Start() {
   for (size_t i = 0; i < list_btnColor.size(); ++i) {
     const int index = static_cast<int>(i);
     OnClick(list_btnColor[i], this, [index](UISelectColor& s) { s.BtnColorClick(index); });
-    Show(list_colorImgSelect[i], false);
+    screen_objects::Show(list_colorImgSelect[i], false);
   }
   const auto& unlocked = DataMgr::playerData.list_SignInUnlockSprite;
   for (size_t i = 0; i < list_btnSprite.size(); ++i) {
@@ -77,11 +74,11 @@ void UISelectColor::Start() {
       const bool shown = !signIn || std::find(unlocked.begin(), unlocked.end(), number) != unlocked.end();
       list_btnSprite[i]->gameObject().SetActive(shown);
     }
-    Show(list_spriteImgSelect[i], false);
+    screen_objects::Show(list_spriteImgSelect[i], false);
   }
-  Show(ScrollView1, true);
-  Show(ScrollView2, false);
-  Show(Center, false);
+  screen_objects::Show(ScrollView1, true);
+  screen_objects::Show(ScrollView2, false);
+  screen_objects::Show(Center, false);
   OnClick(btnReturn, this, &UISelectColor::BtnReturn);
   OnClick(btnFinish, this, &UISelectColor::BtnFinish);
   StartTurnScreen();
@@ -131,7 +128,7 @@ void UISelectColor::CreateNewSpriteItem(int spriteIndex) {
       {spriteIndex, ToAAA(pose->localPosition()), ToAAA(pose->localScale())});
   decoration->curSelectSpriteItemIndex = spriteIndex;
   decoration->SetSprite(box->data, false);
-  if (Center && !Center->gameObject().activeSelf()) Show(Center, true);
+  if (Center && !Center->gameObject().activeSelf()) screen_objects::Show(Center, true);
 }
 
 void UISelectColor::DeleteSpriteItem() {
@@ -174,8 +171,8 @@ void UISelectColor::BtnFinish() {
       return;
     }
     finishIndex = 1;
-    Show(ScrollView1, false);
-    Show(ScrollView2, true);
+    screen_objects::Show(ScrollView1, false);
+    screen_objects::Show(ScrollView2, true);
     return;
   }
   WritePlacingPose();
@@ -191,21 +188,21 @@ void UISelectColor::CloseUI() {
 
 void UISelectColor::ActiveColorImgSelect(int index) {
   for (size_t i = 0; i < list_colorImgSelect.size(); ++i)
-    Show(list_colorImgSelect[i], static_cast<int>(i) == index);
+    screen_objects::Show(list_colorImgSelect[i], static_cast<int>(i) == index);
 }
 
 void UISelectColor::ActiveSpriteImgSelect(int index) {
   for (size_t i = 0; i < list_spriteImgSelect.size(); ++i)
-    Show(list_spriteImgSelect[i], static_cast<int>(i) == index);
+    screen_objects::Show(list_spriteImgSelect[i], static_cast<int>(i) == index);
 }
 
 void UISelectColor::StartTurnScreen() {
-  Show(content, false);
+  screen_objects::Show(content, false);
   StartSequence("TurnScreen", TurnScreen(true));
 }
 
 void UISelectColor::OverTurnScreen() {
-  Show(content, false);
+  screen_objects::Show(content, false);
   StartSequence("TurnScreen", TurnScreen(false));
 }
 
@@ -217,7 +214,7 @@ engine::Sequence UISelectColor::TurnScreen(bool opening) {
   if (mask) engine::Tweens::DOFade(*mask, 0, 1).SetEase(engine::Ease::Linear);
   co_await engine::Wait(1);
   if (opening)
-    Show(content, true);
+    screen_objects::Show(content, true);
   else
     CloseUI();
 }

@@ -7,28 +7,21 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/level_config.h"
 
 ENGINE_REGISTER_COMPONENT(ItemSelectLevel);
 ENGINE_REGISTER_COMPONENT(UISelectLevel);
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void ItemSelectLevel::Init(int level) {
   curIntoLevel = level;
   if (txtLevel) txtLevel->text = std::to_string(level);
   const double frontier = DataMgr::playerData.UnlockHightestLevel;
-  Show(objPassIcon, frontier == level);
-  Show(objCurLevel, frontier == level);
-  Show(objLockIcon, frontier < level);
-  Show(obj_Lock, frontier < level);
+  screen_objects::Show(objPassIcon, frontier == level);
+  screen_objects::Show(objCurLevel, frontier == level);
+  screen_objects::Show(objLockIcon, frontier < level);
+  screen_objects::Show(obj_Lock, frontier < level);
 }
 
 void ItemSelectLevel::Start() {

@@ -6,18 +6,11 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_objects.h"
 #include "game/online/quarnel_app.h"
 
 ENGINE_REGISTER_COMPONENT(ItemSelectMode);
 ENGINE_REGISTER_COMPONENT(UISelectMode);
-
-namespace {
-
-void Show(const engine::Ref<engine::Transform>& t, bool shown) {
-  if (t) t->gameObject().SetActive(shown);
-}
-
-}  // namespace
 
 void ItemSelectMode::Start() {
   if (btnSelf)
@@ -34,8 +27,8 @@ void ItemSelectMode::InitData(int type, int lastModel, int curModel) {
   lastModelLevel = lastModel;
   const double frontier = DataMgr::playerData.UnlockHightestLevel;
   const bool locked = frontier < lastModel + 1;
-  Show(ImageLock, locked);
-  Show(ImageLockIcon, locked);
+  screen_objects::Show(ImageLock, locked);
+  screen_objects::Show(ImageLockIcon, locked);
   if (locked) {
     if (txtModeName) txtModeName->text = "???";
     if (txtModeLevel) txtModeLevel->gameObject().SetActive(false);

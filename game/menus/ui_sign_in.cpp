@@ -16,6 +16,7 @@
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(ItemSignIn);
 ENGINE_REGISTER_COMPONENT(UISignIn);
@@ -42,16 +43,12 @@ int64_t SecondsToMidnight() {
   return 86400 - (t.hour * 3600 + t.minute * 60 + t.second);
 }
 
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
 }  // namespace
 
 void ItemSignIn::Active(int type) {
   if (type < 0 || type > 2) return;
-  if (objCurDay) objCurDay->SetActive(type == 1);
-  if (objGet) objGet->SetActive(type == 2);
+  screen_objects::Show(objCurDay, type == 1);
+  screen_objects::Show(objGet, type == 2);
 }
 
 const std::array<SignInReward, UISignIn::kDays>& UISignIn::Rewards() {
@@ -93,20 +90,20 @@ void UISignIn::RefreshItem() {
   PlayTimeDown();
   const PlayerData& player = DataMgr::playerData;
   if (player.reciveSignDays >= UISignIn::kDays) {
-    SetShown(btnClaim, false);
-    SetShown(btnNextDay, true);
+    screen_objects::Show(btnClaim, false);
+    screen_objects::Show(btnNextDay, true);
     if (imgNextDay) imgNextDay->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
     if (btnNextDay) btnNextDay->interactable = false;
   } else if (player.lastReciveSignDate.empty()) {
-    SetShown(btnClaim, true);
-    SetShown(btnNextDay, false);
+    screen_objects::Show(btnClaim, true);
+    screen_objects::Show(btnNextDay, false);
     if (btnNextDay) btnNextDay->interactable = true;
-    if (txtTime) txtTime->gameObject().SetActive(false);
+    screen_objects::Show(txtTime, false);
   } else {
     DataMgr::isSignInToday = Tool::IsToday(player.lastReciveSignDate);
     if (!DataMgr::isSignInToday && btnNextDay) btnNextDay->interactable = true;
-    SetShown(btnClaim, !DataMgr::isSignInToday);
-    SetShown(btnNextDay, DataMgr::isSignInToday);
+    screen_objects::Show(btnClaim, !DataMgr::isSignInToday);
+    screen_objects::Show(btnNextDay, DataMgr::isSignInToday);
   }
   for (size_t i = 0; i < list_ItemSignIn.size(); ++i) {
     if (!list_ItemSignIn[i]) continue;
@@ -128,7 +125,7 @@ void UISignIn::GetAward() {
   player.reciveSignDays += 1;
   DataMgr::SavePlayerData();
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
-  if (txtTime) txtTime->gameObject().SetActive(true);
+  screen_objects::Show(txtTime, true);
   RefreshItem();
 }
 
