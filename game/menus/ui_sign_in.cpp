@@ -34,13 +34,21 @@ std::string LocalStamp() {
 
 // Seconds from now to the start of tomorrow, local time. The start of tomorrow is looked up on
 // the calendar rather than taken as 24 hours after today's: a day on which the clocks go forward
-// or back is an hour shorter or longer.
+// or back is an hour shorter or longer. The turn of the day itself reads 0: it ends the old
+// day's countdown, and the new day's starts at the next second.
 int64_t SecondsToMidnight() {
   const int64_t now = engine::Clock::UnixSeconds();
   const engine::LocalTime t = engine::Clock::ToLocal(now);
+  if (t.hour == 0 && t.minute == 0 && t.second == 0) return 0;
   if (const auto tomorrow = engine::Clock::FromLocal(t.year, t.month, t.day + 1, 0, 0, 0))
     return std::max<int64_t>(0, *tomorrow - now);
   return 86400 - (t.hour * 3600 + t.minute * 60 + t.second);
+}
+
+// Today's local date as one number (yyyymmdd), to notice the turn of the day.
+int LocalDay() {
+  const engine::LocalTime t = engine::Clock::Local();
+  return t.year * 10000 + t.month * 100 + t.day;
 }
 
 }  // namespace
@@ -87,6 +95,7 @@ void UISignIn::OnPlayerDataChange() {
 }
 
 void UISignIn::RefreshItem() {
+  refreshedDay_ = LocalDay();
   PlayTimeDown();
   const PlayerData& player = DataMgr::playerData;
   if (player.reciveSignDays >= UISignIn::kDays) {
@@ -137,6 +146,8 @@ void UISignIn::PlayTimeDown() {
 
 engine::Sequence UISignIn::TimeDown() {
   while (isPlayTimeDown) {
+    // A screen left open across midnight shows the new day: today's claim comes back.
+    if (LocalDay() != refreshedDay_) RefreshItem();
     date = SecondsToMidnight();
     if (txtTime) txtTime->text = TweenExt::ToHour(date);
     co_await engine::Wait(1.0f);

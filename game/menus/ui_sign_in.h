@@ -51,6 +51,7 @@ class UISignIn : public UIBase {
   void OnDestoryUI() override;
   void Start() override;
 
+  // Sets the buttons and day cells for the record and today's date (and starts the countdown).
   void RefreshItem();
   // Grants the next day's reward, stamps the claim and saves.
   void GetAward();
@@ -58,5 +59,8 @@ class UISignIn : public UIBase {
   void OnPlayerDataChange();
 
  private:
+  // Counts down to midnight each second; at the turn of the day the screen refreshes.
   engine::Sequence TimeDown();
+
+  int refreshedDay_ = 0;  // the local day (yyyymmdd) the buttons and cells were last set for
 };

@@ -98,6 +98,34 @@ TEST_F(SignInTest, CountdownRunsToLocalMidnight) {
   EXPECT_EQ(s->txtTime->text, "00:00:03");
 }
 
+TEST_F(SignInTest, AScreenLeftOpenAcrossMidnightOffersTheNewDaysClaimAndCountsTheNewDay) {
+  h.Run("clock 2026-05-04 23:59:58");
+  UISignIn* s = Open();
+  s->GetAward();
+  ASSERT_TRUE(Shown(s->btnNextDay));
+  EXPECT_EQ(s->txtTime->text, "00:00:02");
+  struct Step {
+    const char* now;
+    const char* left;
+  };
+  const Step steps[] = {{"2026-05-05 00:00:00", "00:00:00"}, {"2026-05-05 00:00:01", "23:59:59"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.now);
+    h.Run(std::string("clock ") + step.now + "\nwait 1.1");
+    EXPECT_EQ(s->txtTime->text, step.left);
+    EXPECT_TRUE(Shown(s->btnClaim));
+    EXPECT_FALSE(Shown(s->btnNextDay));
+    EXPECT_FALSE(DataMgr::isSignInToday);
+    EXPECT_TRUE(s->list_ItemSignIn[0]->objGet->activeSelf());
+    EXPECT_TRUE(s->list_ItemSignIn[1]->objCurDay->activeSelf());
+  }
+  s->GetAward();  // the new day's claim
+  EXPECT_EQ(DataMgr::playerData.reciveSignDays, 2);
+  EXPECT_EQ(DataMgr::playerData.list_SignInUnlockSprite, std::vector<double>{7});
+  EXPECT_TRUE(Shown(s->btnNextDay));
+  EXPECT_EQ(s->txtTime->text, "23:59:59");
+}
+
 // A zone with daylight saving (UTC+1, UTC+2 from the last Sunday of March to the last Sunday
 // of October), no zone database needed.
 class ZoneWithDaylightSaving {
