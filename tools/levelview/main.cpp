@@ -2,12 +2,15 @@
 // writes a screenshot: a quick look at how the models and a level design read on screen.
 //   levelview --level 1 --out level1.png   (the level text's number; --show keeps the window)
 //   levelview --gallery --out foods.png    (every food model)
+// A drag-mode level whose tray dishes or foods would not show fails (status 1) once the
+// picture is written.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/level_geometry.h"
 #include "game/puzzle/model_catalog.h"
@@ -30,6 +33,27 @@ void LayOut(UIGame& game) {
   for (auto& box : DataMgr::list_create_Box)
     for (const char* part : {"Top", "Other", "GuideTips"})
       if (auto* t = box->transform().Find(part)) t->gameObject().SetActive(false);
+}
+
+bool IsDrawn(const ObjItems& item) {
+  if (!item.gameObject().activeInHierarchy()) return false;
+  for (const auto* renderer : item.gameObject().GetComponentsInChildren<engine::MeshRenderer>())
+    if (renderer->enabled()) return true;
+  return false;
+}
+
+// A drag-mode level's dishes on the tray and foods that the picture would leave out (inactive,
+// or with no renderer on), one line each: play shows every one of them.
+std::vector<std::string> UndrawnTrayObjects(const UIGame& game) {
+  std::vector<std::string> undrawn;
+  if (DataMgr::modetype != modeType::Dragmode) return undrawn;
+  for (const auto& dish : DataMgr::list_create_Dish)
+    if (dish && dish->transform().parent() == game.foodTray.get() && !IsDrawn(*dish))
+      undrawn.push_back("the tray's dish " + dish->gameObject().name() + " is not drawn");
+  for (const auto& food : DataMgr::list_create_Foods)
+    if (food && !IsDrawn(*food))
+      undrawn.push_back("the food " + LevelFoodName(food->data.index) + " is not drawn");
+  return undrawn;
 }
 
 // Every food model, 13 to a row, in table order, spread around the box anchor so that the play
@@ -89,6 +113,9 @@ int main(int argc, char** argv) {
   }
   DataMgr::playerData.EnterHightestLevel = 1e9;  // a look, not a visit: no entry analytics
   DataMgr::gameState = GameState::GamePlaying;
+  // The level controller's first frame hides the tray until a level starts (its Start), as the
+  // play scene's first frame does before any level: lay the level out after it.
+  engine.Tick(1.0f / 60);
   if (gallery) {
     ShowFoods(*game);
   } else {
@@ -98,6 +125,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60);
   if (!window.SaveScreenshot(out)) return 1;
   std::cout << "wrote " << out << "\n";
+  // The picture is kept to look at, but a level shown short of what play shows is a failure.
+  const std::vector<std::string> undrawn = gallery ? std::vector<std::string>{} : UndrawnTrayObjects(*game);
+  for (const std::string& line : undrawn) std::cerr << "levelview: " << line << "\n";
+  if (!undrawn.empty()) return 1;
   return show ? window.Run() : 0;
 #endif
 }
