@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
@@ -16,14 +17,12 @@
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/model_catalog.h"
 #include "game/puzzle/model_kit.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/box_config.h"
-#include "game/tables/dish_config.h"
 #include "game/tables/food_config.h"
 
 namespace {
@@ -115,10 +114,55 @@ void DropReferencesInto(engine::Json& node, const std::set<std::string>& leftOut
     for (engine::Json& kid : *kids) DropReferencesInto(kid, leftOut);
 }
 
-// The level's objects, made from the models as the level reader makes them and laid out as the
-// level controller lays them out: boxes on the stack anchor, dishes and loose foods on the food
-// slider (click mode) or the food tray (drag mode), foods on their dishes, targets and fixed
-// foods in the first box.
+// The level lists and the put-in selection of the game state, set aside while the check lays its
+// level out through the level controller and given back when it ends, so that a level being
+// played or edited meanwhile keeps its own. Inside, the game counts as being played: the reader
+// then makes every object, and the layout shows the drag-mode tray.
+class LevelStateScope {
+ public:
+  LevelStateScope() {
+    Swap();
+    DataMgr::gameState = GameState::GamePlaying;
+  }
+  ~LevelStateScope() { Swap(); }
+  LevelStateScope(const LevelStateScope&) = delete;
+  LevelStateScope& operator=(const LevelStateScope&) = delete;
+
+ private:
+  void Swap() {
+    std::swap(gameState_, DataMgr::gameState);
+    std::swap(boxes_, DataMgr::list_create_Box);
+    std::swap(foods_, DataMgr::list_create_Foods);
+    std::swap(dishes_, DataMgr::list_create_Dish);
+    std::swap(targets_, DataMgr::list_allDragModePutInTips);
+    std::swap(fixed_, DataMgr::list_allPermanent);
+    std::swap(foodsByKind_, DataMgr::dic_create_Foods);
+    std::swap(dishByOrdinal_, DataMgr::dic_create_dish);
+    std::swap(greenTips_, DataMgr::dic_greenTips);
+    std::swap(putInSequence_, DataMgr::dic_putinSequence);
+    std::swap(targetsByStep_, DataMgr::dic_curDragModePutInSequenceIndexObj);
+    std::swap(step_, DataMgr::DragModePutInSequenceIndex);
+    std::swap(selectedBox_, DataMgr::curSeleteBox_Click);
+    std::swap(selectedDish_, DataMgr::curSeleteDish_Click);
+    std::swap(boxHeight_, DataMgr::curBoxHeight);
+    std::swap(sliderTravel_, DataMgr::rightmostDish_x_Click);
+  }
+
+  GameState gameState_ = GameState::Start;
+  DataMgr::LevelObjects boxes_, foods_, dishes_, targets_, fixed_;
+  decltype(DataMgr::dic_create_Foods) foodsByKind_;
+  decltype(DataMgr::dic_create_dish) dishByOrdinal_;
+  decltype(DataMgr::dic_greenTips) greenTips_;
+  decltype(DataMgr::dic_putinSequence) putInSequence_;
+  decltype(DataMgr::dic_curDragModePutInSequenceIndexObj) targetsByStep_;
+  int step_ = 0;
+  engine::Ref<ObjItems> selectedBox_, selectedDish_;
+  float boxHeight_ = 0, sliderTravel_ = 0;
+};
+
+// The level's objects, made by the level reader and laid out by the level controller's own
+// layout: boxes on the stack anchor, dishes and loose foods on the food slider (click mode) or
+// the food tray (drag mode), foods on their dishes, targets and fixed foods in the first box.
 struct Layout {
   struct Placed {
     ObjItems* item;
@@ -128,64 +172,38 @@ struct Layout {
   std::map<const ObjItems*, ObjItems*> dishOf;  // food -> its dish
 };
 
+// The dish a food was laid out on, or nullptr.
+ObjItems* DishUnder(const ObjItems& food) {
+  const Transform* parent = food.transform().parent();
+  ObjItems* dish = parent ? parent->gameObject().GetComponent<ObjItems>() : nullptr;
+  return dish && dish->kind() == itemType::dish ? dish : nullptr;
+}
+
 Layout LayOut(const Records& records, UIGame& game) {
   Layout out;
-  DataMgr::modetype = records.front().modeTpye;
-  Transform* area = game.gameArea.get();
+  const std::vector<ObjItems*> made = game.MakeLevelObjects(records);
+  game.ActiveAll();
   for (size_t i = 0; i < records.size(); ++i) {
-    const ItemsData& r = records[i];
-    const itemType kind = KindOf(r.type);
-    ObjItems* item = nullptr;
-    if (kind == itemType::box) {
-      item = MakeLevelObject(model_kit::kBoxPath + BoxConfig::list.Get(r.index).PrefabsName,
-                             game.boxPoint.get());
-      if (item) out.boxes.push_back({item, i});
-    } else if (kind == itemType::dish) {
-      item = MakeLevelObject(model_kit::kDishPath + DishConfig::list.Get(r.index).PrefabsName, area);
-      if (item) out.dishes.push_back({item, i});
-    } else {
-      item = MakeLevelObject(model_kit::kFoodPath + FoodConfig::list.Get(r.index).PrefabsName, area);
-      if (item)
-        (kind != itemType::food ? out.targets : r.ispermanent ? out.fixed : out.foods).push_back({item, i});
-    }
+    ObjItems* item = made[i];
     if (!item) continue;
-    item->data = r;
-    item->gameObject().SetActive(false);
-  }
-  auto shelf = [&](const ItemsData& r) {
-    return r.modeTpye == modeType::Dragmode ? game.foodTray.get() : game.foodslider.get();
-  };
-  for (auto& box : out.boxes) box.item->ResetInit(0);
-  std::map<int, ObjItems*> dishByOrdinal;
-  size_t nextDish = 0;
-  for (auto& food : out.foods) {
-    const ItemsData& r = food.item->data;
-    if (r.isHadDish != 0) {
-      food.item->transform().SetParent(shelf(r));
-    } else {
-      if (!dishByOrdinal.count(r.independentFoodParentIndex) && nextDish < out.dishes.size()) {
-        ObjItems* dish = out.dishes[nextDish++].item;
-        dish->transform().SetParent(shelf(dish->data));
-        dish->ResetInit(0);
-        dishByOrdinal[r.independentFoodParentIndex] = dish;
-      }
-      auto it = dishByOrdinal.find(r.independentFoodParentIndex);
-      if (it == dishByOrdinal.end()) continue;
-      food.item->transform().SetParent(&it->second->transform());
-      out.dishOf[food.item] = it->second;
+    const ItemsData& r = records[i];
+    switch (KindOf(r.type)) {
+      case itemType::box:
+        out.boxes.push_back({item, i});
+        break;
+      case itemType::dish:
+        out.dishes.push_back({item, i});
+        break;
+      case itemType::food:
+        (r.ispermanent ? out.fixed : out.foods).push_back({item, i});
+        if (ObjItems* dish = r.ispermanent ? nullptr : DishUnder(*item)) out.dishOf[item] = dish;
+        break;
+      default:
+        // Play shows one step's targets at a time; the check looks at every step's at once.
+        item->gameObject().SetActive(true);
+        out.targets.push_back({item, i});
+        break;
     }
-    food.item->ResetInit(0);
-  }
-  if (out.boxes.empty()) return out;
-  CheckPointManager* grid = out.boxes.front().item->checkPointManager.get();
-  for (auto& target : out.targets) {
-    if (grid && grid->dragPointParent)
-      target.item->transform().SetParent(&grid->dragPointParent->transform());
-    target.item->ResetInit(0);
-  }
-  for (auto& fixed : out.fixed) {
-    if (grid && grid->Permanent) fixed.item->transform().SetParent(&grid->Permanent->transform());
-    fixed.item->ResetInit(0);
   }
   return out;
 }
@@ -578,6 +596,7 @@ std::vector<std::string> CheckLevelGeometry(const Records& records) {
   std::vector<std::string> errors;
   if (records.empty()) return errors;
   StageScope scope;
+  LevelStateScope levelState;
   std::string error;
   PlayStage stage = BuildPlayStage(error);
   if (error.empty()) {

@@ -32,8 +32,10 @@ inline constexpr ScreenShape kWideScreen{"3:4", 720, 960};
 std::string LevelFoodName(int id);
 
 // The faults found, one line each ("record 14: ..."); empty when the layout holds. The records
-// must name known models. Makes its own engine when none runs; the screen size, the level mode
-// and the objects it makes are put back or destroyed before it returns.
+// must name known models. The level is made by the level controller's reader and laid out by its
+// ActiveAll. Makes its own engine when none runs; the screen size, the level mode, the game
+// state's level lists and selection, and the objects it makes are put back or destroyed before it
+// returns.
 std::vector<std::string> CheckLevelGeometry(const std::vector<ItemsData>& records);
 
 // The play scene's camera and level controller, made apart from the rest of the scene (no game

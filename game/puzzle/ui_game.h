@@ -8,12 +8,14 @@
 // (level text and cleaning), ui_game_layout.cpp (box stack and layout), ui_game_rules.cpp
 // (win check, restart, undo), ui_game_sequences.cpp (opening, completion, next level).
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
 #include "engine/sequence/sequence.h"
 #include "game/core/ui_base.h"
+#include "game/puzzle/items_data.h"
 #include "game/puzzle/level_host.h"
 
 namespace engine {
@@ -96,6 +98,11 @@ class UIGame : public UIBase, public LevelHost {
   // Reads the current level's text and makes its objects (only the boxes while the game is
   // not being played). `level` only decides the entry analytics.
   void Read(double level);
+  // Makes the objects of a level's records (the level mode is the first record's) and files them
+  // in the level lists: boxes under the box stack's anchor, the rest under the level area, every
+  // one hidden until the layout; only the boxes while the game is not being played. Returns the
+  // object made for each record, nullptr where none was made.
+  std::vector<ObjItems*> MakeLevelObjects(const std::vector<ItemsData>& records);
   // A level's real number in the level order (its text's number), 0 for a level without a row.
   static double RealLevelOf(double level);
   // The resource path of a level's text: "Data/Level" + its real number (1000 for level 1

@@ -87,9 +87,15 @@ void UIGame::Read(double level) {
     DataMgr::SavePlayerData();
   }
 
-  if (read.records.empty()) return;
-  DataMgr::modetype = read.records.front().modeTpye;
-  for (const ItemsData& record : read.records) {
+  MakeLevelObjects(read.records);
+}
+
+std::vector<ObjItems*> UIGame::MakeLevelObjects(const std::vector<ItemsData>& records) {
+  std::vector<ObjItems*> made(records.size(), nullptr);
+  if (records.empty()) return made;
+  DataMgr::modetype = records.front().modeTpye;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const ItemsData& record = records[i];
     const itemType kind = KindOf(record.type);
     if (kind != itemType::box && DataMgr::gameState != GameState::GamePlaying) break;
     ObjItems* item = nullptr;
@@ -128,5 +134,7 @@ void UIGame::Read(double level) {
     if (!item) continue;
     item->data = record;
     item->gameObject().SetActive(false);
+    made[i] = item;
   }
+  return made;
 }

@@ -1,5 +1,9 @@
 #include "game/puzzle/level_check.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/core/data_mgr.h"
+#include "game/puzzle/obj_items.h"
 #include "game/tables/level_config.h"
 #include "support/file_text.h"
 
@@ -233,6 +237,34 @@ std::string FixtureText(const std::string& name) {
 TEST(LevelCheckGeometryTest, ASoundDragLevelIsPlayableOnScreen) {
   LevelCheckReport r = CheckLevelText(FixtureText("Sound"), 0);
   EXPECT_TRUE(r.ok()) << r.Summary();
+}
+
+// The check lays its level out through the level controller's own lists; a level that is being
+// played meanwhile gets its lists and its selection back as they were.
+TEST(LevelCheckGeometryTest, TheCheckLeavesARunningLevelsStateAsItWas) {
+  engine::Engine engine;
+  auto* food = engine::GameObject::Create("food")->AddComponent<ObjItems>();
+  DataMgr::list_create_Foods = {food};
+  DataMgr::curSeleteBox_Click = food;
+  DataMgr::gameState = GameState::GamePause;
+  DataMgr::curBoxHeight = 3;
+  DataMgr::DragModePutInSequenceIndex = 2;
+  LevelCheckReport r = CheckLevelText(FixtureText("Sound"), 0);
+  EXPECT_TRUE(r.ok()) << r.Summary();
+  ASSERT_EQ(DataMgr::list_create_Foods.size(), 1u);
+  EXPECT_EQ(DataMgr::list_create_Foods.front().get(), food);
+  EXPECT_EQ(DataMgr::curSeleteBox_Click.get(), food);
+  EXPECT_TRUE(DataMgr::list_create_Box.empty());
+  EXPECT_TRUE(DataMgr::list_allDragModePutInTips.empty());
+  EXPECT_TRUE(DataMgr::dic_curDragModePutInSequenceIndexObj.empty());
+  EXPECT_EQ(DataMgr::gameState, GameState::GamePause);
+  EXPECT_EQ(DataMgr::curBoxHeight, 3);
+  EXPECT_EQ(DataMgr::DragModePutInSequenceIndex, 2);
+  DataMgr::list_create_Foods.clear();
+  DataMgr::curSeleteBox_Click = nullptr;
+  DataMgr::gameState = GameState::Start;
+  DataMgr::curBoxHeight = 0;
+  DataMgr::DragModePutInSequenceIndex = 0;
 }
 
 struct OffScreen {
