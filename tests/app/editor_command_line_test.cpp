@@ -3,7 +3,6 @@
 // and the game, given the same folder, plays that level from its home screen to the win.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,26 +11,13 @@
 #include "game/puzzle/level_check.h"
 #include "support/file_text.h"
 #include "support/harness.h"
+#include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
-
-// Runs a program of the build with the arguments; its standard output is kept, the log is not.
-ProgramRun RunProgram(const fs::path& program, const std::string& arguments) {
-  ProgramRun run;
-  FILE* pipe = popen((program.string() + " " + arguments + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-  run.status = pclose(pipe);
-  return run;
-}
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
 
 TEST(EditorCommandLineTest, APaletteLevelIsSavedCheckedAndPlayedByTheGame) {
   const fs::path build(LUNCHBOX_BINARY_DIR);

@@ -3,7 +3,6 @@
 // food slider. Needs the desktop build and a display (CI: Xvfb).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,38 +12,26 @@
 
 #include "engine/render/sprite.h"
 #include "support/harness.h"
+#include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ProgramLog;
+using testing_support::RunProgram;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
-
-ProgramRun RunProgram(const std::string& command) {
-  ProgramRun run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-  run.status = pclose(pipe);
-  return run;
+int ColourDistance(const uint8_t* a, const uint8_t* b) {
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
 }
 
 // The share of the picture's lower half (every other pixel of every other row) that differs
 // clearly from its top left pixel, the background.
 double LowerHalfInk(const engine::Texture& image) {
-  const uint8_t* background = image.rgba.data();
   int inked = 0, seen = 0;
   for (int y = image.height / 2; y < image.height; y += 2)
-    for (int x = 0; x < image.width; x += 2, ++seen) {
-      const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-      if (std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) + std::abs(p[2] - background[2]) >
-          30)
+    for (int x = 0; x < image.width; x += 2, ++seen)
+      if (ColourDistance(&image.rgba[(static_cast<size_t>(y) * image.width + x) * 4], image.rgba.data()) > 30)
         ++inked;
-    }
   return seen ? static_cast<double>(inked) / seen : 0;
 }
 
@@ -53,6 +40,7 @@ TEST(LevelViewTest, ThePictureShowsTheTrayOfADragLevelAndTheSliderOfAClickLevel)
   if (!display || !*display) GTEST_SKIP() << "no display";
   const fs::path levelview = fs::path(LUNCHBOX_BINARY_DIR) / "tools/levelview";
   if (!fs::exists(levelview)) GTEST_SKIP() << "levelview is not built";
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);  // as the desktop tests run
   const fs::path dir = testing_support::MakeTempDir("levelview");
   const struct {
     int level;
@@ -62,8 +50,8 @@ TEST(LevelViewTest, ThePictureShowsTheTrayOfADragLevelAndTheSliderOfAClickLevel)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path shot = dir / ("Level" + std::to_string(c.level) + ".png");
-    ProgramRun run = RunProgram("LUNCHBOX_LOG=none LIBGL_ALWAYS_SOFTWARE=1 " + levelview.string() +
-                                " --level " + std::to_string(c.level) + " --out " + shot.string());
+    testing_support::ProgramRun run = RunProgram(
+        levelview, "--level " + std::to_string(c.level) + " --out " + shot.string(), ProgramLog::kKept);
     if (run.out.find("needs the desktop build") != std::string::npos) GTEST_SKIP() << "not a desktop build";
     EXPECT_EQ(run.status, 0) << run.out;
     std::ifstream in(shot, std::ios::binary);
