@@ -8,6 +8,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 #include "game/online/quarnel_app.h"
 
 ENGINE_REGISTER_COMPONENT(UIWarning);
@@ -40,8 +41,8 @@ void UIConfirmDelete::ResetProgress() {
 void UIConfirmDelete::Start() {
   screen_buttons::OnClick(btnyes, this, &UIConfirmDelete::BtnOk);
   checkIsHandNetWork = false;
-  if (BG) BG->gameObject().SetActive(false);
-  if (txtLoading) txtLoading->gameObject().SetActive(true);
+  screen_objects::Show(BG, false);
+  screen_objects::Show(txtLoading, true);
   StartSequence("ActiveBG", WaitThenShow());
   checkIsHandNetWork = CanDelete();
 }
@@ -53,8 +54,8 @@ engine::Sequence UIConfirmDelete::WaitThenShow() {
 
 void UIConfirmDelete::ActiveBG() {
   if (txtMessage) txtMessage->text = checkIsHandNetWork ? kDeletedMessage : kOfflineMessage;
-  if (txtLoading) txtLoading->gameObject().SetActive(false);
-  if (BG) BG->gameObject().SetActive(true);
+  screen_objects::Show(txtLoading, false);
+  screen_objects::Show(BG, true);
 }
 
 void UIConfirmDelete::BtnOk() {

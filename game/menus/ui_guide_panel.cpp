@@ -10,6 +10,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_objects.h"
 #include "game/puzzle/box_item_ani.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
@@ -89,8 +90,8 @@ void UIGuidePanel::Start() {
   secondPos = guide_panels::CanvasPosition(rect.get(), *anchors[1]);
   thirdlyEndPos = guide_panels::CanvasPosition(rect.get(), *anchors[2]);
   fourPos = guide_panels::CanvasPosition(rect.get(), *anchors[3]);
-  if (Guide) Guide->gameObject().SetActive(true);
-  if (LastTips) LastTips->gameObject().SetActive(false);
+  screen_objects::Show(Guide, true);
+  screen_objects::Show(LastTips, false);
   HandTo(firstPos);
   PlayFirst();
 }
@@ -183,8 +184,8 @@ void UIGuidePanel::StopFire() {
 
 void UIGuidePanel::PlaySix() {
   MarkStep(6);
-  if (Guide) Guide->gameObject().SetActive(false);
-  if (LastTips) LastTips->gameObject().SetActive(true);
+  screen_objects::Show(Guide, false);
+  screen_objects::Show(LastTips, true);
 }
 
 void UIGuidePanel::GetFirePos(const Vector3& worldPosition) {
@@ -194,7 +195,7 @@ void UIGuidePanel::GetFirePos(const Vector3& worldPosition) {
 void UIGuidePanel::StopAll() {
   DataMgr::isPlayingGuide = false;
   KillHand(Guide);
-  if (LastTips) LastTips->gameObject().SetActive(false);
+  screen_objects::Show(LastTips, false);
   StopAllSequences();
   UIManager::Instance()->DestroyUI(UIName::UIGuidePanel);
 }

@@ -13,6 +13,7 @@
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/next_unlock_config.h"
 
@@ -24,8 +25,8 @@ constexpr const char* kOnComplete = "OnComplete";
 
 void UINewItemUnlocked::Start() {
   level_ = LevelToken::Current();
-  if (Progress) Progress->SetActive(true);
-  if (Content) Content->SetActive(false);
+  screen_objects::Show(Progress, true);
+  screen_objects::Show(Content, false);
   screen_buttons::OnClick(btnClose, this, &UINewItemUnlocked::OnCloseClicked);
   ActiveNextUnlock();
 }
@@ -76,8 +77,8 @@ void UINewItemUnlocked::OnComplete() {
     CloseUI();  // closes by itself, without the advertisement gate
     return;
   }
-  if (Progress) Progress->SetActive(false);
-  if (Content) Content->SetActive(true);
+  screen_objects::Show(Progress, false);
+  screen_objects::Show(Content, true);
 }
 
 void UINewItemUnlocked::OnCloseClicked() {

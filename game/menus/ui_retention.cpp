@@ -10,6 +10,7 @@
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
 
@@ -59,8 +60,7 @@ void UIRate::Start() {
 }
 
 void UIRate::GetStars(int index) {
-  for (size_t i = 0; i < imgStars.size(); ++i)
-    if (imgStars[i]) imgStars[i]->gameObject().SetActive(static_cast<int>(i) < index);
+  for (size_t i = 0; i < imgStars.size(); ++i) screen_objects::Show(imgStars[i], static_cast<int>(i) < index);
   if (btnOk) btnOk->interactable = index > 0;
   num = index;
 }

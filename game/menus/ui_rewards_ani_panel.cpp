@@ -10,6 +10,7 @@
 #include "game/core/event_name.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
+#include "game/menus/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(UIRewardsAniPanel);
 
@@ -32,7 +33,7 @@ void UIRewardsAniPanel::Start() {
     }
     item->gameObject().SetActive(true);
   }
-  if (txtCoin) txtCoin->gameObject().SetActive(true);
+  screen_objects::Show(txtCoin, true);
   DataMgr::playerData.coin += coin;
   DataMgr::SavePlayerData();
   PlayAni({0, 0, 0}, coinPoint ? coinPoint->position() : Vector3{0, 0, 0});
@@ -74,8 +75,8 @@ engine::Sequence UIRewardsAniPanel::StartAni() {
 }
 
 void UIRewardsAniPanel::OnLastCoinArrived() {
-  if (item) item->gameObject().SetActive(false);
-  if (txtCoin) txtCoin->gameObject().SetActive(false);
+  screen_objects::Show(item, false);
+  screen_objects::Show(txtCoin, false);
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   UIManager::Instance()->DestroyUI(UIName::UIRewardsAniPanel);
 }

@@ -31,7 +31,7 @@ void ItemSelectMode::InitData(int type, int lastModel, int curModel) {
   screen_objects::Show(ImageLockIcon, locked);
   if (locked) {
     if (txtModeName) txtModeName->text = "???";
-    if (txtModeLevel) txtModeLevel->gameObject().SetActive(false);
+    screen_objects::Show(txtModeLevel, false);
     return;
   }
   const double count = curTypeModeLevelCount;

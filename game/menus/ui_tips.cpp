@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "game/core/ui_tips_manager.h"
+#include "game/menus/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(UITips);
 
@@ -56,7 +57,7 @@ void UITips::DoAnimator() {
   Fadeself = Tweens::DOFade(*bg, 0, 1).SetDelay(stayTime);
   engine::Ref<UITips> self(this);
   FadeTxt = Tweens::DOFade(*txtTips, 0, 1).SetDelay(stayTime).OnComplete([self] {
-    if (self) self->gameObject().SetActive(false);
+    screen_objects::Show(self, false);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/core/ui_tips_manager.h"
+#include "game/menus/screen_objects.h"
 #include "game/menus/store_purchase.h"
 #include "game/online/quarnel_app.h"
 
@@ -23,7 +24,7 @@ void UIVip::Start() {
     const Class_PricingTable row = classPricingTable;
     btnBuy->onClick.AddListener([row] { store_purchase::Buy(row, [row] { GrantVip(row); }); });
   }
-  if (btnRestore) btnRestore->gameObject().SetActive(false);
+  screen_objects::Show(btnRestore, false);
 }
 
 void UIVip::GrantVip(const Class_PricingTable& row) {
