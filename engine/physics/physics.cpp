@@ -9,7 +9,7 @@ namespace {
 // The layer first: it is the cheap test, and a narrow mask skips most colliders on it alone.
 bool Queryable(const Collider& c, int layerMask) {
   int layer = c.gameObject().layer();
-  if (layer < 0 || layer >= 32 || (layerMask & (1 << layer)) == 0) return false;
+  if ((layerMask & LayerMask::Of(layer)) == 0) return false;
   if (c.isTrigger && !Physics::queriesHitTriggers) return false;
   return c.isActiveAndEnabled();
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/math/ray.h"
 #include "engine/physics/raycast_hit.h"
 
@@ -17,7 +18,7 @@ struct Physics {
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
   static constexpr int IgnoreRaycastLayer = 2;
   // Every layer but "Ignore Raycast".
-  static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
+  static constexpr int DefaultRaycastLayers = ~LayerMask::Of(IgnoreRaycastLayer);
   static constexpr int AllLayers = ~0;
   static constexpr Vector3 DefaultGravity{0, -9.81f, 0};
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_handlers_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -35,7 +36,7 @@ std::vector<Contact>& Contacts() {
 
 bool InMask(const Collider2D& c, int layerMask) {
   int layer = c.gameObject().layer();
-  return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+  return (layerMask & LayerMask::Of(layer)) != 0;
 }
 
 bool Queryable(const Collider2D& c, int layerMask) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -77,7 +78,7 @@ RenderFrame CollectRenderFrame(int width, int height) {
     const Vector4& rc = camera->rect;
     view.viewport = {rc.x * width, rc.y * height, rc.z * width, rc.w * height};
     for (Renderer* r : renderers)
-      if (camera->cullingMask & (1 << (r->gameObject().layer() & 31))) AddItems(*r, view.view, view);
+      if (camera->cullingMask & LayerMask::Of(r->gameObject().layer() & 31)) AddItems(*r, view.view, view);
     std::stable_sort(view.opaque.begin(), view.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth < b.viewDepth; });
     std::stable_sort(view.blended.begin(), view.blended.end(), [](const DrawItem& a, const DrawItem& b) {
