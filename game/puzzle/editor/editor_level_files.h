@@ -11,8 +11,12 @@ namespace editor_files {
 // The highest level number the editor accepts.
 inline constexpr int kMaxLevel = 9999;
 
-// Both editors' toast when a level file could not be written, followed by the file's path.
+// Both editors' toasts: a level file could not be written (followed by the file's path), a level
+// has no file to read, and a level cannot be saved without a box or without a food.
 inline constexpr const char* kSaveFailedToast = "保存失败：";
+inline constexpr const char* kNoFileToast = "这个关卡没有数据不能读取，请配置关卡";
+inline constexpr const char* kNoBoxToast = "保存数据失败，不能没有盒子";
+inline constexpr const char* kNoFoodToast = "保存数据失败，不能没有物件";
 
 // The level folder; the assets' "Data" folder until SetLevelFolder names another.
 std::string LevelFolder();

@@ -163,7 +163,7 @@ void GameEditor::Read(int n) {
   DataMgr::list_rectbox.clear();
   const std::string path = LevelFilePath(n);
   if (!engine::Files::FileExists(path)) {
-    ShowTips("这个关卡没有数据不能读取，请配置关卡", 1);
+    ShowTips(editor_files::kNoFileToast, 1);
     return;
   }
   isHadLevelData = true;
@@ -199,8 +199,8 @@ void GameEditor::Read(int n) {
 }
 
 void GameEditor::Save() {
-  if (DataMgr::list_create_Box.empty()) return ShowTips("保存数据失败，不能没有盒子", 1);
-  if (DataMgr::list_create_Foods.empty()) return ShowTips("保存数据失败，不能没有物件", 1);
+  if (DataMgr::list_create_Box.empty()) return ShowTips(editor_files::kNoBoxToast, 1);
+  if (DataMgr::list_create_Foods.empty()) return ShowTips(editor_files::kNoFoodToast, 1);
   std::vector<ItemsData> records;
   for (auto* list : {&DataMgr::list_create_Box, &DataMgr::list_create_Foods})
     for (auto& item : *list) {

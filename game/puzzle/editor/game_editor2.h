@@ -83,13 +83,10 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
                 gamecamera_target_pos, gamecamera_init_euler, gamecamera_target_euler)
 
   static constexpr const char* kWinToast = "通关，打开通关界面";
-  static constexpr const char* kNoFileToast = "这个关卡没有数据不能读取，请配置关卡";
   static constexpr const char* kOtherModeToast =
       "这个关卡有数据但是非本模式，请删掉对应的关卡文件后再运行配置！";
   static constexpr const char* kBadFileToast = "这个关卡的文件读取失败：";
   static constexpr const char* kSaveInPlayToast = "在游玩过程中不能保存";
-  static constexpr const char* kNoBoxToast = "保存数据失败，不能没有盒子";
-  static constexpr const char* kNoFoodToast = "保存数据失败，不能没有物件";
   static constexpr const char* kAskReplaceToast = "这个关卡的文件没有读取成功，再按一次保存将覆盖它";
   static constexpr const char* kSavedToast = "保存成功：";
 

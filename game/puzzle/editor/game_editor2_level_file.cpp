@@ -92,7 +92,7 @@ void GameEditor2::Read(int levelNumber) {
   replaceWarned_ = false;
   const std::string path = editor_files::LevelFilePath(levelNumber);
   if (!engine::Files::FileExists(path)) {
-    Toast(kNoFileToast);
+    Toast(editor_files::kNoFileToast);
     return;
   }
   LevelTextResult read;
@@ -311,11 +311,11 @@ void GameEditor2::Save() {
   CheckBoxItem();
   CheckItem();
   if (DataMgr::list_create_Box.empty()) {
-    Toast(kNoBoxToast);
+    Toast(editor_files::kNoBoxToast);
     return;
   }
   if (DataMgr::list_create_Foods.empty()) {
-    Toast(kNoFoodToast);
+    Toast(editor_files::kNoFoodToast);
     return;
   }
   if (readRefused_ && !replaceWarned_ && engine::Files::FileExists(editor_files::LevelFilePath(level))) {

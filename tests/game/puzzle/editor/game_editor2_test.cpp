@@ -115,12 +115,12 @@ TEST_F(EditorTest, ClickAndDragFixturesRoundTripByteForByte) {
 TEST_F(EditorTest, RefusalsShowTheirToasts) {
   Open();
   Level(7);  // no file
-  EXPECT_EQ(LastToast(), GameEditor2::kNoFileToast);
+  EXPECT_EQ(LastToast(), editor_files::kNoFileToast);
   Tap(kTop + "btnSave");
-  EXPECT_EQ(LastToast(), GameEditor2::kNoBoxToast);
+  EXPECT_EQ(LastToast(), editor_files::kNoBoxToast);
   TapBox(1);
   Tap(kTop + "btnSave");
-  EXPECT_EQ(LastToast(), GameEditor2::kNoFoodToast);
+  EXPECT_EQ(LastToast(), editor_files::kNoFoodToast);
   EXPECT_FALSE(fs::exists(levels / "Level7.txt"));
 
   Level(25);  // a drag-mode file, opened from the field: the editor follows its mode
