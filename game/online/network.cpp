@@ -19,12 +19,17 @@ void Network::onAfterSceneLoad() {
   instance.GameInit();
 }
 
-Network::Form Network::DeviceForm(int64_t time) {
+Network::Form Network::BuildForm(int64_t time) {
   Form form;
   form.Set("time", std::to_string(time));
   form.Set("pid", PlatformCode());
   form.Set("sdk", "2");
   form.Set("ver", engine::Application::version());
+  return form;
+}
+
+Network::Form Network::DeviceForm(int64_t time) {
+  Form form = BuildForm(time);
   form.Set("pkg", engine::Application::identifier());
   form.Set("locale", GetLocale());
   form.Set("os", engine::Application::device().operatingSystem);
@@ -33,11 +38,7 @@ Network::Form Network::DeviceForm(int64_t time) {
 }
 
 Network::Form Network::PackageForm(int64_t time) {
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("pid", PlatformCode());
-  form.Set("sdk", "2");
-  form.Set("ver", engine::Application::version());
+  Form form = BuildForm(time);
   form.Set("pname", engine::Application::identifier());
   form.Set("pkgver", engine::Application::version());
   return form;

@@ -356,6 +356,8 @@ class Network {
  private:
   // The opening keys of the requests that describe the device (time, platform, build, locale)
   // and of those that describe only the package; each request appends its own keys after them.
+  // Both start with the request time, the platform and the build (BuildForm).
+  static Form BuildForm(int64_t time);
   static Form DeviceForm(int64_t time);
   static Form PackageForm(int64_t time);
   void GetActivities(const std::string& url, const std::string& last, ReplyHandler callback);
