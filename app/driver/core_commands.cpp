@@ -1,7 +1,8 @@
 // Driver commands that need only the engine: help, time, the clock, focus, printing objects,
 // and the paths that name objects.
 #include <algorithm>
-#include <cstdio>
+#include <optional>
+#include <regex>
 #include <typeindex>
 #include <vector>
 
@@ -16,6 +17,9 @@
 
 namespace driver {
 namespace {
+
+// The wall clock starts at Unix time 0.
+constexpr int kFirstClockYear = 1970;
 
 std::vector<PathRoot>& PathRoots() {
   static std::vector<PathRoot> roots;
@@ -37,7 +41,9 @@ void Help(Driver& d, const Args&) {
 
 void Print(Driver& d, const Args& a) {
   std::string path = Joined(a, 0);
-  d.out() << path << ": " << Describe(FindObject(path)) << "\n";
+  // Found first: a missing path is an error line of its own, not the end of a "PATH: " line.
+  std::string description = Describe(FindObject(path));
+  d.out() << path << ": " << description << "\n";
 }
 
 void Expect(Driver&, const Args& a) {
@@ -53,13 +59,27 @@ void Focus(Driver& d, const Args& a) {
   d.Frames(1);
 }
 
+// "YYYY-MM-DD HH:MM:SS" with exactly those digits, so no field can overflow on the way in.
+std::optional<engine::LocalTime> ParseWallClock(const std::string& date, const std::string& time) {
+  static const std::regex dateForm(R"((\d{4})-(\d{2})-(\d{2}))"), timeForm(R"((\d{2}):(\d{2}):(\d{2}))");
+  std::smatch d, t;
+  if (!std::regex_match(date, d, dateForm) || !std::regex_match(time, t, timeForm)) return std::nullopt;
+  auto field = [](const std::ssub_match& m) { return std::stoi(m.str()); };
+  return engine::LocalTime{field(d[1]), field(d[2]), field(d[3]), field(t[1]), field(t[2]), field(t[3]), 0};
+}
+
 void SetClock(Driver&, const Args& a) {
-  int Y, M, D, h, m, s;
-  char tail;
-  if (std::sscanf((a[0] + " " + a[1]).c_str(), "%d-%d-%d %d:%d:%d%c", &Y, &M, &D, &h, &m, &s, &tail) != 6)
-    throw CommandError("not a time: " + a[0] + " " + a[1]);
-  auto t = engine::Clock::FromLocal(Y, M, D, h, m, s);
-  if (!t) throw CommandError("no such local time: " + a[0] + " " + a[1]);
+  const std::string given = a[0] + " " + a[1];
+  auto wanted = ParseWallClock(a[0], a[1]);
+  if (!wanted || wanted->year < kFirstClockYear) throw CommandError("not a time: " + given);
+  auto t = engine::Clock::FromLocal(wanted->year, wanted->month, wanted->day, wanted->hour, wanted->minute,
+                                    wanted->second);
+  // The conversion rolls impossible fields over (February 30th becomes March 2nd, a skipped
+  // daylight-saving hour the next one): only a time that reads back the same exists.
+  const engine::LocalTime back = t ? engine::Clock::ToLocal(*t) : engine::LocalTime{};
+  if (!t || back.year != wanted->year || back.month != wanted->month || back.day != wanted->day ||
+      back.hour != wanted->hour || back.minute != wanted->minute || back.second != wanted->second)
+    throw CommandError("no such local time: " + given);
   engine::Clock::Set(*t);
 }
 
@@ -73,7 +93,7 @@ const bool registered = RegisterCommands({
      kAnyCount, Print},
     {"expect", "PATH VALUE", "fails unless print PATH would say VALUE", 2, kAnyCount, Expect},
     {"focus", "lost|gained", "the application loses or regains the focus", 1, 1, Focus},
-    {"clock", "YYYY-MM-DD HH:MM:SS", "sets the wall clock (local time)", 2, 2, SetClock},
+    {"clock", "YYYY-MM-DD HH:MM:SS", "sets the wall clock (local time, years 1970 to 9999)", 2, 2, SetClock},
 });
 
 }  // namespace

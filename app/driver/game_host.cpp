@@ -1,5 +1,10 @@
 #include "app/driver/game_host.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/assets/prefab.h"
@@ -8,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
 #include "game/online/backend/qrl_fw_settings.h"
 #include "game/puzzle/editor/editor_level_files.h"
@@ -15,10 +21,36 @@
 #include "sdk/settings.h"
 
 namespace driver {
+namespace {
+
+// Saves go into the data folder: a folder the game cannot write into would lose every save
+// silently, so the game does not start on one. A probe file shows it, whoever runs the game.
+void RequireWritableFolder(const std::string& folder) {
+  std::string path;
+  try {
+    path = engine::DataFolder::Path();
+  } catch (const std::exception& e) {
+    throw std::runtime_error("--data-dir " + folder + ": " + e.what());
+  }
+  if (!engine::Files::DirectoryExists(path))
+    throw std::runtime_error("--data-dir " + folder + ": not a folder");
+  const std::string probe = path + "/.write-check-" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    throw std::runtime_error("--data-dir " + folder + ": cannot write into it (" + std::strerror(errno) +
+                             ")");
+  ::close(fd);
+  ::unlink(probe.c_str());
+}
+
+}  // namespace
 
 GameHost::GameHost(const HostOptions& given) : engine_(std::make_unique<engine::Engine>()) {
   HostOptions options = given;
-  if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+  if (!options.dataDir.empty()) {
+    engine::DataFolder::Set(options.dataDir);
+    RequireWritableFolder(options.dataDir);
+  }
   if (!options.backend.empty() && !QuarnelFW::QrlFWSettings::UseBackend(options.backend))
     throw std::runtime_error("--backend needs scheme://host[:port], not " + options.backend);
   if (options.scene == kEditorScene) {
@@ -42,7 +74,7 @@ GameHost::GameHost(const HostOptions& given) : engine_(std::make_unique<engine::
   } else if (engine::Resources::LoadPrefab(options.scene)) {
     engine::LoadScene(options.scene);
   } else {
-    engine::Log::Warning("no scene " + options.scene + " yet; starting an empty scene");
+    throw std::runtime_error("--scene: no scene " + options.scene);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/driver/level_folder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -9,6 +10,21 @@
 #include "game/puzzle/level_check.h"
 
 namespace driver {
+namespace {
+
+// The largest shipped level text is a few kilobytes; a file far beyond that is no level, and
+// is refused before anything reads it.
+constexpr std::uintmax_t kMaxLevelTextBytes = 1u << 20;
+
+std::string ReadLevelText(const std::filesystem::path& path) {
+  const std::uintmax_t size = std::filesystem::file_size(path);
+  if (size > kMaxLevelTextBytes)
+    throw std::runtime_error("--level-dir: " + path.string() + " is " + std::to_string(size) +
+                             " bytes, more than a level text's " + std::to_string(kMaxLevelTextBytes));
+  return engine::Files::ReadAllText(path.string());
+}
+
+}  // namespace
 
 LevelFolderTexts::LevelFolderTexts(const std::string& folder) {
   namespace fs = std::filesystem;
@@ -23,9 +39,12 @@ LevelFolderTexts::LevelFolderTexts(const std::string& folder) {
       levels.emplace_back(*name.number, entry.path());
   }
   std::sort(levels.begin(), levels.end());
-  for (const auto& [number, path] : levels) {
-    std::string resource = "Data/Level" + std::to_string(number);
-    engine::Resources::RegisterText(resource, engine::Files::ReadAllText(path.string()));
+  // Every text is read before any is registered: a refused file leaves the shipped levels.
+  std::vector<std::string> texts;
+  for (const auto& level : levels) texts.push_back(ReadLevelText(level.second));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    std::string resource = "Data/Level" + std::to_string(levels[i].first);
+    engine::Resources::RegisterText(resource, std::move(texts[i]));
     paths_.push_back(std::move(resource));
   }
 }

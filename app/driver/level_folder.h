@@ -9,7 +9,8 @@ namespace driver {
 
 class LevelFolderTexts {
  public:
-  // Reads every Level<N>.txt of the folder now; std::runtime_error when it is no folder.
+  // Reads every Level<N>.txt of the folder now; std::runtime_error when it is no folder or a
+  // file there is far too large for a level text.
   explicit LevelFolderTexts(const std::string& folder);
   // The shipped texts come back.
   ~LevelFolderTexts();

@@ -1,5 +1,6 @@
 // The game: a desktop window by default; with --headless no window (scripts and tests).
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
 
   std::ifstream in;
   if (!script.empty()) {
+    // A folder opens as a stream that reads nothing: it would run no command and exit 0.
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+      std::cerr << "error: --script " << script << " is a folder, not a script file\n";
+      return 1;
+    }
     in.open(script);
     if (!in) {
       std::cerr << "error: cannot read script " << script << "\n";

@@ -70,6 +70,35 @@ TEST(DriverTest, ClockSetsTheWallClock) {
   engine::Clock::UseSystemClock();
 }
 
+TEST(DriverTest, ClockRefusesTimesThatDoNotExistAndLeavesTheClockAlone) {
+  Harness h;
+  h.Run("clock 2026-03-01 08:30:00");
+  const int64_t set = engine::Clock::UnixSeconds();
+  for (const char* line :
+       {"clock 2026-02-30 10:00:00", "clock 2026-13-01 10:00:00", "clock 2026-00-10 10:00:00",
+        "clock 2025-02-29 10:00:00", "clock 2026-06-01 24:00:00", "clock 2026-06-01 10:60:00",
+        "clock 2026-06-01 10:00:61", "clock -2147483648-01-01 00:00:00", "clock 99999999999-01-01 00:00:00",
+        "clock 1969-12-31 23:59:59", "clock 2026-6-1 10:00:00", "clock 2026-06-01 10:00:00x",
+        "clock 2026-06-01 +10:00:00"}) {
+    std::string error = ErrorOf(h, line);
+    EXPECT_TRUE(error.rfind("not a time: ", 0) == 0 || error.rfind("no such local time: ", 0) == 0)
+        << line << " -> \"" << error << "\"";
+  }
+  EXPECT_EQ(engine::Clock::UnixSeconds(), set);
+  h.Run("clock 2024-02-29 23:59:59");
+  EXPECT_EQ(engine::Clock::Local().day, 29);
+  engine::Clock::UseSystemClock();
+}
+
+TEST(DriverTest, PrintOfAMissingPathIsAnErrorLineOfItsOwn) {
+  std::ostringstream out;
+  engine::Engine engine;
+  driver::Driver d(out);
+  std::istringstream script("print Missing/Path\n");
+  EXPECT_EQ(d.RunScript(script), 1);
+  EXPECT_EQ(out.str(), "error: no object at Missing/Path (line 1)\n");
+}
+
 TEST(DriverTest, ScriptStopsAtFirstErrorWithOneLine) {
   std::ostringstream out;
   engine::Engine engine;
