@@ -390,3 +390,45 @@ TEST_F(TweenTest, ErrorInCallbackIsLoggedAndFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads a transform's x in Update and in LateUpdate, each frame.
+struct FrameWatcher : Component {
+  std::vector<float> inUpdate, inLateUpdate;
+  void Update() override { inUpdate.push_back(transform().position().x); }
+  void LateUpdate() override { inLateUpdate.push_back(transform().position().x); }
+};
+
+}  // namespace
+
+// The frame's order: Update, then timed sequences, then tweens, then LateUpdate. So LateUpdate
+// (cameras, followers) sees where this frame's tweens put things, Update sees last frame's, and
+// a sequence step that moves a tweened object is overruled by the tween in the same frame.
+TEST_F(TweenTest, TweensRunAfterSequencesAndBeforeLateUpdate) {
+  Transform& t = Make();
+  auto* watcher = t.gameObject().AddComponent<FrameWatcher>();
+  auto* owner = t.gameObject().AddComponent<Behaviour>();
+  Frames(1);
+  Tweens::DOMoveX(t, 6, 6 * kStep).SetEase(Ease::Linear);
+  owner->Invoke(
+      "jump",
+      [&t] {
+        t.SetPosition({100, 0, 0});
+      },
+      2.5f * kStep);
+  std::vector<float> afterFrame;
+  for (int i = 0; i < 7; ++i) {
+    engine.Tick(kStep);
+    afterFrame.push_back(t.position().x);
+  }
+  ASSERT_EQ(watcher->inLateUpdate.size(), 8u);
+  EXPECT_FLOAT_EQ(afterFrame.back(), 6);
+  for (std::size_t i = 0; i < afterFrame.size(); ++i) {
+    const std::size_t frame = i + 1;  // the watcher also saw the frame before the tween
+    EXPECT_FLOAT_EQ(watcher->inLateUpdate[frame], afterFrame[i]) << "LateUpdate of frame " << i;
+    EXPECT_FLOAT_EQ(watcher->inUpdate[frame], frame == 1 ? 0 : afterFrame[i - 1]) << "Update of frame " << i;
+    EXPECT_LT(afterFrame[i], 10) << "the tween overrules the sequence's jump in frame " << i;
+    if (i > 0) EXPECT_GE(afterFrame[i], afterFrame[i - 1]);
+  }
+}
