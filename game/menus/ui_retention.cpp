@@ -61,7 +61,7 @@ void UIRate::Start() {
 
 void UIRate::GetStars(int index) {
   for (size_t i = 0; i < imgStars.size(); ++i) screen_objects::Show(imgStars[i], static_cast<int>(i) < index);
-  if (btnOk) btnOk->interactable = index > 0;
+  if (btnOk) btnOk->SetInteractable(index > 0);
   num = index;
 }
 

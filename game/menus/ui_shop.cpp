@@ -104,7 +104,7 @@ void UIShop::Start() {
 
 void UIShop::OnPlayerDataChange() {
   if (txtBrainpower) txtBrainpower->text = engine::ToText(DataMgr::playerData.coin);
-  if (btnVip) btnVip->interactable = !DataMgr::playerData.isVip;
+  if (btnVip) btnVip->SetInteractable(!DataMgr::playerData.isVip);
 }
 
 void UIShop::FillPacks(const std::vector<Class_PricingTable>& rows) {

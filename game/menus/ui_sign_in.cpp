@@ -102,15 +102,15 @@ void UISignIn::RefreshItem() {
     screen_objects::Show(btnClaim, false);
     screen_objects::Show(btnNextDay, true);
     if (imgNextDay) imgNextDay->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
-    if (btnNextDay) btnNextDay->interactable = false;
+    if (btnNextDay) btnNextDay->SetInteractable(false);
   } else if (player.lastReciveSignDate.empty()) {
     screen_objects::Show(btnClaim, true);
     screen_objects::Show(btnNextDay, false);
-    if (btnNextDay) btnNextDay->interactable = true;
+    if (btnNextDay) btnNextDay->SetInteractable(true);
     screen_objects::Show(txtTime, false);
   } else {
     DataMgr::isSignInToday = Tool::IsToday(player.lastReciveSignDate);
-    if (!DataMgr::isSignInToday && btnNextDay) btnNextDay->interactable = true;
+    if (!DataMgr::isSignInToday && btnNextDay) btnNextDay->SetInteractable(true);
     screen_objects::Show(btnClaim, !DataMgr::isSignInToday);
     screen_objects::Show(btnNextDay, DataMgr::isSignInToday);
   }
