@@ -108,9 +108,16 @@ void UIGuidePanel::HandTo(const Vector2& p) {
   if (Guide) Guide->SetLocalPosition({p.x, p.y, Guide->localPosition().z});
 }
 
-Sequence UIGuidePanel::Bob(float distance, void (UIGuidePanel::*again)()) {
+void UIGuidePanel::HandToY(float y) {
+  if (Guide) Guide->SetLocalPosition({Guide->localPosition().x, y, Guide->localPosition().z});
+}
+
+Sequence UIGuidePanel::Bob(float baseY, float distance, void (UIGuidePanel::*again)()) {
   if (!Guide) co_return;
-  const float baseY = Guide->localPosition().y;
+  // The last cycle's tween may still have its final frame to run: it would pull the hand
+  // away from where this cycle starts, a little further every cycle.
+  KillHand(Guide);
+  HandToY(baseY);
   Tweens::DOLocalMoveY(*Guide, baseY - distance, 0.5f).SetEase(engine::Ease::Linear);
   co_await Wait(0.5f);
   Tweens::DOLocalMoveY(*Guide, baseY, 0.5f).SetEase(engine::Ease::Linear);
@@ -120,6 +127,7 @@ Sequence UIGuidePanel::Bob(float distance, void (UIGuidePanel::*again)()) {
 
 Sequence UIGuidePanel::Slide() {
   if (!Guide) co_return;
+  KillHand(Guide);  // else the last slide's final frame lands on the new slide's start
   HandTo(secondPos);
   Tweens::DOLocalMove(*Guide, {thirdlyEndPos.x, thirdlyEndPos.y, Guide->localPosition().z}, 1.0f)
       .SetEase(engine::Ease::Linear);
@@ -129,7 +137,7 @@ Sequence UIGuidePanel::Slide() {
 
 void UIGuidePanel::PlayFirst() {
   MarkStep(1);
-  StartSequence(kStep1, Bob(100, &UIGuidePanel::PlayFirst));
+  StartSequence(kStep1, Bob(firstPos.y, 100, &UIGuidePanel::PlayFirst));
 }
 
 void UIGuidePanel::StopFirst() {
@@ -140,7 +148,7 @@ void UIGuidePanel::StopFirst() {
 void UIGuidePanel::PlaySecond() {
   MarkStep(2);
   HandTo(secondPos);
-  StartSequence(kStep2, Bob(50, &UIGuidePanel::PlaySecond));
+  StartSequence(kStep2, Bob(secondPos.y, 50, &UIGuidePanel::PlaySecond));
 }
 
 void UIGuidePanel::StopSecond() {
@@ -163,7 +171,7 @@ void UIGuidePanel::PlayFour() {
   KillHand(Guide);
   StopAllSequences();
   HandTo(fourPos);
-  StartSequence(kStep4, Bob(100, &UIGuidePanel::PlayFour));
+  StartSequence(kStep4, Bob(fourPos.y, 100, &UIGuidePanel::PlayFour));
 }
 
 void UIGuidePanel::StopFour() {
@@ -174,7 +182,7 @@ void UIGuidePanel::StopFour() {
 void UIGuidePanel::PlayFire() {
   MarkStep(5);
   HandTo(firePos);
-  StartSequence(kStep5, Bob(100, &UIGuidePanel::PlayFire));
+  StartSequence(kStep5, Bob(firePos.y, 100, &UIGuidePanel::PlayFire));
 }
 
 void UIGuidePanel::StopFire() {

@@ -57,7 +57,9 @@ class UIGuidePanel : public UIBase {
  private:
   void MarkStep(int step);
   void HandTo(const engine::Vector2& canvasPosition);
-  engine::Sequence Bob(float distance, void (UIGuidePanel::*again)());
+  void HandToY(float y);
+  // One bobbing cycle about `baseY`, then `again` starts the step over.
+  engine::Sequence Bob(float baseY, float distance, void (UIGuidePanel::*again)());
   engine::Sequence Slide();
 };
 
