@@ -11,10 +11,37 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/screen_objects.h"
+#include "game/menus/ui_start.h"
+#include "game/puzzle/ui_main.h"
 
 ENGINE_REGISTER_COMPONENT(UIRewardsAniPanel);
 
 using engine::Vector3;
+
+namespace {
+
+// The coin counter's icon beside its number, or the number when the counter has no icon.
+engine::Transform* CounterIcon(const engine::Ref<engine::Text>& coins) {
+  if (!coins) return nullptr;
+  engine::Transform* bar = coins->transform().parent();
+  engine::Transform* icon = bar ? bar->Find("icon") : nullptr;
+  return icon ? icon : &coins->transform();
+}
+
+// The coin counter behind the pop-up: the in-level bar's while a level is played, the home
+// screen's otherwise; none when neither shows.
+engine::Transform* ShownCoinCounter() {
+  UIManager* screens = UIManager::Instance();
+  if (screens->GetUIActive(UIName::UIMain))
+    if (auto* bar = dynamic_cast<UIMain*>(screens->uis[UIName::UIMain].get()))
+      return CounterIcon(bar->txtCoin);
+  if (screens->GetUIActive(UIName::UIStart))
+    if (auto* home = dynamic_cast<UIStart*>(screens->uis[UIName::UIStart].get()))
+      return CounterIcon(home->txtCoin);
+  return nullptr;
+}
+
+}  // namespace
 
 void UIRewardsAniPanel::Start() {
   if (item) {
@@ -36,6 +63,9 @@ void UIRewardsAniPanel::Start() {
   screen_objects::Show(txtCoin, true);
   DataMgr::playerData.coin += coin;
   DataMgr::SavePlayerData();
+  // The template places coinPoint for one screen; the coins land on the counter that shows.
+  if (engine::Transform* counter = ShownCoinCounter(); counter && coinPoint)
+    coinPoint->SetPosition(counter->position());
   PlayAni({0, 0, 0}, coinPoint ? coinPoint->position() : Vector3{0, 0, 0});
 }
 

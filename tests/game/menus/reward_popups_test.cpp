@@ -114,6 +114,41 @@ TEST_F(RewardPopupsTest, EachCoinFliesStraightToTheCounter) {
   }
 }
 
+// The coins land on the coin counter of the screen behind the pop-up, in a level (where the
+// Home button stands at the home screen's counter's place) and at home.
+TEST_F(RewardPopupsTest, CoinsFlyToTheCoinCounterThatShows) {
+  struct Case {
+    const char* where;
+    const char* commands;
+    const char* counter;   // the counter's coin icon
+    const char* notThere;  // a button the coins must not land on
+  };
+  // Home first: the level's start takes the home screen away.
+  for (const Case& c : {Case{"home", "", "UIStart/CoinBar/icon", "UIStart/btnSignIn"},
+                        Case{"level", "tap UIStart/btnStart\nwait 3", "UIMain/TopBar/CoinBar/icon",
+                             "UIMain/TopBar/btnReturn"}}) {
+    SCOPED_TRACE(c.where);
+    h.Run(c.commands);
+    const std::string screen = std::string(c.counter).substr(0, std::string(c.counter).find('/'));
+    UIBase* behind = UIManager::Instance()->uis[screen].get();
+    ASSERT_NE(behind, nullptr);
+    ASSERT_TRUE(behind->gameObject().activeInHierarchy());
+    const std::string inside = std::string(c.counter).substr(screen.size() + 1);
+    engine::Transform* counter = behind->transform().Find(inside);
+    engine::Transform* button = behind->transform().Find(std::string(c.notThere).substr(screen.size() + 1));
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(button, nullptr);
+    auto* panel = Open<UIRewardsAniPanel>("UIRewardsAniPanel");
+    h.Run("frames 1");
+    const engine::Vector3 to = panel->targetPos, want = counter->position();
+    EXPECT_NEAR(to.x, want.x, 0.5f);
+    EXPECT_NEAR(to.y, want.y, 0.5f);
+    EXPECT_GT(std::hypot(to.x - button->position().x, to.y - button->position().y), 50);
+    h.Run("wait 2");
+    EXPECT_FALSE(IsOpen("UIRewardsAniPanel"));
+  }
+}
+
 TEST_F(RewardPopupsTest, HalfwayProgressClosesItselfAtOnePointTwoSecondsWithoutAnAdvertisement) {
   CompletedLevel(5);  // 0 to 50 %, the donut
   auto* popup = Open<UINewItemUnlocked>("UINewItemUnlocked");
