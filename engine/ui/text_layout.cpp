@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 #include "engine/core/utf8.h"
+#include "engine/ui/line_breaks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -119,6 +120,18 @@ Line MakeLine(const std::vector<StyledChar>& chars, size_t b, size_t e, int base
   return l;
 }
 
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
+
+// The characters of one paragraph, for the line-breaking rules.
+std::vector<bool> LineStarts(const std::vector<StyledChar>& chars, size_t begin, size_t end) {
+  std::u32string text;
+  text.reserve(end - begin);
+  for (size_t i = begin; i < end; ++i) text.push_back(chars[i].c);
+  return LineStartsAllowed(text);
+}
+
 std::vector<Line> BreakLines(const std::vector<StyledChar>& chars, float limit, bool wrap, int baseSize,
                              const GlyphMetrics& m) {
   std::vector<Line> lines;
@@ -129,23 +142,23 @@ std::vector<Line> BreakLines(const std::vector<StyledChar>& chars, float limit, 
       lines.push_back(MakeLine(chars, start, end, baseSize, m));
       return;
     }
+    std::vector<bool> allowed;  // asked for when a line first overflows: most texts fit
     float width = 0;
-    size_t lastSpace = SIZE_MAX;
     for (size_t i = start; i < end; ++i) {
       float adv = Advance(chars[i], m);
-      bool space = chars[i].c == U' ' || chars[i].c == U'\t';
-      if (!space && width + adv > limit + 1e-3f && i > start) {
-        if (lastSpace != SIZE_MAX) {
-          lines.push_back(MakeLine(chars, start, lastSpace, baseSize, m));
-          start = lastSpace + 1;
-        } else {
-          lines.push_back(MakeLine(chars, start, i, baseSize, m));
-          start = i;
-        }
-        lastSpace = SIZE_MAX;
+      if (!IsSpace(chars[i].c) && width + adv > limit + 1e-3f && i > start) {
+        if (allowed.empty()) allowed = LineStarts(chars, paragraph, end);
+        // The next line starts at the last place the rules allow, or where the line overflows
+        // when one unbreakable run is wider than the line.
+        size_t next = i;
+        while (next > start && !allowed[next - paragraph]) --next;
+        if (next == start) next = i;
+        size_t lineEnd = next;  // the spaces before a break hang past the line's end
+        while (lineEnd > start && IsSpace(chars[lineEnd - 1].c)) --lineEnd;
+        lines.push_back(MakeLine(chars, start, lineEnd, baseSize, m));
+        start = next;
         width = MakeLine(chars, start, i, baseSize, m).width;
       }
-      if (space) lastSpace = i;
       width += adv;
     }
     lines.push_back(MakeLine(chars, start, end, baseSize, m));
