@@ -18,6 +18,7 @@ void UITips::OnAwake() {
     bg = t->gameObject().GetComponent<engine::Image>();
     recttipBg = dynamic_cast<engine::RectTransform*>(t);
   }
+  if (bg) plateColor_ = bg->color;
 }
 
 void UITips::Start() {
@@ -32,7 +33,7 @@ void UITips::KillTweens() {
 void UITips::ResetLook() {
   if (recttxtTips) recttxtTips->SetLocalPosition({0, 0, 0});
   if (recttipBg) recttipBg->SetLocalPosition({0, 0, 0});
-  if (bg) bg->color = Color(0, 0, 0, 1);
+  if (bg) bg->color = plateColor_;
   if (txtTips) txtTips->color = Color(1, 1, 1, 1);
 }
 
@@ -44,7 +45,8 @@ void UITips::SetTips(const std::string& text, float seconds) {
   if (recttxtTips && txtTips) {
     // The text's rectangle follows its text, so the plate can fit around it.
     recttxtTips->sizeDelta = {txtTips->preferredWidth(), txtTips->preferredHeight()};
-    if (recttipBg) recttipBg->sizeDelta = recttxtTips->rect().size() + engine::Vector2(10, 10);
+    if (recttipBg)
+      recttipBg->sizeDelta = recttxtTips->rect().size() + engine::Vector2(kPlatePaddingX, kPlatePaddingY);
   }
   DoAnimator();
 }

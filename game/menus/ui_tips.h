@@ -1,5 +1,6 @@
 #pragma once
-// The toast: a short text on a black plate that rises and fades.
+// The toast: a short text on a dark plate that rises and fades; the plate has the toasts'
+// panel style (its template's picture and colour) and leaves the text room all round.
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -9,6 +10,10 @@
 
 class UITips : public UIBase {
  public:
+  // How much wider and higher than its text the plate is.
+  static constexpr float kPlatePaddingX = 96;
+  static constexpr float kPlatePaddingY = 64;
+
   engine::Ref<engine::Text> txtTips;
   engine::Ref<engine::Image> bg;
   engine::Ref<engine::RectTransform> recttxtTips;
@@ -28,4 +33,5 @@ class UITips : public UIBase {
  private:
   void KillTweens();
   void ResetLook();
+  engine::Color plateColor_ = engine::Color::Black();  // the template's, read when created
 };

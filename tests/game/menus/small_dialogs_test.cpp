@@ -31,9 +31,33 @@ TEST_F(SmallDialogsTest, FirstToastOfARunIsShownOnceTheToastScreenExists) {
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(tips->uiTips.get(), toast);
   EXPECT_EQ(toast->txtTips->text, "NO ADS!");
-  // The plate fits the text with 10 to spare.
+  // The plate fits the text with the toasts' room around it.
   Vector2 text(toast->txtTips->preferredWidth(), toast->txtTips->preferredHeight());
-  EXPECT_EQ(toast->recttipBg->rect().size(), text + Vector2(10, 10));
+  EXPECT_EQ(toast->recttipBg->rect().size(), text + Vector2(UITips::kPlatePaddingX, UITips::kPlatePaddingY));
+}
+
+// "NO ADS!" and every other toast stand on the plate of the other toasts (the interstitial
+// warning's): the same rounded, sliced picture in the same colour, as high as it is, with
+// room around the text.
+TEST_F(SmallDialogsTest, TheToastHasThePanelStyleOfTheOtherToasts) {
+  tips->ShowTips("NO ADS!", 1);
+  Frames(1);
+  tips->ShowTips("NO ADS!", 1);
+  auto* toast = dynamic_cast<UITips*>(Find("UITips"));
+  ASSERT_NE(toast, nullptr);
+  GameObject* warning =
+      Resources::LoadPrefab("Prefabs/UI/UIInterstitialAdsTip")->Instantiate(&popCanvas->transform());
+  auto* style = warning->GetComponent<Image>();
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(toast->bg->sprite, style->sprite);
+  EXPECT_EQ(toast->bg->type, style->type);
+  EXPECT_EQ(toast->bg->color, style->color);
+  const Rect plate = toast->recttipBg->rect();
+  const Vector2 text(toast->txtTips->preferredWidth(), toast->txtTips->preferredHeight());
+  EXPECT_NEAR(plate.height, warning->GetComponent<RectTransform>()->rect().height, 8);
+  EXPECT_GE(plate.width - text.x, 2 * 0.5f * toast->txtTips->fontSize);
+  EXPECT_GE(plate.height - text.y, 2 * 0.25f * toast->txtTips->fontSize);
+  DestroyImmediate(warning);
 }
 
 TEST_F(SmallDialogsTest, ToastStaysRisesFadesAndHides) {
@@ -41,21 +65,23 @@ TEST_F(SmallDialogsTest, ToastStaysRisesFadesAndHides) {
   Frames(1);
   auto* toast = dynamic_cast<UITips*>(Find("UITips"));
   tips->ShowTips("Recharge succeeded", 3);
-  EXPECT_FLOAT_EQ(toast->recttipBg->rect().width, toast->txtTips->preferredWidth() + 10);
+  EXPECT_FLOAT_EQ(toast->recttipBg->rect().width, toast->txtTips->preferredWidth() + UITips::kPlatePaddingX);
+  const float plateAlpha = toast->bg->color.a;  // the toasts' plate is a little see-through
+  EXPECT_LT(plateAlpha, 1);
   Frames(20, 0.1f);  // 2 s
   EXPECT_NEAR(toast->txtTips->transform().localPosition().y, 50, 1e-3);
   EXPECT_FLOAT_EQ(toast->txtTips->color.a, 1);
   Frames(9, 0.1f);  // 2.9 s
-  EXPECT_FLOAT_EQ(toast->bg->color.a, 1);
+  EXPECT_FLOAT_EQ(toast->bg->color.a, plateAlpha);
   Frames(6, 0.1f);  // 3.5 s: half way through the fade, which eases out (the engine's default)
   EXPECT_NEAR(toast->txtTips->color.a, 0.25f, 0.11f);
-  EXPECT_NEAR(toast->bg->color.a, 0.25f, 0.11f);
+  EXPECT_NEAR(toast->bg->color.a, 0.25f * plateAlpha, 0.11f);
   EXPECT_TRUE(toast->gameObject().activeSelf());
   Frames(6, 0.1f);  // past 4 s
   EXPECT_FALSE(toast->gameObject().activeSelf());
   // Hidden: ready for the next toast.
   EXPECT_EQ(toast->txtTips->color, Color::White());
-  EXPECT_EQ(toast->bg->color, Color::Black());
+  EXPECT_EQ(toast->bg->color, Color(0, 0, 0, plateAlpha));
 }
 
 TEST_F(SmallDialogsTest, NewToastCutsTheRunningOneOff) {
@@ -67,7 +93,9 @@ TEST_F(SmallDialogsTest, NewToastCutsTheRunningOneOff) {
   tips->ShowTips("second", 1);
   EXPECT_EQ(toast->txtTips->text, "second");
   EXPECT_NEAR(toast->txtTips->transform().localPosition().y, 0, 1e-3);
-  EXPECT_FLOAT_EQ(toast->recttipBg->rect().width, toast->txtTips->preferredWidth() + 10);
+  EXPECT_FLOAT_EQ(toast->recttipBg->rect().width, toast->txtTips->preferredWidth() + UITips::kPlatePaddingX);
+  const float plateAlpha = toast->bg->color.a;  // the toasts' plate is a little see-through
+  EXPECT_LT(plateAlpha, 1);
   EXPECT_FLOAT_EQ(toast->txtTips->preferredWidth(), 6 * toast->txtTips->fontSize * 0.5f);
   Frames(70, 1.0f / 60);  // the first toast's fade would have ended by now
   EXPECT_TRUE(toast->gameObject().activeSelf());

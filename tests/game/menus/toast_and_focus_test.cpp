@@ -33,8 +33,8 @@ TEST_F(ToastAndFocusTest, ASecondToastReplacesTheFirstAndThePlateFitsIt) {
   UITipsManager::Instance->ShowTips("A much longer toast text", 1);
   EXPECT_EQ(tips().txtTips->text, "A much longer toast text");
   EXPECT_FLOAT_EQ(tips().recttxtTips->localPosition().y, 0);
-  EXPECT_FLOAT_EQ(tips().recttipBg->sizeDelta.x, tips().txtTips->preferredWidth() + 10);
-  EXPECT_FLOAT_EQ(tips().recttipBg->sizeDelta.y, tips().txtTips->preferredHeight() + 10);
+  EXPECT_FLOAT_EQ(tips().recttipBg->sizeDelta.x, tips().txtTips->preferredWidth() + UITips::kPlatePaddingX);
+  EXPECT_FLOAT_EQ(tips().recttipBg->sizeDelta.y, tips().txtTips->preferredHeight() + UITips::kPlatePaddingY);
 }
 
 TEST_F(ToastAndFocusTest, FocusCheckKeepsAnActionAlreadyWaiting) {
