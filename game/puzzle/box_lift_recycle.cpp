@@ -19,6 +19,9 @@
 using engine::Wait;
 
 void PutInModeDragPanel::SelectBoxAt(const engine::Vector2& screenPoint) {
+  // Boxes come out of the stack only while the level is played: during the completion a lifted
+  // box would stand out of its place while the lid closed over the gap.
+  if (DataMgr::gameState != GameState::GamePlaying) return;
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(PointerRay(screenPoint), hit) || !hit.collider) return;
   engine::GameObject& object = hit.collider->gameObject();

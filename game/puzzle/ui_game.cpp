@@ -83,6 +83,14 @@ void UIGame::CameraMove() {
   engine::Tweens::DOLocalRotate(*GameCamera, gamecamera_target_euler, 1).SetEase(engine::Ease::Linear);
 }
 
+void UIGame::LeaveLevel() {
+  const GameState state = DataMgr::gameState;
+  if (state != GameState::GamePlaying && state != GameState::GameOver) return;
+  if (state == GameState::GameOver) MoveOnFromWonLevel();
+  CloseTutorialOverlays();
+  ReturnHome();
+}
+
 void UIGame::ReturnHome() {
   StopSequence(kOpeningSequence);
   if (GameCamera) engine::Tweens::Kill(*GameCamera);

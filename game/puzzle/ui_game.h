@@ -80,15 +80,22 @@ class UIGame : public UIBase, public LevelHost {
   void ActiveAll();
   // Shows only the unfilled drag-mode targets of the current step.
   void ActiveDragModeTips();
+  // Drag mode: the step index to the level's first step with targets, and its targets shown.
+  void StartAtFirstStep();
   // The win check after every placement.
   void CheckGameOver() override;
   // The player's requests from the in-level bar.
   void RestartLevel();
   void Reback();
   void ReturnHome();
-  // Destroys the level's objects (also those left under gameArea), empties the level lists,
-  // resets the put-in controller's locks and selection, and ends the level's token, so that a
-  // continuation still waiting for the old level does nothing.
+  // Leaves the running level for the home screen whatever stage it is in (the focus check
+  // offline): it ends as ReturnHome ends it, and a level already won keeps its win (the pass
+  // is recorded once and the road goes on from the next level). Nothing at the home screen.
+  void LeaveLevel();
+  // Stops the opening and completion sequences, destroys the level's objects (also those left
+  // under gameArea), empties the level lists, resets the put-in controller's locks and
+  // selection, and ends the level's token, so that a continuation still waiting for the old
+  // level does nothing.
   void CleanLevel();
   // The put-in panel on or off.
   void OpenUIBtnAndPanel();
@@ -122,6 +129,7 @@ class UIGame : public UIBase, public LevelHost {
   void RecordFrontierPass();
   static constexpr const char* kOpeningSequence = "PlayStart";
   static constexpr const char* kCompletionSequence = "PlayGameOverAni";
+  static constexpr const char* kCompletionDelay = "PlayGameOver";  // the delayed start
 
   // --- LevelHost -------------------------------------------------------------------------
   engine::Transform* SliderAnchor() override { return foodslider.get(); }
@@ -138,6 +146,10 @@ class UIGame : public UIBase, public LevelHost {
   void OpenDueTutorials();
   void RefreshSelectedDishHint();
   void OpenDuePopUps();
+  // After a won level: the pass record, and the current level one on (at most the last).
+  void MoveOnFromWonLevel();
+  // The tutorial overlays go with the level they taught.
+  void CloseTutorialOverlays();
   void ResetPutIn();
 
   inline static engine::Ref<UIGame> current_;

@@ -127,7 +127,7 @@ void UIGame::ActiveAll() {
     if (firstGrid && firstGrid->Permanent) MoveUnder(*ref, &firstGrid->Permanent->transform());
     ref->ResetInit(0);
   }
-  if (DataMgr::modetype == modeType::Dragmode) ActiveDragModeTips();
+  if (DataMgr::modetype == modeType::Dragmode) StartAtFirstStep();
 }
 
 void UIGame::ActiveDragModeTips() {

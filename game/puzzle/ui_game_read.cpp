@@ -46,6 +46,11 @@ std::string UIGame::LevelTextPath(double level) {
 }
 
 void UIGame::CleanLevel() {
+  // The level's timed parts end with it: an opening would lay out and unlock input behind the
+  // home screen, a completion would close the lids of the next level's boxes.
+  StopSequence(kOpeningSequence);
+  StopSequence(kCompletionSequence);
+  CancelInvoke(kCompletionDelay);
   // Whatever still waits for this level (an advertisement's close, Try Again) now does nothing.
   LevelToken::EndLevel();
   ResetPutIn();

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
 #include "game/menus/ad_gates.h"
 #include "game/puzzle/check_point.h"
@@ -36,13 +37,23 @@ int LowestOpenStep() {
   return steps.empty() ? DataMgr::DragModePutInSequenceIndex + 1 : steps.rbegin()->first + 1;
 }
 
+// The lowest step that has a target (0 for a level without any): a level's first step need not
+// be numbered 0.
+int FirstStep() {
+  for (auto& [step, targets] : DataMgr::dic_curDragModePutInSequenceIndexObj)
+    if (!targets.empty()) return step;
+  return 0;
+}
+
 // A food dropped loose fell under a rigid body; back in its place it must not fall again.
 void RemoveLooseBody(ObjItems& food) {
   if (auto* body = food.gameObject().GetComponent<engine::Rigidbody>()) engine::DestroyImmediate(body);
 }
 
 // Back where the layout put it: on its dish, or loose on `looseHome`; record pose, not placed.
+// Its placement tweens stop first: one still running would carry it back into the box.
 void PutBack(ObjItems& food, engine::Transform* looseHome) {
+  engine::Tweens::Kill(food.transform());
   DishItems* dish = DishOf(food);
   engine::Transform* home = dish ? &dish->transform() : looseHome;
   if (home) food.transform().SetParent(home, true);
@@ -69,6 +80,11 @@ void UIGame::CheckGameOver() {
   });
 }
 
+void UIGame::StartAtFirstStep() {
+  DataMgr::DragModePutInSequenceIndex = FirstStep();
+  ActiveDragModeTips();
+}
+
 void UIGame::RestartLevel() {
   DataMgr::gameState = GameState::GamePlaying;
   // The undo record goes with the placements it recorded.
@@ -84,12 +100,12 @@ void UIGame::RestartLevel() {
       } else if (DishItems* dish = DishOf(*food)) {
         food->transform().SetParent(&dish->transform(), true);
       }
+      engine::Tweens::Kill(food->transform());  // a snap's glide would carry it back
       food->InitData();
     }
     for (auto& ref : DataMgr::list_allDragModePutInTips)
       if (ref) ref->InitData();
-    DataMgr::DragModePutInSequenceIndex = 0;
-    ActiveDragModeTips();
+    StartAtFirstStep();
     return;
   }
   for (auto& ref : DataMgr::list_create_Box)

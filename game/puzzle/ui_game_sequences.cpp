@@ -132,7 +132,7 @@ void UIGame::PlayGameOver() {
   const LevelToken token = LevelToken::Current();
   engine::Ref<UIGame> self(this);
   Invoke(
-      "PlayGameOver",
+      kCompletionDelay,
       [self, token] {
         if (self && token.alive()) self->StartPlayGameOver();
       },
@@ -203,13 +203,25 @@ void UIGame::NextLevel() {
   // advertisement continuation all find the state already moved on.
   if (DataMgr::gameState != GameState::GameOver) return;
   DataMgr::gameState = GameState::GamePlaying;
+  MoveOnFromWonLevel();
+  CloseTutorialOverlays();
+  Screens()->DestroyUI(UIName::UIMain);
+  CloseUIBtnAndPanel();
+  Open(UIName::UIStart, false);
+  InitAcitveBox();
+  OpenDuePopUps();
+}
+
+void UIGame::MoveOnFromWonLevel() {
   RecordFrontierPass();
   DataMgr::curLevelPlaySliderIntAD = false;
   DataMgr::curLevel += 1;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   if (DataMgr::curLevel > LevelCount()) DataMgr::curLevel = LevelCount();
+}
+
+void UIGame::CloseTutorialOverlays() {
   UIManager* screens = Screens();
-  // The tutorial overlays go with the level they taught.
   screens->DestroyUI(UIName::UIGuidePanel);
   screens->DestroyUI(UIName::UIGuidePanel2);
   screens->DestroyUI(UIName::UIGuidePanel3);
@@ -217,11 +229,6 @@ void UIGame::NextLevel() {
   uiGuidePanel2 = nullptr;
   uiGuidePanel3 = nullptr;
   DataMgr::isPlayingGuide = false;
-  screens->DestroyUI(UIName::UIMain);
-  CloseUIBtnAndPanel();
-  Open(UIName::UIStart, false);
-  InitAcitveBox();
-  OpenDuePopUps();
 }
 
 void UIGame::OpenDuePopUps() {

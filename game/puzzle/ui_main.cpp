@@ -108,6 +108,8 @@ void UIMain::HideBtnBoxRecycleBox() {
 }
 
 void UIMain::BtnReycleBox() {
+  // As the other buttons: the completion puts the box back itself, and counts that recycle.
+  if (!Playing()) return;
   UIGame* game = UIGame::Current();
   if (game && game->putInModeDrag) game->putInModeDrag->ReycleBoxAni();
 }

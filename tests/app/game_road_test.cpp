@@ -9,45 +9,17 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "support/harness.h"
+#include "support/road_steps.h"
 
+using testing_support::CloseRoadPopUps;
 using testing_support::Harness;
+using testing_support::Shown;
+using testing_support::WaitFor;
 
 namespace {
 
-bool Shown(const std::string& screen) {
-  auto& uis = UIManager::Instance()->uis;
-  auto it = uis.find(screen);
-  return it != uis.end() && it->second && it->second->gameObject().activeInHierarchy();
-}
-
-// Frames until `done` holds, at most `seconds` of game time.
-bool WaitFor(Harness& h, const std::function<bool()>& done, double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) h.Run("frames 1");
-  return done();
-}
-
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-// Closes the pop-ups that stand over the home screen after a level, as a player would.
-void CloseRoadPopUps(Harness& h) {
-  const std::pair<const char*, const char*> closers[] = {
-      {"UINewItemUnlocked", "UINewItemUnlocked/BG/btnClose"},
-      {"UISurprisedCoin", "UISurprisedCoin/BG/btnClaim"},
-      {"UIRate", "UIRate/BG/btnClose"},
-      {"UISignIn", "UISignIn/BG/btnClose"},
-      {"UIDiy", "UIDiy/BG/btnClose"},
-  };
-  for (int round = 0; round < 10; ++round) {
-    bool closed = false;
-    for (auto [screen, button] : closers)
-      if (Shown(screen)) {
-        h.Run(std::string("tap ") + button + "\nframes 3");
-        closed = true;
-      }
-    if (!closed) return;
-  }
 }
 
 TEST(GameRoadTest, AFreshStartPlaysLevelOneFromTheHomeScreenToLevelTwo) {

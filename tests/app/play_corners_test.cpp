@@ -1,0 +1,231 @@
+// Corners of play through the driver: an undo or a restart right after a placement, a box
+// tapped during a two-box completion, and a drag-mode level whose steps are not numbered from
+// 0. Each ends with the level won and the game played on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/render/camera.h"
+#include "game/core/data_mgr.h"
+#include "game/core/game_manager.h"
+#include "game/core/player_data_codec.h"
+#include "game/core/ui_manager.h"
+#include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
+#include "game/puzzle/ui_game.h"
+#include "game/puzzle/ui_main.h"
+#include "support/file_text.h"
+#include "support/harness.h"
+#include "support/road_steps.h"
+
+using testing_support::Harness;
+using testing_support::MakeTempDir;
+using testing_support::Shown;
+using testing_support::WaitFor;
+
+namespace {
+
+std::string State(Harness& h) {
+  return h.Output("print-state");
+}
+
+nlohmann::json Save(Harness& h) {
+  return nlohmann::json::parse(h.Output("print-save"));
+}
+
+// A returning player at `frontier`: no first-start pop-ups, every tutorial seen.
+driver::HostOptions AtFrontier(double frontier, const std::string& levelDir = "") {
+  PlayerData record;
+  record.isFirstLoading = false;
+  record.isTodayOpenSignIn = true;
+  record.isOpenSurprisedCoin = true;
+  record.isGuide = record.isGuide2 = record.isGuide3 = true;
+  record.UnlockHightestLevel = frontier;
+  record.EnterHightestLevel = frontier;
+  record.PassHighestLevel = frontier - 1;
+  auto dir = MakeTempDir("lunchbox-play-corners");
+  engine::Files::WriteAllBytes((dir / "PlayerData.txt").string(), EncodePlayerData(record));
+  driver::HostOptions options;
+  options.dataDir = dir.string();
+  options.levelDir = levelDir;
+  return options;
+}
+
+// Starts the frontier level from the home screen, with no app-open advertisement in the way of
+// the returning player; its opening over.
+void StartFromHome(Harness& h) {
+  h.Run("sdk openAdReady false\nsdk interstitialReady false\nwait 1\ntap UIStart/btnStart\nwait 3");
+  ASSERT_NE(State(h).find("state GamePlaying"), std::string::npos) << State(h);
+}
+
+// Waits through the completion for the home screen of the next level.
+void GoHome(Harness& h, int nextLevel) {
+  ASSERT_NE(State(h).find("state GameOver"), std::string::npos) << State(h);
+  ASSERT_TRUE(WaitFor(
+      h,
+      [&] {
+        testing_support::CloseRoadPopUps(h);
+        return DataMgr::gameState == GameState::Start && Shown("UIStart");
+      },
+      15));
+  EXPECT_NE(State(h).find("level " + std::to_string(nextLevel) + " state Start"), std::string::npos)
+      << State(h);
+}
+
+// Plays the level to its end and waits for the home screen of the next one.
+void WinAndGoHome(Harness& h, int nextLevel) {
+  h.Run("autoplay");
+  GoHome(h, nextLevel);
+}
+
+// Every food that is not in a box lies where its record puts it (on its dish, or loose).
+void ExpectUnplacedFoodsAtTheirRecordPose() {
+  int unplaced = 0;
+  for (auto& food : DataMgr::list_create_Foods) {
+    if (!food || food->isPutIn) continue;
+    ++unplaced;
+    const engine::Vector3 at = food->transform().localPosition();
+    EXPECT_NEAR(at.x, food->data.locpos.x, 1e-3);
+    EXPECT_NEAR(at.y, food->data.locpos.y, 1e-3);
+    EXPECT_NEAR(at.z, food->data.locpos.z, 1e-3);
+  }
+  EXPECT_GT(unplaced, 0);
+}
+
+struct TakeBackCase {
+  double level;
+  const char* button;
+};
+
+class TakeBackRightAfterAPlacementTest : public ::testing::TestWithParam<TakeBackCase> {};
+
+// The placement glides a food into its cell for 0.2 s; taken back 0.1 s after the tap, the
+// food stays back, and the level is then won as usual.
+TEST_P(TakeBackRightAfterAPlacementTest, PutsTheFoodBackForGood) {
+  const TakeBackCase c = GetParam();
+  Harness h(AtFrontier(c.level));
+  StartFromHome(h);
+  h.Run("autoplay 1\nwait 0.05");
+  h.Run(std::string("tap ") + c.button + "\nwait 0.5");
+  ExpectUnplacedFoodsAtTheirRecordPose();
+  WinAndGoHome(h, static_cast<int>(c.level) + 1);
+  EXPECT_EQ(Save(h)["PassHighestLevel"], c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayCorners, TakeBackRightAfterAPlacementTest,
+                         ::testing::Values(TakeBackCase{6, "UIMain/TopBar/btnReBack"},   // click-mode undo
+                                           TakeBackCase{6, "UIMain/TopBar/btnRestart"},  // click-mode restart
+                                           TakeBackCase{11,
+                                                        "UIMain/TopBar/btnRestart"}),  // drag-mode restart
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+engine::Vector2 ScreenOf(const engine::Vector3& world) {
+  engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+TEST(PlayCornersTest, ABoxTappedDuringATwoBoxCompletionStaysInTheStack) {
+  Harness h(AtFrontier(20));  // two boxes
+  StartFromHome(h);
+  ASSERT_EQ(DataMgr::list_create_Box.size(), 2u);
+  h.Run("autoplay");
+  ASSERT_NE(State(h).find("state GameOver"), std::string::npos) << State(h);
+  const double recycles = Save(h)["ClickBtnReycleBoxCount"];
+  // The completion puts the box in hand back; then the player taps a box and the bar's button.
+  PutInModeDragPanel* panel = PutInModeDragPanel::Current();
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return !DataMgr::curSeleteBox_Click && !panel->isReycleBoxTop; }, 4));
+  for (auto& box : DataMgr::list_create_Box) {
+    const engine::Vector3 at = box->transform().position();
+    testing_support::TapWorld(h, at.x, at.y, at.z);
+  }
+  EXPECT_FALSE(DataMgr::curSeleteBox_Click);
+  EXPECT_NE(State(h).find("sequences PlayGameOverAni\n"), std::string::npos) << State(h);
+  GameManager::Instance->uiMain->BtnReycleBox();
+  h.Run("frames 2");
+  EXPECT_NE(State(h).find("sequences PlayGameOverAni\n"), std::string::npos) << State(h);
+  GoHome(h, 21);
+  const nlohmann::json save = Save(h);
+  EXPECT_EQ(save["ClickBtnReycleBoxCount"], recycles + 1);  // the completion's own, once
+  EXPECT_EQ(save["PassHighestLevel"], 20);
+  EXPECT_EQ(save["UnlockHightestLevel"], 21);
+  h.Run("tap UIStart/btnStart\nwait 3");
+  WinAndGoHome(h, 22);
+}
+
+// The level text with every drag-mode target's step raised by `by`.
+std::string StepsRaised(const std::string& text, int by) {
+  std::string out;
+  std::istringstream records(text);
+  std::string record;
+  while (std::getline(records, record, '$')) {
+    std::vector<std::string> fields;
+    std::istringstream in(record);
+    for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+    if (fields.size() == 17 && fields[1] == "3") fields[11] = std::to_string(std::stoi(fields[11]) + by);
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+    out += "$";
+  }
+  return out;
+}
+
+// Holds the food and steers the finger until the food hovers over the target and snaps.
+void DragOnto(Harness& h, ObjItems& food, ObjItems& target) {
+  const engine::Vector3 goal = target.transform().position();
+  engine::Vector2 at = ScreenOf(food.transform().position());
+  engine::Input::SimulatePointerDown(at);
+  h.Run("frames 1");
+  for (int i = 0; i < 60 && !food.isPutIn; ++i) {
+    const engine::Vector3 now = food.transform().position();
+    engine::Vector2 step = ScreenOf({goal.x, now.y, goal.z}) - ScreenOf(now);
+    if (i < 2) step += engine::Vector2(0, 24);  // past the drag threshold first
+    if (glm::length(step) > 150) step *= 150 / glm::length(step);
+    at += step;
+    engine::Input::SimulatePointerMove(at);
+    h.Run("frames 1");
+  }
+  engine::Input::SimulatePointerUp(at);
+  h.Run("frames 1");
+}
+
+// Fills the shown targets, step by step, as a player does; true when the level is won.
+bool PlayDragLevel(Harness& h) {
+  for (int move = 0; move < 64 && DataMgr::gameState == GameState::GamePlaying; ++move) {
+    ObjItems* target = nullptr;
+    for (auto& t : DataMgr::list_allDragModePutInTips)
+      if (t && !t->isPutIn && t->gameObject().activeInHierarchy()) target = t.get();
+    if (!target) return false;  // nothing to fill: the level cannot go on
+    ObjItems* food = nullptr;
+    for (auto& f : DataMgr::list_create_Foods)
+      if (f && !f->isPutIn && !f->data.ispermanent && TargetTakesFood(target->data.index, f->data.index))
+        food = f.get();
+    if (!food) return false;
+    DragOnto(h, *food, *target);
+    if (!target->isPutIn) return false;
+  }
+  return DataMgr::gameState == GameState::GameOver;
+}
+
+TEST(PlayCornersTest, ADragLevelWhoseStepsStartAboveZeroShowsItsFirstStepAndIsWon) {
+  const auto dir = MakeTempDir("lunchbox-raised-steps");
+  const std::string shipped =
+      testing_support::FileText(std::filesystem::path(LUNCHBOX_SOURCE_DIR) / "assets/Data/Level25.txt");
+  engine::Files::WriteAllText((dir / "Level25.txt").string(), StepsRaised(shipped, 2));
+  Harness h(AtFrontier(11, dir.string()));  // level 11 plays the level text 25, in drag mode
+  StartFromHome(h);
+  ASSERT_NE(State(h).find("mode drag"), std::string::npos) << State(h);
+  EXPECT_NE(State(h).find("step 2"), std::string::npos) << State(h);
+  ASSERT_TRUE(PlayDragLevel(h)) << State(h);
+  GoHome(h, 12);
+  EXPECT_EQ(Save(h)["PassHighestLevel"], 11);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
