@@ -177,10 +177,16 @@ std::optional<Vector2> CellTapPoint(CheckPoint& cell) {
   return std::nullopt;
 }
 
-// The in-level bar's recycle button, pressed where it shows.
-void TapRecycleButton(Driver& d) {
+// The recycle button, pressed where it shows: the in-level bar's, or in the level editor's
+// test-play the editor's own.
+engine::Button* RecycleButton() {
+  if (GameEditor2* editor = GameEditor2::Instance.get()) return editor->btnReycleBox.get();
   UIMain* bar = GameManager::Instance ? GameManager::Instance->uiMain.get() : nullptr;
-  engine::Button* button = bar ? bar->btnRecycleBox.get() : nullptr;
+  return bar ? bar->btnRecycleBox.get() : nullptr;
+}
+
+void TapRecycleButton(Driver& d) {
+  engine::Button* button = RecycleButton();
   auto* rect = button ? dynamic_cast<engine::RectTransform*>(&button->transform()) : nullptr;
   if (!rect || !button->gameObject().activeInHierarchy())
     throw CommandError("autoplay: the recycle button is not shown");

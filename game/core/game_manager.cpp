@@ -52,8 +52,10 @@ void GameManager::OnFocusRegained() {
   if (NetWorkManager::Instance) NetWorkManager::Instance->CheckNetWorkIsConnect();
 }
 
-// A 320 x 50 banner, not at the bottom, margin 0, left 0.
+// A 320 x 50 banner, not at the bottom, margin 0, left 0. The level editor, a designer's tool,
+// requests no banner and reports no opening.
 void GameManager::RequestBanner() {
+  if (DataMgr::isEditorLevel) return;
   QuarnelSDK::QuarnelApp::CreateBanner(320, 50, false, 0, 0);
 }
 
@@ -79,6 +81,7 @@ void GameManager::ApplyMusicSetting() {
 }
 
 void GameManager::ReportOpenGame() {
+  if (DataMgr::isEditorLevel) return;
   QuarnelSDK::QuarnelApp::CustomEvent(SDKCustomEventName::OpenGame, "1");
 }
 

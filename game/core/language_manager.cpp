@@ -67,8 +67,9 @@ bool IsFreshRecord() {
 }
 
 // Analytics are fire-and-forget: an SDK that cannot take the event costs the event, not the
-// start-up.
+// start-up. The level editor, a designer's tool, sends none.
 void SendAutoLanguage(int language) {
+  if (DataMgr::isEditorLevel) return;
   try {
     QuarnelApp::CustomEvent(SDKCustomEventName::AutoLanguage, engine::ToText(language));
   } catch (const engine::java::JavaException& e) {

@@ -1,5 +1,8 @@
 // Cache files: one signed reply per key, in the folder "cache" of the persistent data folder.
 #include <cctype>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -28,6 +31,30 @@ std::string FileNameOf(const std::string& key) {
   return name;
 }
 
+// Replaces cut short by a kill leave "<name>.tmp-…" beside the cache files (a cache file's own
+// name holds no "."); they go before this run's first write to the folder, as the save's do at
+// start-up.
+void RemoveStaleTemporaries(const std::string& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  std::lock_guard lock(mutex);
+  if (!swept.insert(folder).second) return;
+  std::set<std::string> targets;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (const size_t mark = name.find(".tmp"); mark != std::string::npos && mark > 0)
+      targets.insert(name.substr(0, mark));
+  }
+  for (const std::string& target : targets) {
+    try {
+      engine::Files::RemoveStaleTemporaries(folder + "/" + target);
+    } catch (const engine::FileError& e) {
+      engine::Log::Warning(std::string("stale cache temporaries stay: ") + e.what());
+    }
+  }
+}
+
 }  // namespace
 
 std::string Network::CachePath(const std::string& key) {
@@ -50,6 +77,7 @@ bool Network::SaveCache(const std::string& key, const std::string& result, bool 
   try {
     std::string path = CachePath(key);
     engine::Files::CreateDirectory(engine::DataFolder::Path() + "/cache");
+    RemoveStaleTemporaries(engine::DataFolder::Path() + "/cache");
     engine::Files::ReplaceAtomically(path,
                                      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     return true;

@@ -1,5 +1,6 @@
 #include "game/puzzle/put_in_ads.h"
 
+#include "game/core/data_mgr.h"
 #include "game/menus/ad_gates.h"
 
 namespace putin_ads {
@@ -11,6 +12,8 @@ void TryInPlayInterstitial() {
 }
 
 void RecycleGate(std::function<void()> recycle) {
+  // The level editor's test-play shows no advertisement and never waits for the network.
+  if (DataMgr::isEditorLevel) return recycle();
   AdGates::Interstitial(AdSites::BoxRecycle, std::move(recycle));
 }
 

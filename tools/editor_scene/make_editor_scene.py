@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Writes assets/Scenes/Editor.json, the level editor's scene.
 
+The stage is the play scene's: the camera (node and pose), the table, the level anchors (level
+area, box stack, food slider, tray, hint parent) and the put-in panel's settings are read from
+assets/Scenes/Main.json, so a test-play lays a level out exactly as the game does. Run this
+again after the play scene's stage changes (a test compares the two scenes).
+
 The palette offers every box and every food that the shipped levels use, each button holding a
 sample level object whose record is the first one found in the levels (model id, scale, slot
 shape, height); foods are put on the hot-dog wrapper, whose one row of two slots the editor lays
 them out on.
 Run it after the shipped levels change.
 """
+import copy
 import glob
 import json
 import os
@@ -32,13 +38,51 @@ def read_records():
             if f[7] != '0':
                 continue  # fixed foods are part of a box's picture
             record = {'type': kind, 'index': index, 'scale': vec(f[4]), 'putInType': int(f[9]),
-                      'Height': int(f[10]), 'boxBuckleIndex': int(f[13])}
+                      'Height': int(f[10]), 'putinAnglepos': vec(f[12]), 'boxBuckleIndex': int(f[13])}
             if kind == 0:
                 boxes.setdefault(index, record)
             elif kind == 1 and f[0] == '0':
                 record['dishindex'] = LAYOUT_DISH
                 foods.setdefault(index, record)
     return [boxes[k] for k in sorted(boxes)], [foods[k] for k in sorted(foods)]
+
+
+# What the editor takes over from the play scene's level controller.
+ANCHORS = ('gameArea', 'boxPoint', 'foodslider', 'foodTray', 'greenTips')
+CAMERA_POSES = ('gamecamera_init_pos', 'gamecamera_init_euler', 'gamecamera_target_pos', 'gamecamera_target_euler')
+
+
+def find_node(node, name):
+    if node.get('name') == name:
+        return node
+    for child in node.get('children', []):
+        found = find_node(child, name)
+        if found:
+            return found
+    return None
+
+
+def component(node, kind):
+    return next(c for c in node.get('components', []) if c.get('type') == kind)
+
+
+def play_stage():
+    """The play scene's camera, table, level anchors, camera poses and put-in panel settings."""
+    scene = json.load(open(os.path.join(ROOT, 'assets', 'Scenes', 'Main.json'), encoding='utf-8'))
+    game = find_node(scene, 'UIGame')
+    controller = component(game, 'UIGame')
+    camera = copy.deepcopy(find_node(scene, controller['GameCamera']))
+    camera['name'] = 'Main Camera'
+    anchors = []
+    for name in ANCHORS:
+        node = copy.deepcopy(find_node(game, name))
+        node.pop('components', None)
+        node.pop('children', None)
+        anchors.append(node)
+    panel = find_node(scene, 'PutInModeDragPanel')
+    return {'camera': camera, 'table': copy.deepcopy(find_node(scene, 'Table')), 'anchors': anchors,
+            'poses': {k: controller[k] for k in CAMERA_POSES},
+            'panel': copy.deepcopy(panel['components'])}
 
 
 def rect(pos, size, anchor=(0.5, 0.5)):
@@ -101,12 +145,9 @@ def object_palette(box_list, item_list):
                          button('btnobjitem', 'Foods', (90, -35), (170, 64)), box_list, item_list]}
 
 
-def transform(pos):
-    return {'transform': {'position': pos}}
-
-
 def main():
     boxes, foods = read_records()
+    stage = play_stage()
     box_list, nbox = palette_list('boxobjs', 'boxContent', boxes, 'box')
     item_list, nitem = palette_list('itemobjs', 'itemContent', foods, 'item')
     item_list['active'] = False
@@ -136,6 +177,7 @@ def main():
         'list_item_Objs': [pal + 'itemobjs/itemContent/item%d/sample' % i for i in range(nitem)],
         'GameCamera': 'Main Camera',
     }
+    editor.update(stage['poses'])
     top = [button('btnEditor', 'Edit', (-450, -50), (120, 80), color=GREEN),
            button('btnPlay', 'Play', (-320, -50), (120, 80)),
            button('btnClick', 'Click', (-190, -50), (120, 80), color=GREEN),
@@ -154,17 +196,12 @@ def main():
     scene = {
         'name': 'Editor',
         'children': [
-            {'name': 'Main Camera', 'tag': 'MainCamera',
-             'transform': {'position': [-7.6, 13.99, 2.64], 'rotation': [60, 0, 0]},
-             'components': [{'type': 'Camera', 'fieldOfView': 60, 'backgroundColor': [0.85, 0.9, 0.95, 1]}]},
-            {'name': 'GameEditor2', 'components': [editor],
-             'children': [dict(name='gameArea', **transform([0, 0, 0])),
-                          dict(name='boxPoint', **transform([-7.6, 0, 12.2])),
-                          dict(name='foodslider', **transform([-10.2, 0, 5.0])),
-                          dict(name='foodTray', **transform([-10.2, 3.2, 5.0])),
-                          dict(name='greenTips', **transform([0, 0, 0]))]},
-            {'name': 'GameManager', 'components': [{'type': 'GameManager'}, {'type': 'UITipsManager'},
-                                                   {'type': 'NetWorkManager'}, {'type': 'QuarnelSDKInit'}]},
+            stage['camera'],
+            stage['table'],
+            {'name': 'GameEditor2', 'components': [editor], 'children': stage['anchors']},
+            # A designer's tool: no SDK start-up (its app-open advertisement) and no network
+            # watch (its home screen and no-network dialog on a focus change).
+            {'name': 'GameManager', 'components': [{'type': 'GameManager'}, {'type': 'UITipsManager'}]},
             {'name': 'AudioMgr', 'prefab': 'Prefabs/AudioMgr'},
             {'name': 'UIRoot', 'layer': 'UI',
              'components': [{'type': 'UIManager', 'mainCanvas': 'UIRoot/MainCanvas', 'PopCanvas': 'UIRoot/PopCanvas',
@@ -173,9 +210,7 @@ def main():
                  {'name': 'MainCanvas', 'layer': 'UI', 'rect': {'size': [1080, 1920]},
                   'components': canvas('MainCanvas', 0),
                   'children': [
-                      {'name': 'PutInModeDragPanel', 'layer': 'UI', 'rect': full,
-                       'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0]},
-                                      {'type': 'PutInModeDragPanel', 'operationDis': -400}]},
+                      {'name': 'PutInModeDragPanel', 'layer': 'UI', 'rect': full, 'components': stage['panel']},
                       {'name': 'DeletePanel', 'active': False, 'layer': 'UI', 'rect': full,
                        'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 0.3, 0.3, 0.08]},
                                       {'type': 'DeletePanel'}]},

@@ -1,5 +1,8 @@
 #include "game/puzzle/editor/editor_level_files.h"
 
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <span>
 
 #include "engine/assets/resources.h"
@@ -49,14 +52,33 @@ std::string LevelFilePath(int level) {
   return LevelFolder() + "/Level" + std::to_string(level) + ".txt";
 }
 
-void SaveLevelFile(int level, const std::string& text) {
+std::optional<std::string> ReadLevelFile(int level) {
+  const std::string path = LevelFilePath(level);
+  if (!engine::Files::FileExists(path)) return std::nullopt;
+  return engine::Files::ReadAllText(path);
+}
+
+void SaveLevelFile(int level, const std::string& text, const std::optional<std::string>& original) {
   const std::string path = LevelFilePath(level);
   engine::Files::CreateDirectory(LevelFolder());
-  if (engine::Files::FileExists(path)) {
-    const engine::Files::Bytes previous = engine::Files::ReadAllBytes(path);
-    engine::Files::ReplaceAtomically(path + ".bak", previous);
-  }
+  if (original) engine::Files::ReplaceAtomically(path + ".bak", Bytes(*original));
   engine::Files::ReplaceAtomically(path, Bytes(text));
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  // "Level<digits>.txt" or "Level<digits>.txt.bak", then the temporary mark.
+  static const std::regex leftover(R"((Level[0-9]+\.txt(\.bak)?)\.tmp(-.*)?)");
+  std::set<std::string> targets;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::smatch m;
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, m, leftover)) targets.insert(m[1].str());
+  }
+  int removed = 0;
+  for (const std::string& target : targets)
+    removed += engine::Files::RemoveStaleTemporaries(folder + "/" + target);
+  return removed;
 }
 
 }  // namespace editor_files

@@ -17,6 +17,10 @@ inline constexpr const char* kSaveFailedToast = "保存失败：";
 inline constexpr const char* kNoFileToast = "这个关卡没有数据不能读取，请配置关卡";
 inline constexpr const char* kNoBoxToast = "保存数据失败，不能没有盒子";
 inline constexpr const char* kNoFoodToast = "保存数据失败，不能没有物件";
+// Both editors' refusal of a level file they cannot read (followed by the reason), and the
+// warning of the first Save over such a file.
+inline constexpr const char* kBadFileToast = "这个关卡的文件读取失败：";
+inline constexpr const char* kAskReplaceToast = "这个关卡的文件没有读取成功，再按一次保存将覆盖它";
 
 // The level folder; the assets' "Data" folder until SetLevelFolder names another.
 std::string LevelFolder();
@@ -29,8 +33,16 @@ std::optional<int> ParseLevelField(std::string_view text);
 // "<folder>/Level<n>.txt".
 std::string LevelFilePath(int level);
 
-// Writes the text over the level file atomically; an existing file is first copied to
-// "<file>.bak". Raises engine::FileError on failure (the old file is then untouched).
-void SaveLevelFile(int level, const std::string& text);
+// The level file's text, or nullopt when there is none.
+std::optional<std::string> ReadLevelFile(int level);
+
+// Writes the text over the level file atomically. `original`, the file as the designer opened
+// it, is first written to "<file>.bak" when given. Raises engine::FileError on failure (the
+// level file is then untouched).
+void SaveLevelFile(int level, const std::string& text, const std::optional<std::string>& original);
+
+// Deletes what interrupted saves left in `folder`: the temporaries of "Level<n>.txt" and of
+// its ".bak". Call it before the first save of the run. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace editor_files

@@ -63,6 +63,12 @@ void GameEditor::Start() {
   for (size_t i = 0; i < list_objItem_Btn.size(); ++i)
     Wire(list_objItem_Btn[i], [this, i] { ObjItemCreate(static_cast<int>(i)); });
   ChooseNormal(0);
+  // Saves cut short by a kill leave their temporaries; this run has saved nothing yet.
+  try {
+    editor_files::RemoveStaleTemporaries(engine::DataFolder::Path() + "/RetiredEditor");
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("retired editor: stale temporaries stay: ") + e.what());
+  }
   if (txtLevel) {
     txtLevel->SetTextWithoutNotify(engine::ToText(level));
     txtLevel->onValueChanged.AddListener([this](const std::string& text) { TxtLevelChange(text); });
@@ -156,6 +162,8 @@ std::optional<std::vector<ItemsData>> GameEditor::ReadOldRecords(const std::stri
 }
 
 void GameEditor::Read(int n) {
+  readRefused_ = false;
+  replaceWarned_ = false;
   if (game)
     for (engine::Transform* child : game->children()) engine::DestroyImmediate(&child->gameObject());
   DataMgr::list_create_Box.clear();
@@ -167,9 +175,17 @@ void GameEditor::Read(int n) {
     return;
   }
   isHadLevelData = true;
-  auto records = ReadOldRecords(engine::Files::ReadAllText(path));
+  std::optional<std::vector<ItemsData>> records;
+  try {
+    records = ReadOldRecords(engine::Files::ReadAllText(path));
+  } catch (const engine::FileError& e) {
+    engine::Log::Error(std::string("retired editor: ") + e.what());
+  }
   if (!records) {
+    // A file that is there but cannot be used is kept: Save asks before it replaces it.
+    readRefused_ = true;
     engine::Log::Error("retired editor: level file \"" + path + "\" is not in its layout");
+    ShowTips(std::string(editor_files::kBadFileToast) + "not in the older record layout", 1);
     records.emplace();
   }
   for (const ItemsData& record : *records) {
@@ -210,9 +226,15 @@ void GameEditor::Save() {
     }
   const std::string text = WriteOldRecords(records);
   const std::string path = LevelFilePath(level);
+  if (readRefused_ && !replaceWarned_ && engine::Files::FileExists(path)) {
+    replaceWarned_ = true;
+    return ShowTips(editor_files::kAskReplaceToast, 1);
+  }
   try {
     engine::Files::CreateDirectory(engine::DataFolder::Path() + "/RetiredEditor");
     engine::Files::ReplaceAtomically(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    readRefused_ = false;
+    replaceWarned_ = false;
   } catch (const std::exception& e) {
     // The file is as it was; the designer must not take the level for saved.
     engine::Log::Error(std::string("retired editor save: ") + e.what());

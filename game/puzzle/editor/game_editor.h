@@ -90,4 +90,8 @@ class GameEditor : public engine::Behaviour {
   void ShowTab(bool items);
   // 0 normal, 1 finish, with the chosen switch green.
   void ChooseNormal(int choice);
+  // As in the current editor: Save asks once before it writes over a level file that the last
+  // read could not use.
+  bool readRefused_ = false;
+  bool replaceWarned_ = false;
 };

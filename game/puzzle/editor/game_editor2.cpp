@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -66,6 +67,7 @@ void GameEditor2::Start() {
   if (deletePanel) deletePanel->gameObject().SetActive(false);
   SetActive(foodTray, false);
   if (foodslider) foodsliderInitPos = foodslider->localPosition();
+  RemoveStaleTemporaries();
   Read(1);
   CameraMove();
 }
@@ -80,8 +82,11 @@ void GameEditor2::WireButtons() {
   Wire(btnSave, [this] { Save(); });
   Wire(btnLevelLeft, [this] { BtnLevelLeft(); });
   Wire(btnLevelRight, [this] { BtnLevelRight(); });
-  if (txtLevel)
+  if (txtLevel) {
     txtLevel->onValueChanged.AddListener([this](const std::string& text) { TxtLevelChange(text); });
+    // What is left in the field when the designer stops typing is the level Save will write.
+    txtLevel->onEndEdit.AddListener([this](const std::string&) { ShowLevelNumber(); });
+  }
   Wire(btnDelete, [this] { BtnDelete(); });
   Wire(btnReycleBox, [this] { BtnReycleBox(); });
   Wire(btnReycleCreate, [this] { BtnReycleCreate(); });
@@ -89,6 +94,16 @@ void GameEditor2::WireButtons() {
     Wire(list_box_Btn[i], [this, i] { BoxCreate(static_cast<int>(i)); });
   for (size_t i = 0; i < list_item_Btn.size(); ++i)
     Wire(list_item_Btn[i], [this, i] { ItemCreate(static_cast<int>(i)); });
+}
+
+// Saves cut short by a kill leave their temporaries beside the level files; this run has
+// saved nothing yet.
+void GameEditor2::RemoveStaleTemporaries() {
+  try {
+    editor_files::RemoveStaleTemporaries(editor_files::LevelFolder());
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("stale level temporaries could not be removed: ") + e.what());
+  }
 }
 
 void GameEditor2::Toast(const std::string& text) {
@@ -186,14 +201,23 @@ void GameEditor2::BtnLevelRight() {
 }
 
 void GameEditor2::TxtLevelChange(const std::string& text) {
-  if (text.empty()) return;
-  std::optional<int> parsed = editor_files::ParseLevelField(text);
-  if (!parsed) return;
+  std::optional<int> parsed = text.empty() ? std::nullopt : editor_files::ParseLevelField(text);
+  if (!parsed) {
+    // An empty or refused number does not stay in the field: it shows the level still being
+    // edited (at once, or when the designer ends the edit, so that a half-typed "-" can still
+    // become "-3").
+    if (txtLevel && !txtLevel->isFocused()) ShowLevelNumber();
+    return;
+  }
   level = *parsed;
-  if (txtLevel && txtLevel->text() != engine::ToText(level))
-    txtLevel->SetTextWithoutNotify(engine::ToText(level));
+  ShowLevelNumber();
   switchlevel = true;
   Read(level);
+}
+
+void GameEditor2::ShowLevelNumber() {
+  if (txtLevel && txtLevel->text() != engine::ToText(level))
+    txtLevel->SetTextWithoutNotify(engine::ToText(level));
 }
 
 void GameEditor2::BtnReycleBox() {

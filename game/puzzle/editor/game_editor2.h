@@ -7,6 +7,7 @@
 // Split by concern: game_editor2.cpp (lifetime, controls, states, test-play, win check),
 // game_editor2_level_file.cpp (reading and saving the level file), game_editor2_palette.cpp
 // (placing, layout and deleting).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
 #include "engine/sequence/behaviour.h"
+#include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/level_host.h"
 #include "game/puzzle/puzzle_types.h"
 
@@ -85,9 +87,11 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
   static constexpr const char* kWinToast = "通关，打开通关界面";
   static constexpr const char* kOtherModeToast =
       "这个关卡有数据但是非本模式，请删掉对应的关卡文件后再运行配置！";
-  static constexpr const char* kBadFileToast = "这个关卡的文件读取失败：";
+  static constexpr const char* kBadFileToast = editor_files::kBadFileToast;
   static constexpr const char* kSaveInPlayToast = "在游玩过程中不能保存";
-  static constexpr const char* kAskReplaceToast = "这个关卡的文件没有读取成功，再按一次保存将覆盖它";
+  static constexpr const char* kAskReplaceToast = editor_files::kAskReplaceToast;
+  // A level the game could not finish or show: the checker's reasons follow.
+  static constexpr const char* kCheckFailedToast = "这个关卡通不过关卡检查，再按一次保存仍会写入：";
   static constexpr const char* kSavedToast = "保存成功：";
 
   void Awake() override;
@@ -152,14 +156,33 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
   // Between click and drag levels while editing, when the editor is on `from`.
   void SwitchMode(modeType from, modeType to);
   void Toast(const std::string& text);
+  void RemoveStaleTemporaries();
   void SetActive(const Ref<engine::Transform>& t, bool active);
   void ShowModeSwitches();
+  // The level field shows `level`, the level Save writes.
+  void ShowLevelNumber();
   void SliderHome();
   void LayOutReadLevel();
+  void CloseUpDishes();
   engine::Transform* ModeParent() const;
   std::vector<std::string> toasts_;
   // Save asks before it writes over a level file that the last read refused or could not
   // read: the first Save after such a read only warns, the next one writes.
   bool readRefused_ = false;
   bool replaceWarned_ = false;
+  // The level as the designer opened it (by the level field or at start; the state and mode
+  // switches read it again but do not open it anew): its number and its file's text then,
+  // which the first Save that changes the file keeps as the ".bak".
+  struct Opening {
+    int level = 0;
+    std::optional<std::string> text;  // none: there was no file
+    bool backedUp = false;
+  };
+  std::optional<Opening> opening_;
+  // The text that the last Save refused with the checker's reasons: saved as it is next time.
+  std::optional<std::string> checkWarned_;
+  void NoteOpening(int levelNumber);
+  // Whether Save may write `text`: false after a warning (a file it could not read, the checker's
+  // reasons), which the next Save of the same scene passes.
+  bool MayWrite(const std::string& text);
 };

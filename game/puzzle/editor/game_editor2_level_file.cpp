@@ -14,6 +14,7 @@
 #include "game/puzzle/dish_items.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/editor/game_editor2.h"
+#include "game/puzzle/level_check.h"
 #include "game/puzzle/level_object_factory.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/obj_items.h"
@@ -86,10 +87,22 @@ void GameEditor2::CleanLevelEditor() {
   DataMgr::gameState = isSelectEditor == 1 ? GameState::GamePlaying : GameState::Start;
 }
 
+void GameEditor2::NoteOpening(int levelNumber) {
+  if (opening_ && opening_->level == levelNumber) return;
+  opening_ = Opening{levelNumber, std::nullopt, false};
+  try {
+    opening_->text = editor_files::ReadLevelFile(levelNumber);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("level file kept for the .bak: ") + e.what());
+  }
+}
+
 void GameEditor2::Read(int levelNumber) {
   CleanLevelEditor();
   readRefused_ = false;
   replaceWarned_ = false;
+  checkWarned_.reset();
+  NoteOpening(levelNumber);
   const std::string path = editor_files::LevelFilePath(levelNumber);
   if (!engine::Files::FileExists(path)) {
     Toast(editor_files::kNoFileToast);
@@ -318,20 +331,50 @@ void GameEditor2::Save() {
     Toast(editor_files::kNoFoodToast);
     return;
   }
+  const std::string path = editor_files::LevelFilePath(level);
+  const std::string text = BuildLevelText();
+  std::optional<std::string> onDisk;
+  try {
+    onDisk = editor_files::ReadLevelFile(level);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("level save: ") + e.what());
+  }
+  if (onDisk == text) {  // the file already holds this level: nothing to write
+    Toast(std::string(kSavedToast) + path);
+    return;
+  }
+  if (!MayWrite(text)) return;
+  const bool keepOpened = opening_ && opening_->level == level && opening_->text && !opening_->backedUp;
+  try {
+    editor_files::SaveLevelFile(level, text, keepOpened ? opening_->text : std::nullopt);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("level save: ") + e.what());
+    Toast(editor_files::kSaveFailedToast + path);
+    return;
+  }
+  if (keepOpened) opening_->backedUp = true;
+  readRefused_ = false;
+  replaceWarned_ = false;
+  checkWarned_.reset();
+  Toast(std::string(kSavedToast) + path);
+}
+
+bool GameEditor2::MayWrite(const std::string& text) {
   if (readRefused_ && !replaceWarned_ && engine::Files::FileExists(editor_files::LevelFilePath(level))) {
     replaceWarned_ = true;
     Toast(kAskReplaceToast);
-    return;
+    return false;
   }
-  const std::string text = BuildLevelText();
-  try {
-    editor_files::SaveLevelFile(level, text);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("level save: ") + e.what());
-    Toast(editor_files::kSaveFailedToast + editor_files::LevelFilePath(level));
-    return;
-  }
-  readRefused_ = false;
-  replaceWarned_ = false;
-  Toast(std::string(kSavedToast) + editor_files::LevelFilePath(level));
+  if (checkWarned_ == text) return true;
+  // The checker lays the level out on a stage of the play scene, whose level controller takes
+  // the editor flag down as it wakes.
+  const bool editing = DataMgr::isEditorLevel;
+  const LevelCheckReport report = CheckLevelText(text, level);
+  DataMgr::isEditorLevel = editing;
+  if (report.ok()) return true;
+  checkWarned_ = text;
+  std::string reasons;
+  for (const std::string& reason : report.errors) reasons += (reasons.empty() ? "" : "; ") + reason;
+  Toast(kCheckFailedToast + reasons);
+  return false;
 }

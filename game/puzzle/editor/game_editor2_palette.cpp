@@ -1,5 +1,6 @@
 // What the palette makes and where, and the delete switch.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -162,6 +163,17 @@ void GameEditor2::AutoChangeItemPos() {
   }
 }
 
+// The dishes still holding a kind close up in the order they were made, whatever their kinds.
+void GameEditor2::CloseUpDishes() {
+  std::set<const DishItems*> holding;
+  for (auto& [kind, holder] : DataMgr::dic_create_dish)
+    if (holder) holding.insert(holder.get());
+  float j = 0;
+  for (auto& dish : DataMgr::list_create_Dish)
+    if (dish && holding.count(dish->gameObject().GetComponent<DishItems>()))
+      dish->transform().SetLocalPosition({1.5f * j++, 0, 0});
+}
+
 void GameEditor2::BtnDelete() {
   isDelete = !isDelete;
   if (btnDelete_image)
@@ -198,9 +210,7 @@ void GameEditor2::DeleteObj(ObjItems* o) {
       engine::DestroyImmediate(&d->gameObject());
     }
     DataMgr::dic_create_dish.erase(dish);
-    float j = 0;
-    for (auto& [left, holder] : DataMgr::dic_create_dish)
-      if (holder) holder->transform().SetLocalPosition({1.5f * j++, 0, 0});
+    CloseUpDishes();
     return;
   }
   if (o->data.type == itemType::box) {

@@ -70,7 +70,9 @@ TEST_F(StartUpTest, LevelEditorStartsWithoutHomeScreen) {
   DataMgr::isEditorLevel = true;
   std::string out = h.Output("frames 2\nprint-screens\nprint-events");
   EXPECT_EQ(out.find("UIStart"), std::string::npos) << out;
-  EXPECT_NE(out.find("OpenGame=1"), std::string::npos) << out;
+  // A designer's tool: no opening report, no banner.
+  EXPECT_EQ(out.find("OpenGame=1"), std::string::npos) << out;
+  EXPECT_EQ(h.Output("print-sdk").find("CreateBanner"), std::string::npos);
 }
 
 TEST_F(StartUpTest, FocusRegainedOfflineShowsHomeAndNoNetworkOnly) {

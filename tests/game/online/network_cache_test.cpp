@@ -51,6 +51,19 @@ TEST_F(BackendTest, ATamperedCacheFileCountsAsMissing) {
   EXPECT_TRUE(Network::instance.GetCacheData("k").is_null());
 }
 
+// Temporaries that interrupted cache writes left go before the first cache write of the run; the
+// cache files stay.
+TEST_F(BackendTest, StaleCacheTemporariesGoBeforeTheFirstWrite) {
+  const std::filesystem::path cache = std::filesystem::path(dir.path()) / "cache";
+  std::filesystem::create_directories(cache);
+  for (const char* name : {"old.tmp-12-1", "lv%2F1.tmp", "kept"}) std::ofstream(cache / name) << "x";
+  ASSERT_TRUE(Network::instance.SaveCache("k", Json{{"a", 1}}));
+  EXPECT_FALSE(std::filesystem::exists(cache / "old.tmp-12-1"));
+  EXPECT_FALSE(std::filesystem::exists(cache / "lv%2F1.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(cache / "kept"));
+  EXPECT_TRUE(std::filesystem::exists(Network::CachePath("k")));
+}
+
 class CachedRequestTest : public BackendTest {
  protected:
   void SetUp() override {

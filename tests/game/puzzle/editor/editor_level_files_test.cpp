@@ -27,26 +27,44 @@ TEST(EditorLevelFilesTest, LevelFieldIsStrictAndBounded) {
   }
 }
 
-TEST(EditorLevelFilesTest, SaveReplacesAtomicallyAndKeepsThePreviousAsBak) {
+TEST(EditorLevelFilesTest, SaveReplacesAtomicallyAndKeepsTheOpenedFileAsBak) {
   auto dir = testing_support::MakeTempDir("editor-files");
   editor_files::SetLevelFolder(dir.string());
   EXPECT_EQ(editor_files::LevelFilePath(3), (dir / "Level3.txt").string());
+  EXPECT_EQ(editor_files::ReadLevelFile(3), std::nullopt);
 
-  editor_files::SaveLevelFile(3, "first$");
-  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt"), "first$");
+  editor_files::SaveLevelFile(3, "first$", std::nullopt);
+  EXPECT_EQ(editor_files::ReadLevelFile(3), "first$");
   EXPECT_FALSE(std::filesystem::exists(dir / "Level3.txt.bak"));
 
-  editor_files::SaveLevelFile(3, "second$");
+  editor_files::SaveLevelFile(3, "second$", "opened$");
   EXPECT_EQ(testing_support::FileText(dir / "Level3.txt"), "second$");
-  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt.bak"), "first$");
+  EXPECT_EQ(testing_support::FileText(dir / "Level3.txt.bak"), "opened$");
 
   // A write that fails leaves the level file as it was.
   engine::Files::FailWritesForTests(2, 4);
-  EXPECT_THROW(editor_files::SaveLevelFile(3, "third$"), engine::FileError);
+  EXPECT_THROW(editor_files::SaveLevelFile(3, "third$", std::nullopt), engine::FileError);
   engine::Files::ClearWriteFailuresForTests();
   EXPECT_EQ(testing_support::FileText(dir / "Level3.txt"), "second$");
 
   editor_files::SetLevelFolder("");
+  std::filesystem::remove_all(dir);
+}
+
+// Interrupted saves leave temporaries beside the level files and their .bak; they go, and
+// nothing else of the folder does.
+TEST(EditorLevelFilesTest, StaleTemporariesOfLevelFilesAreRemoved) {
+  auto dir = testing_support::MakeTempDir("editor-files");
+  const char* stale[] = {"Level3.txt.tmp", "Level3.txt.tmp-12-1", "Level40.txt.bak.tmp-7-2",
+                         "Level9.txt.tmp-1-1"};
+  const char* kept[] = {"Level3.txt", "Level3.txt.bak", "notes.tmp-1", "Level3.txt.tmpl",
+                        "LevelX.txt.tmp-1-1"};
+  for (const char* name : stale) std::ofstream(dir / name) << "x";
+  for (const char* name : kept) std::ofstream(dir / name) << "x";
+  EXPECT_EQ(editor_files::RemoveStaleTemporaries(dir.string()), 4);
+  for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_EQ(editor_files::RemoveStaleTemporaries((dir / "missing").string()), 0);
   std::filesystem::remove_all(dir);
 }
 

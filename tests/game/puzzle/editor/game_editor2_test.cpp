@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/layers.h"
@@ -72,12 +73,27 @@ class EditorTest : public ::testing::Test {
     ADD_FAILURE() << "no food " << foodId;
     return 0;
   }
-  void TapBox(int boxId) { Tap(kPalette + "boxobjs/boxContent/box" + std::to_string(BoxButton(boxId))); }
+  void TapBox(int boxId) {
+    if (editor->isSelectType != 0) Tap(kPalette + "btnbox");
+    Tap(kPalette + "boxobjs/boxContent/box" + std::to_string(BoxButton(boxId)));
+  }
   void TapFood(int foodId) {
     if (editor->isSelectType != 1) Tap(kPalette + "btnobjitem");
     Tap(kPalette + "itemobjs/itemContent/item" + std::to_string(ItemButton(foodId)));
   }
   std::string LastToast() const { return editor->toasts().empty() ? "" : editor->toasts().back(); }
+  bool LastToastStartsWith(const char* start) const { return LastToast().rfind(start, 0) == 0; }
+  // Save, and once more past a warning (the checker's reasons, a file it could not read).
+  void SaveAnyway() {
+    Tap(kTop + "btnSave");
+    if (!LastToastStartsWith(GameEditor2::kSavedToast)) Tap(kTop + "btnSave");
+    ASSERT_TRUE(LastToastStartsWith(GameEditor2::kSavedToast)) << LastToast();
+  }
+  void CopyShipped(int n) {
+    const std::string name = "Level" + std::to_string(n) + ".txt";
+    fs::copy_file(fs::path(LUNCHBOX_ASSET_DIR) / "Data" / name, levels / name,
+                  fs::copy_options::overwrite_existing);
+  }
 
   fs::path levels;
   std::unique_ptr<Harness> h;
@@ -108,7 +124,8 @@ TEST_F(EditorTest, ClickAndDragFixturesRoundTripByteForByte) {
     EXPECT_EQ(LastToast(),
               GameEditor2::kSavedToast + (levels / ("Level" + std::to_string(n) + ".txt")).string());
     EXPECT_EQ(testing_support::FileText(levels / ("Level" + std::to_string(n) + ".txt")), original);
-    EXPECT_EQ(testing_support::FileText(levels / ("Level" + std::to_string(n) + ".txt.bak")), original);
+    // An unchanged Save writes nothing, not even the .bak.
+    EXPECT_FALSE(fs::exists(levels / ("Level" + std::to_string(n) + ".txt.bak")));
   }
 }
 
@@ -156,6 +173,8 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   const fs::path file = levels / "Level1.txt";
   const std::string original = testing_support::FileText(file);
   TapFood(71);
+  Tap(kTop + "btnSave");  // the checker's warning: no solution with the seventh food
+  ASSERT_EQ(LastToast().rfind(GameEditor2::kCheckFailedToast, 0), 0u) << LastToast();
   engine::Files::FailWritesForTests(3);
   Tap(kTop + "btnSave");
   engine::Files::ClearWriteFailuresForTests();
@@ -163,6 +182,7 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_EQ(testing_support::FileText(file), original);
 }
 
+// The field always shows the level that Save writes: a refused number does not stay in it.
 TEST_F(EditorTest, LevelFieldAndArrows) {
   Open();
   struct Case {
@@ -174,11 +194,35 @@ TEST_F(EditorTest, LevelFieldAndArrows) {
     editor->txtLevel->SetText(c.text);
     h->Run("frames 1");
     EXPECT_EQ(editor->level, c.level);
+    EXPECT_EQ(editor->txtLevel->text(), std::to_string(c.level));
   }
   Tap(kTop + "btnLevelLeft");
   EXPECT_EQ(editor->level, 1);
   Tap(kTop + "btnLevelRight");
   EXPECT_EQ(editor->level, 2);
+  EXPECT_EQ(editor->txtLevel->text(), "2");
+
+  // Typed key by key, as a designer types: "10000" stops at the highest level, and the field
+  // says so when the edit ends; a leading "-" may still become "-3".
+  const struct {
+    const char* keys;
+    int level;
+  } typed[] = {{"-3", 1}, {"", 1}, {"10000", 1000}};
+  for (const auto& t : typed) {
+    SCOPED_TRACE(t.keys);
+    engine::InputField& field = *editor->txtLevel;
+    field.ActivateInputField();
+    while (!field.text().empty()) field.Type("\b");
+    for (const char* k = t.keys; *k; ++k) field.Type(std::string(1, *k));
+    field.DeactivateInputField();
+    h->Run("frames 1");
+    EXPECT_EQ(editor->level, t.level);
+    EXPECT_EQ(field.text(), std::to_string(t.level));
+  }
+  TapBox(1);
+  TapFood(71);
+  SaveAnyway();
+  EXPECT_EQ(LastToast(), GameEditor2::kSavedToast + (levels / "Level1000.txt").string());
 }
 
 TEST_F(EditorTest, BoxesStackByFamilyOrReplaceTheStack) {
@@ -351,6 +395,183 @@ TEST_F(EditorTest, PaletteLevelIsSavedCheckedAndTestPlayedToTheWinToast) {
   int wins = 0;
   for (auto& t : editor->toasts()) wins += t == GameEditor2::kWinToast;
   EXPECT_EQ(wins, 1);
+}
+
+// The editor plays on the play scene's stage: a lifted box comes down where the game puts it,
+// clear of the food slider, so every shipped level of two boxes or more plays to its win toast,
+// boxes swapped with the editor's own recycle button.
+TEST_F(EditorTest, EveryShippedMultiBoxLevelTestPlaysToTheWinToast) {
+  std::vector<int> multiBox;
+  for (const auto& entry : fs::directory_iterator(fs::path(LUNCHBOX_ASSET_DIR) / "Data")) {
+    const LevelFileName name = ParseLevelFileName(entry.path().filename().string());
+    if (!name.number) continue;
+    const LevelTextResult read = ReadLevelText(testing_support::FileText(entry.path()));
+    int boxes = 0;
+    for (const ItemsData& r : read.records) boxes += r.type == itemType::box && !r.ispermanent;
+    if (boxes >= 2) multiBox.push_back(*name.number);
+  }
+  ASSERT_GE(multiBox.size(), 10u);
+  for (int n : multiBox) CopyShipped(n);
+  Open();
+  for (int n : multiBox) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    Level(n);
+    Tap(kTop + "btnPlay");
+    ASSERT_EQ(editor->isSelectEditor, 1);
+    const size_t before = editor->toasts().size();
+    h->Run("autoplay");
+    ASSERT_GT(editor->toasts().size(), before);
+    EXPECT_EQ(LastToast(), GameEditor2::kWinToast);
+    Tap(kTop + "btnEditor");
+  }
+}
+
+// The .bak holds the file as it stood when the level was opened, through every later Save of
+// it; a Save that changes nothing writes nothing.
+TEST_F(EditorTest, BakKeepsTheOpenedFileThroughLaterSaves) {
+  CopyShipped(7);
+  Open();
+  const fs::path file = levels / "Level7.txt", bak = levels / "Level7.txt.bak";
+  const std::string original = testing_support::FileText(file);
+  Level(7);
+  ASSERT_EQ(DataMgr::list_create_Box.size(), 2u);
+  TapBox(27);  // replaces the two-box stack
+  TapFood(71);
+  SaveAnyway();
+  const std::string first = testing_support::FileText(file);
+  EXPECT_NE(first, original);
+  EXPECT_EQ(testing_support::FileText(bak), original);
+  TapFood(71);
+  SaveAnyway();
+  EXPECT_NE(testing_support::FileText(file), first);
+  EXPECT_EQ(testing_support::FileText(bak), original);
+  // Test-play and back read the file again; the level stays opened as it was.
+  Tap(kTop + "btnPlay");
+  Tap(kTop + "btnEditor");
+  TapFood(72);
+  SaveAnyway();
+  EXPECT_EQ(testing_support::FileText(bak), original);
+
+  // Unchanged: the file is not written (its time stays) and the .bak stays.
+  const auto written = fs::last_write_time(file);
+  fs::remove(bak);
+  Tap(kTop + "btnSave");
+  EXPECT_TRUE(LastToastStartsWith(GameEditor2::kSavedToast)) << LastToast();
+  EXPECT_EQ(fs::last_write_time(file), written);
+  EXPECT_FALSE(fs::exists(bak));
+
+  // Opened anew (another level and back): the .bak then takes the file as it stands.
+  const std::string saved = testing_support::FileText(file);
+  Level(1);
+  Level(7);
+  TapFood(71);
+  SaveAnyway();
+  EXPECT_EQ(testing_support::FileText(bak), saved);
+}
+
+// A damaged file kept as the .bak stays there however often the level is saved.
+TEST_F(EditorTest, ADamagedFileKeptAsBakSurvivesLaterSaves) {
+  Write(levels / "Level4.txt", "0,0,1,broken$");
+  Open();
+  Level(4);
+  TapBox(1);
+  TapFood(71);
+  for (int i = 0; i < 3; ++i) {
+    TapFood(72);
+    SaveAnyway();
+    EXPECT_EQ(testing_support::FileText(levels / "Level4.txt.bak"), "0,0,1,broken$");
+  }
+}
+
+// Save runs the level checker: a level the game could not finish is not written without a word;
+// the next Save writes it anyway.
+TEST_F(EditorTest, SaveWarnsWithTheCheckersReasonsAndTheNextSaveWrites) {
+  Open();
+  Level(30);
+  Tap(kTop + "btnDrag");
+  TapBox(22);
+  TapFood(71);
+  Tap(kTop + "btnSave");
+  EXPECT_TRUE(LastToastStartsWith(GameEditor2::kCheckFailedToast)) << LastToast();
+  EXPECT_NE(LastToast().find("targets"), std::string::npos) << LastToast();
+  EXPECT_FALSE(fs::exists(levels / "Level30.txt"));
+  EXPECT_TRUE(DataMgr::isEditorLevel);  // the checker's stage leaves the editor as it was
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(LastToast(), GameEditor2::kSavedToast + (levels / "Level30.txt").string());
+  EXPECT_EQ(ReadLevelText(testing_support::FileText(levels / "Level30.txt")).records.front().modeTpye,
+            modeType::Dragmode);
+}
+
+// Every palette button yields a record the checker accepts: a one-box level with that food
+// saves without a warning (foods laid across their box keep their turn).
+TEST_F(EditorTest, EveryPaletteFoodMakesALevelTheCheckerAccepts) {
+  // Each food in the first box of a shipped click-mode level that holds it.
+  std::map<int, int> boxFor;
+  for (const auto& entry : fs::directory_iterator(fs::path(LUNCHBOX_ASSET_DIR) / "Data")) {
+    const LevelTextResult read = ReadLevelText(testing_support::FileText(entry.path()));
+    if (read.records.empty() || read.records.front().modeTpye != modeType::clickmode) continue;
+    for (const ItemsData& r : read.records)
+      if (r.type == itemType::food) boxFor.emplace(r.index, read.records.front().index);
+  }
+  Open();
+  const size_t n = editor->list_item_Objs.size();
+  ASSERT_GT(n, 30u);
+  for (size_t i = 0; i < n; ++i) {
+    const ItemsData& sample = editor->list_item_Objs[i]->data;
+    SCOPED_TRACE("food " + std::to_string(sample.index));
+    ASSERT_TRUE(boxFor.count(sample.index));
+    Level(200 + static_cast<int>(i));
+    TapBox(boxFor[sample.index]);
+    TapFood(sample.index);
+    Tap(kTop + "btnSave");
+    EXPECT_TRUE(LastToastStartsWith(GameEditor2::kSavedToast)) << LastToast();
+    const std::string text = testing_support::FileText(levels / ("Level" + std::to_string(200 + i) + ".txt"));
+    EXPECT_TRUE(CheckLevelText(text, 0).ok()) << CheckLevelText(text, 0).Summary();
+  }
+}
+
+// Temporaries that interrupted saves left beside the level files go when the editor starts.
+TEST_F(EditorTest, StaleTemporariesOfTheLevelFolderGoAtStart) {
+  Write(levels / "Level3.txt.tmp-99-1", "x");
+  Write(levels / "Level1.txt.bak.tmp", "x");
+  Open();
+  EXPECT_FALSE(fs::exists(levels / "Level3.txt.tmp-99-1"));
+  EXPECT_FALSE(fs::exists(levels / "Level1.txt.bak.tmp"));
+  EXPECT_TRUE(fs::exists(levels / "Level1.txt"));
+}
+
+// Deleting the last food of a kind closes the other dishes up in the order they were made, not
+// in the order of their food ids.
+TEST_F(EditorTest, DishesCloseUpInTheOrderTheyWereMade) {
+  Open();
+  Level(9);
+  for (int food : {72, 45, 71}) TapFood(food);
+  ASSERT_EQ(DataMgr::list_create_Dish.size(), 3u);
+  editor->DeleteObj(DataMgr::dic_create_Foods[45].front().get());
+  h->Run("frames 1");
+  EXPECT_FLOAT_EQ(DataMgr::dic_create_dish[72]->transform().localPosition().x, 0);
+  EXPECT_FLOAT_EQ(DataMgr::dic_create_dish[71]->transform().localPosition().x, 1.5f);
+}
+
+// The editor is a designer's tool: no SDK start-up (its app-open advertisement on a second
+// start, which swallows taps), no banner, no analytics, and no home screen or no-network
+// dialog when the focus comes back offline.
+TEST_F(EditorTest, ASecondStartShowsNoAdvertisementAndNothingOpensOverTheEditor) {
+  Open();
+  h->Restart();
+  h->Run("frames 3");
+  editor = GameEditor2::Instance.get();
+  ASSERT_NE(editor, nullptr);
+  Tap(kTop + "btnPlay");  // taken at once
+  EXPECT_EQ(editor->isSelectEditor, 1);
+  const std::string sdk = h->Output("print-sdk");
+  for (const char* call : {"ShowOpenAd", "CreateBanner", "Event"})
+    EXPECT_EQ(sdk.find(call), std::string::npos) << sdk;
+  EXPECT_EQ(h->Output("print-events"), "");
+  h->Run("online false\nfocus lost\nframes 2\nfocus gained\nframes 5");
+  const std::string screens = h->Output("print-screens");
+  for (const char* screen : {"UIStart active", "UINoNetwork active"})
+    EXPECT_EQ(screens.find(screen), std::string::npos) << screens;
 }
 
 }  // namespace

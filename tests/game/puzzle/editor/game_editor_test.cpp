@@ -121,6 +121,35 @@ TEST_F(RetiredEditorTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_EQ(testing_support::FileText(File(1)), saved);
 }
 
+// As the current editor: a file it cannot read is refused with a toast, and the first Save over
+// it only asks; the second replaces it.
+TEST_F(RetiredEditorTest, SaveAsksBeforeReplacingAFileItCouldNotRead) {
+  fs::create_directories(File(4).parent_path());
+  std::ofstream(File(4), std::ios::binary) << "0,1";
+  Level(4);
+  EXPECT_EQ(Toast().rfind("UIRoot/MainCanvas/UITips/txtTips: " + std::string(editor_files::kBadFileToast), 0),
+            0u)
+      << Toast();
+  TapBox(0);
+  TapFood(0);
+  Tap(kTop + "btnSave");
+  EXPECT_EQ(Toast(),
+            "UIRoot/MainCanvas/UITips/txtTips: " + std::string(editor_files::kAskReplaceToast) + "\n");
+  EXPECT_EQ(testing_support::FileText(File(4)), "0,1");
+  Tap(kTop + "btnSave");
+  EXPECT_TRUE(GameEditor::ReadOldRecords(testing_support::FileText(File(4))).has_value());
+}
+
+// Temporaries that interrupted saves left in its folder go when the editor starts.
+TEST_F(RetiredEditorTest, StaleTemporariesOfItsFolderGoAtStart) {
+  fs::create_directories(File(2).parent_path());
+  const fs::path stale = File(2).string() + ".tmp-99-1";
+  std::ofstream(stale) << "x";
+  h->Restart();
+  h->Run("frames 2");
+  EXPECT_FALSE(fs::exists(stale));
+}
+
 TEST_F(RetiredEditorTest, SwitchesAndLevelArrows) {
   Tap(kTop + "btnDelete");
   EXPECT_TRUE(GameEditor::editor_isDelete);
