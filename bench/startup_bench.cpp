@@ -1,59 +1,80 @@
-// Start-up to the interactive home screen, headless: the game host (engine, data folder,
-// simulated SDK, models, main scene) is built on a fresh data folder and ticked until the home
-// screen is up and has run its first step (buttons wired, the frontier level laid out behind
-// it). Budget: under 30 ms. Reports the frames it took and the first, cold start of the run.
+// Start-up to the interactive home screen, headless, as a whole process: the game program is
+// started on a fresh data folder with a script that lets the home screen come up and checks
+// that its start button is live, then quits. Timed against an empty process (/bin/true),
+// started alternately in the same run; both are medians of the wall time from spawn to exit.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
-#include "app/driver/game_host.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "game/core/data_mgr.h"
-#include "game/core/ui_manager.h"
-#include "game/menus/ui_start.h"
+extern char** environ;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr int kMaxFrames = 20;
+struct Run {
+  double ms = 0;
+  bool ok = false;
+};
 
-// The home screen is shown and its first run has made the frontier the current level.
-bool HomeIsInteractive() {
-  auto& uis = UIManager::Instance()->uis;
-  auto it = uis.find("UIStart");
-  if (it == uis.end() || !it->second) return false;
-  auto* home = dynamic_cast<UIStart*>(it->second.get());
-  return home && home->gameObject().activeInHierarchy() && home->btnStart &&
-         home->btnStart->onClick.listenerCount() > 0 &&
-         DataMgr::curLevel == DataMgr::playerData.UnlockHightestLevel;
+Run Spawn(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&quiet);
+  return run;
 }
 
-void BM_StartupToInteractiveHome(benchmark::State& state) {
-  engine::Log::SetEchoEnabled(false);
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+void BM_StartupToInteractiveHomeProcess(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "lunchbox-bench-startup";
-  driver::HostOptions options;
-  options.dataDir = dir.string();
-  int frames = 0;
-  double first = -1;
+  std::filesystem::create_directories(dir);
+  const auto script = dir / "home.txt";
+  std::ofstream(script) << "frames 2\nexpect UIStart/btnStart active\n";
+  const auto data = dir / "data";
+  std::vector<double> game, empty;
   for (auto _ : state) {
-    std::filesystem::remove_all(dir);
-    DataMgr::curLevel = 0;
-    const auto start = std::chrono::steady_clock::now();
-    {
-      driver::GameHost host(options);
-      for (frames = 0; frames < kMaxFrames && !HomeIsInteractive(); ++frames) host.engine().Tick(kFrame);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      state.SetIterationTime(seconds);
-      if (first < 0) first = seconds * 1e3;
+    empty.push_back(Spawn({"/bin/true"}).ms);
+    std::filesystem::remove_all(data);
+    Run run =
+        Spawn({LUNCHBOX_PROGRAM, "--headless", "--data-dir", data.string(), "--script", script.string()});
+    if (!run.ok) {
+      state.SkipWithError("the game did not reach an interactive home screen");
+      break;
     }
+    game.push_back(run.ms);
+    state.SetIterationTime(run.ms / 1e3);
   }
   std::filesystem::remove_all(dir);
-  state.counters["frames"] = frames;
-  state.counters["cold_ms"] = first;
-  state.counters["interactive"] = frames < kMaxFrames ? 1 : 0;
+  if (game.empty()) return;
+  const double g = Median(game), e = Median(empty);
+  state.counters["startup_ms"] = g;
+  state.counters["empty_process_ms"] = e;
+  state.counters["ratio"] = e > 0 ? g / e : 0;
 }
-BENCHMARK(BM_StartupToInteractiveHome)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToInteractiveHomeProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The game: a desktop window by default; with --headless no window (scripts and tests).
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +12,20 @@
 #include "app/driver/game_host.h"
 #ifdef LUNCHBOX_DESKTOP
 #include "app/desktop/desktop_app.h"
+#endif
+
+#ifdef LUNCHBOX_WINDOW_PROGRAM
+// This program leaves the desktop layer out, so that a headless run loads no SDL or GL; the
+// window program beside it has that layer and takes the same command line.
+int RunWindowProgram(char** argv) {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const auto program =
+      (error ? std::filesystem::path(argv[0]) : self).parent_path() / LUNCHBOX_WINDOW_PROGRAM;
+  ::execv(program.c_str(), argv);
+  std::cerr << "error: cannot start " << program.string() << ": " << std::strerror(errno) << "\n";
+  return 1;
+}
 #endif
 
 int main(int argc, char** argv) {
@@ -30,6 +48,9 @@ int main(int argc, char** argv) {
                  "its own (default: the game's own)");
   app.add_option("--frames", frames, "headless without a script: run N frames, then quit");
   CLI11_PARSE(app, argc, argv);
+#ifdef LUNCHBOX_WINDOW_PROGRAM
+  if (!headless) return RunWindowProgram(argv);
+#endif
 #ifndef LUNCHBOX_DESKTOP
   headless = true;  // this build has no window
 #endif

@@ -1,6 +1,8 @@
 #pragma once
 // A sound: its name, length and, when it was decoded, its samples. Clips are WAV files under
-// the asset folder: Resources::Load<AudioClip>("Sounds/ButtonClick") reads Sounds/ButtonClick.wav.
+// the asset folder: Resources::Load<AudioClip>("Sounds/ButtonClick") reads the chunk headers
+// of Sounds/ButtonClick.wav for its length; the sound device decodes the file when it first
+// plays the clip.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -25,6 +25,13 @@ void Texture::MarkRowsChanged(int begin, int end) {
   ++revision;
 }
 
+void Texture::Decode() {
+  if (!pendingPixels) return;
+  auto make = std::move(pendingPixels);
+  pendingPixels = nullptr;
+  make(*this);
+}
+
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, const std::string& name) {
   auto s = std::make_shared<Sprite>();
   s->name = name;
@@ -56,18 +63,48 @@ void ReadBorder(const std::filesystem::path& png, Sprite& sprite) {
   if (in >> l >> b >> r >> t) sprite.border = {l, b, r, t};
 }
 
+std::vector<uint8_t> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The image's pixels from its file, when first needed; a file that changed or broke since it
+// was loaded leaves the texture without pixels (drawn plain white) and says why.
+void DecodeFile(const std::filesystem::path& file, Texture& texture) {
+  const auto bytes = ReadAll(file);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, STBI_rgb_alpha);
+  if (pixels && w == texture.width && h == texture.height)
+    texture.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  else
+    Log::Error(file.string() + ": cannot decode the image");
+  stbi_image_free(pixels);
+}
+
+// The size of the PNG `file` from its header; false when it is not a PNG image.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[64];
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  int channels = 0;
+  return stbi_info_from_memory(head, static_cast<int>(in.gcount()), &width, &height, &channels) &&
+         width > 0 && height > 0;
+}
+
 const bool registered = [] {
   Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
     auto file = Resources::FindFile(path, {".png"});
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto name = path.substr(path.find_last_of('/') + 1);
-    auto sprite = Sprite::FromPngBytes(bytes, name);
-    if (!sprite) {
+    auto texture = std::make_shared<Texture>();
+    if (!ReadPngSize(*file, texture->width, texture->height)) {
       Log::Error(file->string() + ": not a PNG image");
       return nullptr;
     }
+    texture->name = name;
+    texture->pendingPixels = [file = *file](Texture& t) { DecodeFile(file, t); };
+    auto sprite = Sprite::FromTexture(std::move(texture), name);
     ReadBorder(*file, *sprite);
     return sprite;
   });

@@ -1,7 +1,9 @@
 #pragma once
 // A sprite: an RGBA image (or a region of one) with a slicing border, loaded from a PNG
-// under the asset folder: Resources::Load<Sprite>("Image/UI/panel") reads Image/UI/panel.png.
+// under the asset folder: Resources::Load<Sprite>("Image/UI/panel") reads Image/UI/panel.png
+// (its size at once, its pixels when first drawn).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@ namespace engine {
 struct Texture {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;  // width * height * 4, top row first
+  std::vector<uint8_t> rgba;  // width * height * 4, top row first; see Decode()
   std::string name;
   uint64_t revision = 0;  // bumped when pixels change, so a renderer re-uploads
   // Rows (top first, [dirtyBegin, dirtyEnd)) changed since a renderer last took them; an
@@ -21,8 +23,15 @@ struct Texture {
   int dirtyBegin = 0;
   int dirtyEnd = 0;
   bool mipmaps = true;  // smooth when drawn smaller; off for images that change often
+  // Pixels made when first needed: an image file is read for its size at load and decoded
+  // when something first draws or samples it (a run without a window never does), and a
+  // generated image is made then too. Decode() runs it once.
+  std::function<void(Texture&)> pendingPixels;
 
   void MarkRowsChanged(int begin, int end);
+  // Fills `rgba` if its pixels are still pending; whoever reads the pixels of a texture it did
+  // not fill itself calls this first.
+  void Decode();
 };
 
 class Sprite {
@@ -40,7 +49,7 @@ class Sprite {
 
   // A sprite over a whole texture.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, const std::string& name);
-  // Decodes PNG bytes; nullptr when they are not an image.
+  // Decodes PNG bytes at once; nullptr when they are not an image.
   static std::shared_ptr<Sprite> FromPngBytes(const std::vector<uint8_t>& bytes, const std::string& name);
 };
 

@@ -71,7 +71,8 @@ bool Image::Raycast(const Vector2& screenPoint, Camera* eventCamera) {
   const Sprite* s = activeSprite();
   if (alphaHitTestMinimumThreshold <= 0 || !s || !s->texture || s->width() <= 0 || s->height() <= 0)
     return true;
-  const Texture& tex = *s->texture;
+  Texture& tex = *s->texture;
+  tex.Decode();
   if (tex.rgba.size() < static_cast<size_t>(tex.width) * tex.height * 4) return true;
   Vector2 local{0, 0};
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, eventCamera,

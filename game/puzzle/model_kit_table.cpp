@@ -20,11 +20,9 @@ float Hash(int x, int y) {
   return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
-std::shared_ptr<engine::Texture> WoodTexture() {
-  constexpr int kSize = 256, kPlanks = 4;
-  auto t = std::make_shared<engine::Texture>();
-  t->name = "table wood";
-  t->width = t->height = kSize;
+constexpr int kSize = 256, kPlanks = 4;
+
+void PaintWood(engine::Texture* t) {
   t->rgba.resize(kSize * kSize * 4);
   const Color light{0.99f, 0.90f, 0.76f, 1}, dark{0.91f, 0.79f, 0.63f, 1};
   for (int y = 0; y < kSize; ++y) {
@@ -46,6 +44,14 @@ std::shared_ptr<engine::Texture> WoodTexture() {
       px[3] = 255;
     }
   }
+}
+
+// Painted when first drawn, so a run without a window never paints it.
+std::shared_ptr<engine::Texture> WoodTexture() {
+  auto t = std::make_shared<engine::Texture>();
+  t->name = "table wood";
+  t->width = t->height = kSize;
+  t->pendingPixels = [](engine::Texture& texture) { PaintWood(&texture); };
   return t;
 }
 

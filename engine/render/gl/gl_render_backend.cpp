@@ -442,6 +442,7 @@ void GLRenderBackend::UploadRows(const Texture& texture, int begin, int end) {
 }
 
 void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
+  texture.Decode();
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool valid = texture.width > 0 && texture.height > 0 &&

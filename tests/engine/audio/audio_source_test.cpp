@@ -202,6 +202,7 @@ TEST_F(AudioSourceTest, ClipsLoadFromWavFilesUnderTheAssetFolder) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name, "Beep");
   EXPECT_FLOAT_EQ(clip->length, 0.5f);
+  EXPECT_TRUE(clip->samples.empty());  // the sound device decodes the file when it plays it
   EXPECT_FALSE(missing);
 }
 

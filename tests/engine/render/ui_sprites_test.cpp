@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/assets/resources.h"
 #include "engine/render/sprite.h"
@@ -28,6 +30,41 @@ TEST(UISpritesTest, EveryGeneratedSpriteLoadsWithABorderThatFits) {
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->border, Vector4(40, 40, 40, 40));
   Resources::Clear();
+}
+
+// A sprite is read for its size at load; its pixels come when first asked for, the same as
+// decoding the file at once would give. A file that broke since the load leaves no pixels.
+TEST(UISpritesTest, PixelsAreDecodedWhenFirstAskedFor) {
+  Resources::Clear();
+  auto sprite = Resources::Load<Sprite>("Image/UI/panel");
+  ASSERT_TRUE(sprite);
+  Texture& texture = *sprite->texture;
+  EXPECT_TRUE(texture.rgba.empty());
+  texture.Decode();
+  auto file = Resources::Root() / "Image" / "UI" / "panel.png";
+  std::ifstream in(file, std::ios::binary);
+  auto direct =
+      Sprite::FromPngBytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, "panel");
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(texture.width, direct->texture->width);
+  EXPECT_EQ(texture.height, direct->texture->height);
+  EXPECT_EQ(texture.rgba, direct->texture->rgba);
+
+  auto dir = std::filesystem::temp_directory_path() / "lunchbox-lazy-sprite";
+  std::filesystem::create_directories(dir / "Image");
+  std::filesystem::copy_file(file, dir / "Image" / "p.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  auto oldRoot = Resources::Root();
+  Resources::SetRoot(dir);
+  Resources::Clear();
+  auto broken = Resources::Load<Sprite>("Image/p");
+  std::filesystem::resize_file(dir / "Image" / "p.png", 40);
+  ASSERT_TRUE(broken);
+  broken->texture->Decode();
+  EXPECT_TRUE(broken->texture->rgba.empty());
+  Resources::SetRoot(oldRoot);
+  Resources::Clear();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
