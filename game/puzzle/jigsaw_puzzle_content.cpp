@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/random.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/tween_ext.h"
 
 using engine::Vector2;
@@ -64,9 +65,16 @@ void PuzzleContent::OnDestroy() {
   multiTouchOff_ = false;
 }
 
+engine::Vector3 PuzzleContent::SlotPos(int i) const {
+  // The slots stay hidden until the picture is finished, and the canvas's layout pass leaves
+  // hidden objects where they are: the slot's place is laid out here, when it is asked for.
+  engine::Transform& slot = imgJigsawsTarget[i]->transform();
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&slot)) rect->SyncUpward();
+  return slot.position();
+}
+
 Vector2 PuzzleContent::Distance(int a, int b) const {
-  return Vector2(imgJigsawsTarget[a]->transform().position()) -
-         Vector2(imgJigsawsTarget[b]->transform().position());
+  return Vector2(SlotPos(a)) - Vector2(SlotPos(b));
 }
 
 Vector2 PuzzleContent::PiecePos(int id) const {
@@ -207,18 +215,17 @@ void PuzzleContent::PlayFinish() {
   for (size_t i = 0; i < imgJigsaws.size(); ++i) {
     engine::Ref<engine::GameObject> slot(&imgJigsawsTarget[i]->gameObject());
     engine::Ref<ItemDrags> piece(imgJigsaws[i]);
-    engine::Tweens::DOMove(piece->transform(), imgJigsawsTarget[i]->transform().position(), 0.5f)
-        .OnComplete([slot, piece] {
-          if (slot) slot->SetActive(true);
-          if (!piece) return;
-          engine::Image* image = piece->imgSelf.get();
-          if (!image) {
-            piece->gameObject().SetActive(false);
-            return;
-          }
-          engine::Tweens::DOFade(*image, 0, 0.5f).OnComplete([piece] {
-            if (piece) piece->gameObject().SetActive(false);
-          });
-        });
+    engine::Tweens::DOMove(piece->transform(), SlotPos(static_cast<int>(i)), 0.5f).OnComplete([slot, piece] {
+      if (slot) slot->SetActive(true);
+      if (!piece) return;
+      engine::Image* image = piece->imgSelf.get();
+      if (!image) {
+        piece->gameObject().SetActive(false);
+        return;
+      }
+      engine::Tweens::DOFade(*image, 0, 0.5f).OnComplete([piece] {
+        if (piece) piece->gameObject().SetActive(false);
+      });
+    });
   }
 }

@@ -49,6 +49,8 @@ class PuzzleContent : public engine::Component {
 
  private:
   bool InMain(int id) const;
+  // Slot i's world position as the layout places it, also while the slot is hidden.
+  engine::Vector3 SlotPos(int i) const;
   engine::Vector2 PiecePos(int id) const;
   void PlacePiece(int id, engine::Vector2 pos);
   void MovePiece(int id, engine::Vector2 by) { PlacePiece(id, PiecePos(id) + by); }

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/ui/rect_transform.h"
 #include "game/puzzle/jigsaw_puzzle_content.h"
 #include "game/widgets/object_pool.h"
 #include "game/widgets/qrl_rich_text.h"
@@ -88,24 +89,63 @@ TEST(WidgetTemplatesTest, TheScrollViewKeepsItsItemsWhileItIsDragged) {
   EXPECT_FALSE(view->autoScroll().Enable);  // came to rest on an entry
 }
 
-TEST(WidgetTemplatesTest, TheJigsawJoinsAPieceDraggedBesideItsNeighbour) {
+// Where the template puts slot i on the screen, from the template's own rectangles: the
+// slots' anchored positions in the grid, which fills the jigsaw's full-screen rectangle.
+Vector2 TemplateSlot(PuzzleContent& jigsaw, int i) {
+  auto& slot = static_cast<RectTransform&>(jigsaw.imgJigsawsTarget[i]->transform());
+  auto& grid = static_cast<RectTransform&>(*jigsaw.trsGrid);
+  const float scale = grid.lossyScale().x;
+  Vector3 corners[4];
+  grid.GetWorldCorners(corners);
+  const Vector2 centre = (Vector2(corners[0]) + Vector2(corners[2])) * 0.5f;
+  return centre + slot.anchoredPosition * scale;
+}
+
+TEST(WidgetTemplatesTest, TheJigsawJoinsAPieceDraggedBesideItsNeighbourWhileItsSlotsAreHidden) {
   testing_support::Harness h(Template("Jigsaw"));
   h.Run("frames 5");
   PuzzleContent* jigsaw = Find<PuzzleContent>();
   ASSERT_NE(jigsaw, nullptr);
   ASSERT_TRUE(jigsaw->IsValid());
+  for (auto* slot : jigsaw->imgJigsawsTarget) ASSERT_FALSE(slot->gameObject().activeSelf());
   // The scatter may pile pieces up: lay them out apart first, then bring piece 1 beside
   // piece 0 with the pointer; pieces ride 200 above it.
   for (int i = 0; i < 6; ++i)
     jigsaw->imgJigsaws[i]->transform().SetPosition({150 + 300 * (i % 3), 250 + 300 * (i / 3), 90});
   auto at = [&](int id) { return Vector2(jigsaw->imgJigsaws[id]->transform().position()); };
+  const Vector2 beside = TemplateSlot(*jigsaw, 1) - TemplateSlot(*jigsaw, 0);
+  ASSERT_GT(beside.x, 100);  // side by side in the picture, not stacked
   const Vector2 lift(0, 200);
-  Vector2 place = at(0) + jigsaw->Distance(1, 0) + Vector2(20, -15);
-  h.Run("drag " + Point(at(1)) + " " + Point(place - lift) + " 0.3");
+  h.Run("drag " + Point(at(1)) + " " + Point(at(0) + beside + Vector2(20, -15) - lift) + " 0.3");
   ASSERT_EQ(jigsaw->FinishedJigsaw.size(), 2u);
-  Vector2 rel = at(1) - at(0) - jigsaw->Distance(1, 0);
-  EXPECT_NEAR(rel.x, 0, 1e-3);
-  EXPECT_NEAR(rel.y, 0, 1e-3);
+  EXPECT_NEAR((at(1) - at(0) - beside).x, 0, 1e-3);
+  EXPECT_NEAR((at(1) - at(0) - beside).y, 0, 1e-3);
+  // Stacked on piece 0, a piece is 200 off its place and joins nothing.
+  h.Run("drag " + Point(at(3)) + " " + Point(at(0) - lift) + " 0.3");
+  EXPECT_EQ(jigsaw->FinishedJigsaw.size(), 2u);
+}
+
+TEST(WidgetTemplatesTest, TheFinishedJigsawGlidesEachPieceToItsSlot) {
+  testing_support::Harness h(Template("Jigsaw"));
+  h.Run("frames 5");
+  PuzzleContent* jigsaw = Find<PuzzleContent>();
+  ASSERT_NE(jigsaw, nullptr);
+  // Every piece put where the picture wants it beside piece 0, then one release joins them.
+  const Vector2 origin(300, 300);
+  for (int i = 0; i < 6; ++i) {
+    const Vector2 p = origin + TemplateSlot(*jigsaw, i) - TemplateSlot(*jigsaw, 0);
+    jigsaw->imgJigsaws[i]->transform().SetPosition({p.x, p.y, 90});
+  }
+  jigsaw->OnPieceDragEnd(0, jigsaw->imgJigsaws[0]->transform().position());
+  ASSERT_TRUE(jigsaw->isPassed);
+  h.Run("wait 1.1");
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(jigsaw->imgJigsawsTarget[i]->gameObject().activeSelf());
+    const Vector2 piece(jigsaw->imgJigsaws[i]->transform().position());
+    EXPECT_NEAR(piece.x, TemplateSlot(*jigsaw, i).x, 1e-2);
+    EXPECT_NEAR(piece.y, TemplateSlot(*jigsaw, i).y, 1e-2);
+  }
 }
 
 TEST(WidgetTemplatesTest, ThePoolTemplateFindsItsHolders) {
