@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/prefab.h"
+#include "engine/net/outside_json.h"
 #include "engine/platform/aes.h"
 #include "engine/platform/files.h"
 
@@ -30,9 +31,11 @@ std::vector<uint8_t> KeyBytes(const std::string& key) {
       });
   AssetBundle::RegisterDecoder<Prefab>(
       [](const AssetBundle::Bytes& b, const std::string& path) -> std::shared_ptr<const Prefab> {
-        auto json = Json::parse(b.begin(), b.end(), nullptr, false);
-        if (json.is_discarded()) return nullptr;
-        return Prefab::FromJson(std::move(json), path);
+        // Object trees nest deeper than plain data, but still nowhere near what overflows a copy.
+        auto json = ParseOutsideJson<Json>(
+            std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), {.maxDepth = 512});
+        if (!json.ok()) return nullptr;
+        return Prefab::FromJson(std::move(json.value), path);
       });
   return true;
 }();
@@ -55,8 +58,11 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
     if (plain.size() < 4) return nullptr;
     uint32_t indexSize = plain[0] | plain[1] << 8 | plain[2] << 16 | static_cast<uint32_t>(plain[3]) << 24;
     if (indexSize > plain.size() - 4) return nullptr;
-    auto index = nlohmann::json::parse(plain.begin() + 4, plain.begin() + 4 + indexSize, nullptr, false);
-    if (!index.is_object() || !index.contains("assets") || !index["assets"].is_array()) return nullptr;
+    auto read = ParseOutsideJson(std::string_view(reinterpret_cast<const char*>(plain.data()) + 4, indexSize),
+                                 {.refuseHugeNumbers = true});
+    const nlohmann::json& index = read.value;
+    if (!read.ok() || !index.is_object() || !index.contains("assets") || !index["assets"].is_array())
+      return nullptr;
     auto bundle = std::make_shared<AssetBundle>();
     size_t at = 4 + indexSize;
     for (const auto& entry : index["assets"]) {

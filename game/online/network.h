@@ -153,6 +153,10 @@ class Network {
   static std::string Form_to_Http(Form form, const std::vector<std::string>& filter = {});
   // The verified reply as an object (a bare array arrives as its member "list"), or null.
   static Json Http_to_Json(const std::string& result, int64_t time, bool needUrlDecode = false);
+  // Http_to_Json; a payload that passes the digest but is unreadable (not JSON, nested too deep,
+  // a number beyond 64 bits) also sets `refused` to the reason. Such a reply reaches the
+  // operation as (false, error object Fail) and is not sent again.
+  static Json CheckReply(const std::string& result, int64_t time, bool needUrlDecode, std::string* refused);
   static Json error_msg(int code, const std::string& msg);
   // The endpoint of an address (up to its query's first "&"): what logs may show of it.
   static std::string EndpointOf(const std::string& url);
@@ -162,7 +166,8 @@ class Network {
   void Post(const std::string& url, int64_t time, int retry, Body form, ReplyHandler callback);
   void Post(const std::string& url, int64_t time, int retry, Body form, const std::string& cachekey,
             ReplyHandler callback);
-  // One plain send: (true, checked reply or null) or (false, error object NoNetwork).
+  // One plain send: (true, checked reply or null) or (false, error object NoNetwork, or Fail for
+  // an unreadable reply).
   void PostOnce(const std::string& url, int64_t time, Body form, ReplyHandler callback);
   // One cached send: a reply with code 1 replaces the cache file; any other reply is answered
   // from the cache file when one reads back.
@@ -211,6 +216,7 @@ class Network {
   void GetServerList(ReplyHandler callback);
   // Logs in to the game server of a code from the server list (empty: the last login's code).
   // A code that is no DNS label, or that the list does not hold, fails with NotExist unsent.
+  // The server address and identity change only when the server accepts the login.
   void Login_Server(const std::string& scode, ReplyHandler callback);
   void SetNickname(const std::string& nickname, ReplyHandler callback);
   void GetServerTime(ReplyHandler callback);

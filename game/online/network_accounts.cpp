@@ -133,8 +133,10 @@ void Network::Login_Server(const std::string& scodeGiven, ReplyHandler callback)
     if (callback) callback(false, error_msg(ErrorCode::NotExist, "区服代码无效"));
     return;
   }
+  // The chosen server's address and identity take effect only once it accepts the login: a
+  // refused login leaves the previous server's address paired with its secret.
   const QuarnelFW::QrlFWSettings& settings = QuarnelFW::QrlFWSettings::Instance();
-  ServerConfig::cur_serverurl =
+  const std::string serverUrl =
       settings.scheme + "://" + code + "." + settings.serverName + "." + settings.serverDomain + "/";
   if (server_list.is_null()) {
     if (callback) callback(false, error_msg(ErrorCode::Empty, "区服列表为空，请先获取区服列表"));
@@ -151,17 +153,17 @@ void Network::Login_Server(const std::string& scodeGiven, ReplyHandler callback)
     if (callback) callback(false, error_msg(ErrorCode::NotExist, "区服不存在"));
     return;
   }
-  userdata.serip = Text(*entry, "ip");
-  userdata.paramsip = "&sip=" + QuarnelFW::UrlEscape(userdata.serip);
-  userdata.sid = Text(*entry, "id");
+  const std::string serip = Text(*entry, "ip");
+  const std::string paramsip = "&sip=" + QuarnelFW::UrlEscape(serip);
+  const std::string sid = Text(*entry, "id");
   int64_t time = RequestTime();
   Form form;
   form.Set("time", std::to_string(time));
   form.Set("mname", username);
   form.Set("apkname", engine::Application::identifier());
   form.Set("openid", "adid");
-  Post(GameServerUrl(ServerConfig::serloginurl, form), time, 99, std::nullopt,
-       [this, code, callback](bool ok, const Json& reply) {
+  Post(serverUrl + ServerConfig::serloginurl + paramsip + Form_to_Http(form), time, 99, std::nullopt,
+       [this, code, serverUrl, serip, paramsip, sid, callback](bool ok, const Json& reply) {
          if (!ok) {
            if (callback) callback(false, reply);
            return;
@@ -173,6 +175,10 @@ void Network::Login_Server(const std::string& scodeGiven, ReplyHandler callback)
          auto result = JsonInt(reply, "code");
          Json error;
          if (result == 1) {
+           ServerConfig::cur_serverurl = serverUrl;
+           userdata.serip = serip;
+           userdata.paramsip = paramsip;
+           userdata.sid = sid;
            userdata.scode = code;
            userdata.uid = code + Text(reply, "uid");
            if (auto nick = JsonText(reply, "nickname")) userdata.nickname = *nick;

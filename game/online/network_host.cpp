@@ -1,6 +1,8 @@
 // The framework host and the error-log upload.
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/net/outside_json.h"
 #include "engine/platform/application.h"
 #include "game/online/backend/config.h"
 #include "game/online/backend/qrl_fw.h"
@@ -64,6 +66,11 @@ Network::Json Network::UnpackSave(const std::string& packed) {
   if (!bytes) return nullptr;
   auto text = engine::Gzip::Decompress(*bytes, kMaxSaveBytes);
   if (!text) return nullptr;
-  Json document = Json::parse(text->begin(), text->end(), nullptr, false);
-  return document.is_discarded() ? Json(nullptr) : document;
+  engine::OutsideJson<Json> document = engine::ParseOutsideJson<Json>(
+      std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+  if (!document.ok()) {
+    engine::Log::Warning("unreadable cloud save: " + document.error);
+    return nullptr;
+  }
+  return std::move(document.value);
 }

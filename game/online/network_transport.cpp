@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/net/outside_json.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/digest.h"
 #include "game/core/event_manager.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kSeparator = "|&&|";
 constexpr const char* kUnstable = "您的网络不稳定";
+// Replies hold counts, codes and times: nothing nests deep, and no number outgrows 64 bits.
+constexpr engine::OutsideJsonRules kReplyRules{.maxDepth = 64, .refuseHugeNumbers = true};
 
 // UTF-8 text in the order of its UTF-16 code units: the same as byte order, except that
 // characters beyond the basic plane (surrogates, D800-DFFF) sort before E000-FFFF.
@@ -102,12 +105,23 @@ std::string Network::Form_to_Http(Form form, const std::vector<std::string>& fil
 }
 
 Network::Json Network::Http_to_Json(const std::string& result, int64_t time, bool needUrlDecode) {
+  return CheckReply(result, time, needUrlDecode, nullptr);
+}
+
+Network::Json Network::CheckReply(const std::string& result, int64_t time, bool needUrlDecode,
+                                  std::string* refused) {
   if (result.empty()) return nullptr;
   std::vector<std::string> pieces = SplitDroppingEmpty(result, kSeparator);
   if (pieces.size() != 2) return nullptr;
   if (pieces[1] != md5(pieces[0] + std::to_string(time) + Config::Key())) return nullptr;
   std::string payload = needUrlDecode ? QuarnelFW::UrlUnescape(pieces[0]) : pieces[0];
-  Json parsed = Json::parse(payload, nullptr, false);
+  engine::OutsideJson<Json> read = engine::ParseOutsideJson<Json>(payload, kReplyRules);
+  if (!read.ok()) {
+    engine::Log::Warning("bad reply: " + read.error);
+    if (refused) *refused = "bad reply: " + read.error;
+    return nullptr;
+  }
+  Json& parsed = read.value;
   if (parsed.is_array() && !payload.empty() && payload[0] == '[') return Json{{"list", std::move(parsed)}};
   if (!parsed.is_object()) return nullptr;
   return parsed;
@@ -152,7 +166,9 @@ void Network::Post(const std::string& url, int64_t time, int retry, Body form, c
 void Network::Send(const std::shared_ptr<RetryRecord>& record) {
   auto handler = [this, record](bool ok, const Json& reply) {
     if (record->isComplete) return;
-    if (!ok && record->retry > 0) {
+    // A signed reply that cannot be read would read the same when sent again.
+    bool unreadable = !ok && QuarnelFW::JsonInt(reply, "errorcode") == ErrorCode::Fail;
+    if (!ok && !unreadable && record->retry > 0) {
       --record->retry;
       Send(record);
       return;
@@ -168,10 +184,11 @@ void Network::Send(const std::shared_ptr<RetryRecord>& record) {
 
 void Network::PostOnce(const std::string& url, int64_t time, Body form, ReplyHandler callback) {
   PostText(url, std::move(form), [time, callback](bool ok, const std::string& text) {
-    if (ok)
-      callback(true, Http_to_Json(text, time, false));
-    else
-      callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
+    if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
+    std::string refused;
+    Json object = CheckReply(text, time, false, &refused);
+    if (!refused.empty()) return callback(false, error_msg(ErrorCode::Fail, refused));
+    callback(true, object);
   });
 }
 
@@ -182,7 +199,9 @@ void Network::PostCached(const std::string& url, Body form, const std::string& c
       callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
       return;
     }
-    Json object = Http_to_Json(text, 0, true);
+    std::string refused;
+    Json object = CheckReply(text, 0, true, &refused);
+    if (!refused.empty()) return callback(false, error_msg(ErrorCode::Fail, refused));
     if (object.is_null()) {
       // Unverifiable: nothing is cached; the cached copy, when there is one, answers instead.
       engine::Log::Error("请求结果异常: " + EndpointOf(url));

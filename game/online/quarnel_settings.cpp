@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/net/outside_json.h"
 #include "game/online/ordered_json.h"
 
 namespace QuarnelSDK {
@@ -25,12 +29,23 @@ namespace {
 
 template <class T>
 void Read(const online_json::OrderedJson& j, const char* key, T& field) {
-  if (j.contains(key)) field = j.at(key).get<T>();
+  if (!j.contains(key)) return;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // A cast of a number that the field cannot hold would be undefined: refuse it by name.
+    std::optional<T> whole = engine::WholeNumberAs<T>(j.at(key));
+    if (!whole)
+      throw std::invalid_argument(std::string(key) + " is no whole number in range: " + j.at(key).dump());
+    field = *whole;
+  } else {
+    field = j.at(key).get<T>();
+  }
 }
 
 // The settings of a resource text; throws when the text or a member's type is wrong.
 std::unique_ptr<QuarnelSettings> Parse(const std::string& text) {
-  auto j = online_json::OrderedJson::parse(text);
+  auto read = engine::ParseOutsideJson<online_json::OrderedJson>(text);
+  if (!read.ok()) throw std::invalid_argument(read.error);
+  const online_json::OrderedJson& j = read.value;
   if (!j.is_object()) throw std::invalid_argument("not a JSON object");
   auto s = std::make_unique<QuarnelSettings>();
 #define READ(field) Read(j, #field, s->field)

@@ -246,7 +246,7 @@ BackendServer::BackendServer(std::string signingKey)
       if (reply.contains("t")) reply["t"] = reply["t"].dump() + "9";
       if (reply.contains("cid")) reply["cid"] = reply["cid"].dump() + "9";
     }
-    std::string payload = reply.dump();
+    std::string payload = f.rawPayload.empty() ? reply.dump() : f.rawPayload;
     std::string time = logged.Value("time");
     if (route->signing == Signing::Cached) {
       payload = Escape(payload);

@@ -58,6 +58,7 @@ class BackendServer {
     bool wrongEcho = false;        // the echoed "t" and "cid" differ from the request's
     bool ignoreRange = false;      // files: 200 with the whole file
     bool noContentLength = false;  // files: chunked, without a length
+    std::string rawPayload = "";   // sign and send this payload text instead of the handler's reply
     int times = 1;                 // how many requests it applies to; -1 for all
   };
 

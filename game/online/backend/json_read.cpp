@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "engine/net/outside_json.h"
+
 namespace QuarnelFW {
 
 std::optional<int64_t> JsonInt(const nlohmann::json& object, const std::string& key) {
   if (!object.is_object()) return std::nullopt;
   auto it = object.find(key);
   if (it == object.end()) return std::nullopt;
+  if (engine::IsBeyondInt64(*it)) return std::nullopt;
   if (it->is_number_integer()) return it->get<int64_t>();
   if (it->is_number_float()) {
     double v = it->get<double>();

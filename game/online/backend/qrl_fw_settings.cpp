@@ -1,12 +1,16 @@
 #include "game/online/backend/qrl_fw_settings.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
+#include <stdexcept>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/net/outside_json.h"
 
 namespace QuarnelFW {
 
@@ -19,13 +23,30 @@ void Read(const nlohmann::json& j, const char* key, T& into) {
   if (j.contains(key)) into = j.at(key).get<T>();
 }
 
+// A whole-number setting within [low, high]; anything else is refused by name.
+template <class T>
+void ReadWhole(const nlohmann::json& j, const char* key, T& into, T low, T high) {
+  if (!j.contains(key)) return;
+  std::optional<T> value = engine::WholeNumberAs<T>(j.at(key));
+  if (!value || *value < low || *value > high)
+    throw std::invalid_argument(std::string(key) + " must be a whole number from " + std::to_string(low) +
+                                " to " + std::to_string(high) + ", not " + j.at(key).dump());
+  into = *value;
+}
+
+// The request-time offset shifts the device clock; ten years either way is more than any use.
+constexpr long long kTenYears = 10LL * 366 * 24 * 3600;
+
 std::shared_ptr<QrlFWSettings> LoadResource() {
   auto file = engine::Resources::FindFile(QrlFWSettings::kResource, {".json"});
   if (!file) return nullptr;
   std::ifstream in(*file);
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (!j.is_object()) {
-    engine::Log::Error(file->string() + ": not a settings object");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::OutsideJson<> read = engine::ParseOutsideJson(text);
+  const nlohmann::json& j = read.value;
+  if (!read.ok() || !j.is_object()) {
+    engine::Log::Error(file->string() + ": not a settings object" +
+                       (read.ok() ? "" : " (" + read.error + ")"));
     return nullptr;
   }
   auto settings = std::make_shared<QrlFWSettings>();
@@ -34,14 +55,15 @@ std::shared_ptr<QrlFWSettings> LoadResource() {
     Read(j, "devServerName", settings->devServerName);
     Read(j, "serverDomain", settings->serverDomain);
     Read(j, "serverName", settings->serverName);
-    Read(j, "defaultTimeoutSeconds", settings->defaultTimeoutSeconds);
+    // The timeout also paces every retry: it must be on, and short of an hour.
+    ReadWhole(j, "defaultTimeoutSeconds", settings->defaultTimeoutSeconds, 1, 3600);
     Read(j, "scheme", settings->scheme);
     Read(j, "sdkHost", settings->sdkHost);
     Read(j, "signingKey", settings->signingKey);
     Read(j, "loginCheck", settings->loginCheck);
-    Read(j, "timeOffsetSeconds", settings->timeOffsetSeconds);
+    ReadWhole(j, "timeOffsetSeconds", settings->timeOffsetSeconds, -kTenYears, kTenYears);
     Read(j, "extraCaFile", settings->extraCaFile);
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {
     engine::Log::Error(file->string() + ": " + e.what());
     return nullptr;
   }

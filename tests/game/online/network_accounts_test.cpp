@@ -18,6 +18,12 @@ struct Save {
   NLOHMANN_DEFINE_TYPE_INTRUSIVE(Save, coins, name)
 };
 
+// A cloud save of a few hundred Base64 bytes whose document nests 100,000 arrays deep.
+std::string DeepSave() {
+  std::string text = "{\"gamedata_data\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  return engine::Base64::Encode(engine::Gzip::Compress(std::vector<uint8_t>(text.begin(), text.end())));
+}
+
 std::vector<std::string> Sorted(std::vector<std::string> keys) {
   std::sort(keys.begin(), keys.end());
   return keys;
@@ -175,6 +181,35 @@ TEST_F(AccountsTest, TheServerLoginRefusesCodesThatAreNoLabelOrNotListed) {
   EXPECT_EQ(server.CountOf("server.html?act=login"), 0u);
 }
 
+// A refused server login, unsent or refused by the server, leaves the logged-in server's
+// address and identity: the next save still goes to that server with its own secret.
+TEST_F(AccountsTest, ARefusedServerLoginLeavesTheServerAddress) {
+  server.On("member.kv", "servers.html?act=serlist2", [](const BackendServer::Request&) {
+    return Json{{"code", 1},
+                {"list", Json::array({{{"code", "s7"}, {"ip", "10.0.0.7&x"}, {"id", 7}},
+                                      {{"code", "s8"}, {"ip", "10.0.0.8"}, {"id", 8}}})}};
+  });
+  server.On("s8.kv", "server.html?act=login", [](const BackendServer::Request&) {
+    return Json{{"code", -3}};
+  });
+  LogInToServer();
+  const std::string url = QuarnelFW::ServerConfig::cur_serverurl;
+  const Network::UserData before = Network::instance.userdata;
+  for (std::string code : {"s9", "s8"}) {
+    auto [ok, reply] = Call([&](auto cb) { Network::instance.Login_Server(code, cb); });
+    EXPECT_FALSE(ok) << code;
+    EXPECT_EQ(QuarnelFW::ServerConfig::cur_serverurl, url) << code;
+    const Network::UserData& after = Network::instance.userdata;
+    EXPECT_EQ(Json(after), Json(before)) << code;
+  }
+  EXPECT_EQ(server.CountOf("server.html?act=login"), 2u);  // s7, then the refusing s8
+  Call([](auto cb) { Network::instance.SaveData(Save{1, "x"}, cb); });
+  auto saves = server.LogOf("data.html?act=save4");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0].host, "s7.kv");
+  EXPECT_EQ(saves[0].Value("secret"), "sec");
+}
+
 TEST_F(AccountsTest, TheServerLoginsCodesMapToErrors) {
   Call([](auto cb) { Network::instance.Login("ann", "pw", cb); });
   Call([](auto cb) { Network::instance.GetServerList(cb); });
@@ -249,7 +284,7 @@ TEST_F(AccountsTest, AnUndecodableCloudSaveIsAnErrorNotACrash) {
   LogInToServer();
   for (std::string bad :
        {std::string("not base64!"), engine::Base64::Encode(std::vector<uint8_t>{1, 2, 3}),
-        engine::Base64::Encode(engine::Gzip::Compress(std::vector<uint8_t>{'[', '1', ']'}))}) {
+        engine::Base64::Encode(engine::Gzip::Compress(std::vector<uint8_t>{'[', '1', ']'})), DeepSave()}) {
     stored = bad;
     bool called = false, okGot = true;
     Network::instance.LoadData<Save>([&](bool ok, const Json& reply, std::optional<Save> s) {
@@ -268,6 +303,22 @@ TEST_F(AccountsTest, AnUndecodableCloudSaveIsAnErrorNotACrash) {
       [&](bool ok, const Json& reply, std::optional<Save> s) { nothing = ok && reply.is_null() && !s; });
   Settle();
   EXPECT_TRUE(nothing);
+}
+
+// The load reply itself nested as deep: the load's failure callback, no crash.
+TEST_F(AccountsTest, ADeepLoadReplyGivesTheLoadsFailure) {
+  LogInToServer();
+  server.AddFault("data.html?act=load3", {.rawPayload = "{\"code\":1,\"x\":" + std::string(100000, '[') +
+                                                        std::string(100000, ']') + "}"});
+  std::optional<bool> okGot;
+  Network::instance.LoadData<Save>([&](bool ok, const Json& reply, std::optional<Save> s) {
+    okGot = ok;
+    EXPECT_EQ(reply["errorcode"], QuarnelFW::ErrorCode::Fail);
+    EXPECT_FALSE(s);
+  });
+  Settle();
+  ASSERT_TRUE(okGot.has_value());
+  EXPECT_FALSE(*okGot);
 }
 
 TEST_F(AccountsTest, TheServerClockAndItsPeriodResets) {

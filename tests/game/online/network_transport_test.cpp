@@ -2,6 +2,7 @@
 
 #include "backend_fixture.h"
 #include "game/online/backend/config.h"
+#include "game/online/backend/json_read.h"
 #include "game/online/backend/url_codec.h"
 
 using testing_support::BackendServer;
@@ -149,6 +150,54 @@ TEST_F(BackendTest, UnverifiableRepliesAndEmptyBodiesArriveAsNoReply) {
     EXPECT_TRUE(okGot);
     EXPECT_TRUE(got.is_null());
   }
+}
+
+// Signed replies that cannot be read: nested far too deep (a few hundred thousand brackets
+// that a recursive copy would overflow the stack on), or numbers no 64-bit integer holds. Each
+// is refused as a bad reply with its reason, and not sent again.
+TEST_F(BackendTest, DeepOrOutOfRangeRepliesAreRefusedWithTheFailureCallback) {
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  const int deep = 100000;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string(deep, '[') + std::string(deep, ']'), "nested deeper than"},
+      {"{\"code\":1,\"a\":" + std::string(deep, '[') + std::string(deep, ']') + "}", "nested deeper than"},
+      {R"({"code":1e19})", "number out of range"},
+      {R"({"code":18446744073709551616})", "number out of range"},
+      {R"({"code":-1e300})", "number out of range"},
+  };
+  for (const auto& [payload, reason] : cases) {
+    server.ClearLog();
+    server.AddFault("api/vrop.php?act=log", {.rawPayload = payload});
+    std::optional<std::pair<bool, Json>> got;
+    int64_t time = Network::RequestTime();
+    Network::Form form;
+    form.Set("time", std::to_string(time));
+    Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 3, std::nullopt,
+                           [&](bool ok, const Json& reply) { got.emplace(ok, reply); });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); })) << reason;
+    EXPECT_FALSE(got->first) << reason;
+    EXPECT_EQ(got->second["errorcode"], QuarnelFW::ErrorCode::Fail) << reason;
+    EXPECT_NE(got->second["error"].get<std::string>().find(reason), std::string::npos) << got->second;
+    EXPECT_EQ(server.CountOf("api/vrop.php?act=log"), 1u) << reason;
+    server.ClearFaults();
+  }
+  // Within the limits, a reply reads as before.
+  std::string nested = R"({"code":1,"a":)" + std::string(60, '[') + std::string(60, ']') + "}";
+  std::string text = nested + "|&&|" + Md5(nested + "5" + kKey);
+  EXPECT_EQ(Network::Http_to_Json(text, 5)["code"], 1);
+  std::string big = R"({"code":9223372036854775807,"b":-9223372036854775808,"f":1.5})";
+  EXPECT_EQ(Network::Http_to_Json(big + "|&&|" + Md5(big + "5" + kKey), 5)["f"], 1.5);
+}
+
+TEST(BackendJsonRead, NumbersBeyondSixtyFourBitsAreNoIntegers) {
+  const Json reply = Json::parse(R"({"a":1e19,"b":18446744073709551615,"c":-9.3e18,"d":4.0,"e":"7"})");
+  EXPECT_EQ(QuarnelFW::JsonInt(reply, "a"), std::nullopt);
+  EXPECT_EQ(QuarnelFW::JsonInt(reply, "b"), std::nullopt);
+  EXPECT_EQ(QuarnelFW::JsonInt(reply, "c"), std::nullopt);
+  EXPECT_EQ(QuarnelFW::JsonInt(reply, "d"), 4);
+  EXPECT_EQ(QuarnelFW::JsonInt(reply, "e"), 7);
 }
 
 TEST_F(BackendTest, TheBodyTravelsAsAFormAndTheRequestIsSignedForTheServer) {
