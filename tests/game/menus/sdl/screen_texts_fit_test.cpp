@@ -2,7 +2,8 @@
 // and every other template label with its template text, laid out with the desktop fonts in its
 // own box: every character has a font, no line is cut
 // off at the bottom, no line is wider than the box, and in scripts that break lines at spaces
-// no word is split across lines.
+// no word is split across lines. A button's label stands on one line, clear of its button's
+// sides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,9 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/font_set.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -182,6 +185,73 @@ TEST_F(ScreenTextsFitTest, EveryRibbonTitleStaysInsideItsBandInEveryLanguage) {
     }
   });
   EXPECT_GE(titles, 20);  // a title and its shadow on each ribbon
+}
+
+// A button's label keeps this share of its font size clear of the button's left and right
+// edges, past the rounded rim of its picture.
+constexpr float kButtonRoom = 0.5f;
+
+// What is wrong with `text` on the button label `label` (empty when nothing): a button's
+// label stands on one line and keeps clear of the button's sides.
+std::string ButtonProblem(engine::Text& label, engine::RectTransform& button, const std::string& text) {
+  // Hidden buttons are not laid out by the canvas: place the label within its button now.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&label.transform())) rect->SyncUpward();
+  const std::string before = label.text;
+  label.text = text;
+  const engine::TextLayout layout = label.Layout();
+  label.text = before;
+  if (layout.lineCount > 1) return "wraps to " + std::to_string(layout.lineCount) + " lines";
+  if (layout.quads.empty()) return "";
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const engine::TextQuad& q : layout.quads) {
+    left = std::min(left, q.min.x);
+    right = std::max(right, q.max.x);
+  }
+  // The ink's extent in the button's own space.
+  const float inkLeft = button.InverseTransformPoint(label.transform().TransformPoint({left, 0, 0})).x;
+  const float inkRight = button.InverseTransformPoint(label.transform().TransformPoint({right, 0, 0})).x;
+  const engine::Rect box = button.rect();
+  const float room = kButtonRoom * static_cast<float>(label.fontSize);
+  if (inkLeft < box.xMin() + room - kSlack || inkRight > box.xMax() - room + kSlack)
+    return "ink from " + std::to_string(inkLeft) + " to " + std::to_string(inkRight) + ", button from " +
+           std::to_string(box.xMin()) + " to " + std::to_string(box.xMax()) + " with " +
+           std::to_string(room) + " clear";
+  return "";
+}
+
+TEST_F(ScreenTextsFitTest, EveryButtonLabelStandsOnOneLineClearOfItsButtonsSidesInEveryLanguage) {
+  int labels = 0;
+  ForEachTemplate([&](const std::string& name, engine::GameObject& screen) {
+    engine::Canvas::ForceUpdateCanvases();
+    for (engine::Text* label : screen.GetComponentsInChildren<engine::Text>(true)) {
+      auto* button = label->gameObject().GetComponentInParent<engine::Button>();
+      if (!button) continue;
+      // The label stands on the nearest picture above it: the button's face, or a caption's
+      // plate under an icon button.
+      engine::Transform* face = label->transform().parent();
+      while (face != &button->transform() && !face->gameObject().GetComponent<engine::Image>())
+        face = face->parent();
+      auto* buttonRect = dynamic_cast<engine::RectTransform*>(face);
+      ASSERT_TRUE(buttonRect) << name;
+      const std::string where = name + "/" + button->gameObject().name() + "/" + label->gameObject().name() +
+                                " (" + std::to_string(label->fontSize) + ")";
+      auto* localized = label->gameObject().GetComponent<LocalizedText>();
+      if (!localized) {
+        if (label->text.empty()) continue;
+        EXPECT_EQ(ButtonProblem(*label, *buttonRect, label->text), "")
+            << where << ": \"" << label->text << "\"";
+        ++labels;
+        continue;
+      }
+      for (int language = 0; language < 12; ++language) {
+        const std::string text = localized->TextIn(language);
+        EXPECT_EQ(ButtonProblem(*label, *buttonRect, text), "")
+            << where << " in " << DomainAbbreviationName(language) << ": \"" << text << "\"";
+      }
+      ++labels;
+    }
+  });
+  EXPECT_GT(labels, 30);
 }
 
 }  // namespace
