@@ -15,6 +15,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
+#include "game/core/process_state.h"
 #include "game/online/backend/qrl_fw_settings.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/model_kit.h"
@@ -92,6 +93,8 @@ GameHost::~GameHost() {
   engine_.reset();
   sdk_.reset();
   levelTexts_.reset();
+  // The next game in this process (the tests, another launch) starts as a fresh process would.
+  ResetProcessState();
 }
 
 }  // namespace driver

@@ -429,6 +429,8 @@ TEST_F(TweenTest, TweensRunAfterSequencesAndBeforeLateUpdate) {
     EXPECT_FLOAT_EQ(watcher->inLateUpdate[frame], afterFrame[i]) << "LateUpdate of frame " << i;
     EXPECT_FLOAT_EQ(watcher->inUpdate[frame], frame == 1 ? 0 : afterFrame[i - 1]) << "Update of frame " << i;
     EXPECT_LT(afterFrame[i], 10) << "the tween overrules the sequence's jump in frame " << i;
-    if (i > 0) EXPECT_GE(afterFrame[i], afterFrame[i - 1]);
+    if (i > 0) {
+      EXPECT_GE(afterFrame[i], afterFrame[i - 1]);
+    }
   }
 }

@@ -22,9 +22,6 @@ class DeveloperScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved = QuarnelFW::QrlFWSettings::instance;
-    auto settings = std::make_shared<QuarnelFW::QrlFWSettings>();
-    settings->signingKey = "screen-test-key";
-    QuarnelFW::QrlFWSettings::instance = settings;
     Network::instance.ResetForTests();
     hook = engine::Log::AddHook([this](engine::LogType, const std::string& message, const std::string&) {
       std::lock_guard lock(mutex);
@@ -37,6 +34,10 @@ class DeveloperScreenTest : public ::testing::Test {
     QuarnelFW::QrlFWSettings::instance = saved;
   }
   std::unique_ptr<testing_support::Harness> Open(const std::string& scene) {
+    // Each game ends by forgetting its settings: every one starts with the test's signing key.
+    auto settings = std::make_shared<QuarnelFW::QrlFWSettings>();
+    settings->signingKey = "screen-test-key";
+    QuarnelFW::QrlFWSettings::instance = settings;
     driver::HostOptions options;
     options.scene = scene;
     options.backend = server.baseUrl();

@@ -59,7 +59,14 @@ void LevelFlowTest::SetUp() {
 void LevelFlowTest::TearDown() {
   h.reset();
   // The texts that a fixture stood in for come back.
-  for (auto& [path, text] : replaced_) engine::Resources::RegisterText(path, text.value_or(""));
+  // Newest first, so a path stood in for twice gets back its first state; a text that was
+  // only a file is unregistered, so the file serves again.
+  for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
+    if (it->second)
+      engine::Resources::RegisterText(it->first, *it->second);
+    else
+      engine::Resources::UnregisterText(it->first);
+  }
   DataMgr::gameState = GameState::Start;
   DataMgr::curSeleteBox_Click = nullptr;
   DataMgr::curSeleteDish_Click = nullptr;
@@ -67,7 +74,7 @@ void LevelFlowTest::TearDown() {
 
 void LevelFlowTest::UseLevel(double level, const std::vector<ItemsData>& records) {
   const std::string path = UIGame::LevelTextPath(level);
-  replaced_.emplace_back(path, engine::Resources::LoadText(path));
+  replaced_.emplace_back(path, engine::Resources::RegisteredText(path));
   engine::Resources::RegisterText(path, WriteLevelText(records));
 }
 

@@ -67,9 +67,10 @@ TEST(WidgetTemplatesTest, TappingALinkOpensItsAddressAndTheHostLogsIt) {
     ASSERT_FALSE(text->hyperlinks()[1].BoxList.empty());
     Vector3 world = text->transform().TransformPoint({text->hyperlinks()[1].BoxList.back().center(), 0});
     h.Run("tapworld " + Point(Vector2(world)));
+    // Read while the game runs: the platform's record goes with the game.
+    EXPECT_EQ(Application::openedUrls(), (std::vector<std::string>{"https://example.com/terms"}));
   }
   Log::RemoveHook(hook);
-  EXPECT_EQ(Application::openedUrls(), (std::vector<std::string>{"https://example.com/terms"}));
   EXPECT_NE(std::find(logged.begin(), logged.end(), "open URL https://example.com/terms"), logged.end());
   Application::Reset();
 }
