@@ -43,12 +43,25 @@ void UITips::SetTips(const std::string& text, float seconds) {
   if (txtTips) txtTips->text = text;
   ResetLook();
   if (recttxtTips && txtTips) {
-    // The text's rectangle follows its text, so the plate can fit around it.
-    recttxtTips->sizeDelta = {txtTips->preferredWidth(), txtTips->preferredHeight()};
+    // The text's rectangle follows its text, so the plate can fit around it; a text too long
+    // for one line on the screen (a path, a list of reasons) wraps within the screen, plate
+    // and all, instead of running off both edges.
+    const float oneLine = txtTips->preferredWidth();
+    const float widest = WidestText();
+    const bool wrap = widest > 0 && oneLine > widest;
+    txtTips->horizontalOverflow =
+        wrap ? engine::HorizontalWrapMode::Wrap : engine::HorizontalWrapMode::Overflow;
+    recttxtTips->sizeDelta = {wrap ? widest : oneLine, recttxtTips->sizeDelta.y};
+    recttxtTips->sizeDelta = {recttxtTips->sizeDelta.x, txtTips->preferredHeight()};
     if (recttipBg)
       recttipBg->sizeDelta = recttxtTips->rect().size() + engine::Vector2(kPlatePaddingX, kPlatePaddingY);
   }
   DoAnimator();
+}
+
+float UITips::WidestText() const {
+  auto* screen = dynamic_cast<const engine::RectTransform*>(&transform());
+  return screen ? screen->rect().width - kPlatePaddingX - 2 * kScreenMargin : 0;
 }
 
 void UITips::DoAnimator() {

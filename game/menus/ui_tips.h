@@ -13,6 +13,8 @@ class UITips : public UIBase {
   // How much wider and higher than its text the plate is.
   static constexpr float kPlatePaddingX = 96;
   static constexpr float kPlatePaddingY = 64;
+  // The least room between the plate and the screen's sides.
+  static constexpr float kScreenMargin = 24;
 
   engine::Ref<engine::Text> txtTips;
   engine::Ref<engine::Image> bg;
@@ -32,6 +34,8 @@ class UITips : public UIBase {
 
  private:
   void KillTweens();
+  // The widest the text may be: the screen's width but the plate's padding and the margins.
+  float WidestText() const;
   void ResetLook();
   engine::Color plateColor_ = engine::Color::Black();  // the template's, read when created
 };

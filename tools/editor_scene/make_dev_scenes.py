@@ -12,7 +12,6 @@ palette follows the level editor's (make_editor_scene.py); run this after that o
 """
 import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -24,12 +23,6 @@ GREY = [0.6, 0.6, 0.6, 1]
 FULL = {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'size': [0, 0]}
 HINT_SPHERE = 'Prefabs/Model/Other/greenTipsSphere'
 CELL_SCALE = [0.05, 0.05, 0.05]  # the hint sphere model is five units across
-
-
-def model_names(table):
-    path = os.path.join(ROOT, 'game', 'tables', 'data', table + '.inc')
-    return {int(m.group(1)): m.group(2)
-            for m in re.finditer(r'^\{(\d+), "([^"]+)"', open(path, encoding='utf-8').read(), re.M)}
 
 
 def canvas_components(order):
@@ -54,14 +47,9 @@ def ui_root(children):
 
 def model_palette(name, content, ids, names, folder, prefix):
     """A palette list whose buttons each hold a sample model: the editor copies the sample."""
-    buttons = []
-    for i, model_id in enumerate(ids):
-        col, row = i % 3, i // 3
-        sample = {'name': 'sample', 'prefab': folder + names[model_id], 'active': False}
-        b = editor_scene.button('%s%d' % (prefix, i), '%s %d' % (prefix, model_id),
-                                (-110 + col * 110, -40 - row * 70), (104, 64), extra=sample)
-        b['children'][0]['components'][0]['fontSize'] = 24
-        buttons.append(b)
+    buttons = [editor_scene.palette_button('%s%d' % (prefix, i), editor_scene.model_label(names, model_id), i,
+                                           {'name': 'sample', 'prefab': folder + names[model_id], 'active': False})
+               for i, model_id in enumerate(ids)]
     node = {'name': name, 'layer': 'UI',
             'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, -70], 'size': [0, -70]},
             'children': [{'name': content, 'layer': 'UI', 'rect': FULL, 'children': buttons}]}
@@ -70,10 +58,10 @@ def model_palette(name, content, ids, names, folder, prefix):
 
 def retired_editor():
     boxes, foods = editor_scene.read_records()
-    box_list, nbox = model_palette('boxitems', 'boxContent', [r['index'] for r in boxes], model_names('box_config'),
+    box_list, nbox = model_palette('boxitems', 'boxContent', [r['index'] for r in boxes], editor_scene.model_names('box_config'),
                                    'Prefabs/Model/Box/', 'box')
     item_list, nitem = model_palette('objitems', 'objitemsContent', [r['index'] for r in foods],
-                                     model_names('food_config'), 'Prefabs/Model/Food/', 'food')
+                                     editor_scene.model_names('food_config'), 'Prefabs/Model/Food/', 'food')
     item_list['active'] = False
     ui = 'UIRoot/MainCanvas/'
     pal = ui + 'ObjCreate/'

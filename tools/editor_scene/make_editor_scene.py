@@ -16,6 +16,7 @@ import copy
 import glob
 import json
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LAYOUT_DISH = 3  # the hot-dog wrapper: one row of two
@@ -104,19 +105,36 @@ def button(name, text, pos, size, anchor=(0.5, 1), color=WHITE, extra=None):
     return node
 
 
+def model_names(table):
+    """Model id -> model name, from the compiled table's source (game/tables/data/<table>.inc)."""
+    path = os.path.join(ROOT, 'game', 'tables', 'data', table + '.inc')
+    return {int(m.group(1)): m.group(2)
+            for m in re.finditer(r'^\{(\d+), "([^"]+)"', open(path, encoding='utf-8').read(), re.M)}
+
+
+def model_label(names, model_id):
+    """A palette button's text: the model's name as the tables spell it (a blank for each run of
+    underscores, so that it wraps) and its id."""
+    return '%s (%d)' % (re.sub('_+', ' ', names[model_id]), model_id)
+
+
+def palette_button(name, text, i, extra):
+    """Button i of a palette grid, three a row, with its model's name in small wrapping type."""
+    col, row = i % 3, i // 3
+    b = button(name, text, (-110 + col * 110, -40 - row * 70), (106, 66), anchor=(0.5, 1), extra=extra)
+    b['children'][0]['components'][0].update({'fontSize': 17, 'verticalOverflow': 1})
+    b['children'][0]['rect'] = {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'size': [-6, -4]}
+    return b
+
+
 def sample(record):
     return {'name': 'sample', 'active': False, 'components': [{'type': 'ObjItems', 'data': record}]}
 
 
 def palette_list(name, content, records, prefix):
-    buttons = []
-    for i, r in enumerate(records):
-        col, row = i % 3, i // 3
-        text = ('box %d' if prefix == 'box' else 'food %d') % r['index']
-        b = button('%s%d' % (prefix, i), text, (-110 + col * 110, -40 - row * 70), (104, 64), anchor=(0.5, 1),
-                   extra=sample(r))
-        b['children'][0]['components'][0]['fontSize'] = 24
-        buttons.append(b)
+    names = model_names('box_config' if prefix == 'box' else 'food_config')
+    buttons = [palette_button('%s%d' % (prefix, i), model_label(names, r['index']), i, sample(r))
+               for i, r in enumerate(records)]
     return {'name': name, 'layer': 'UI', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, -70],
                                                   'size': [0, -70]},
             'children': [{'name': content, 'layer': 'UI',
@@ -138,7 +156,7 @@ def level_field(text_path):
 def object_palette(box_list, item_list):
     """The ObjCreate panel: the boxes and foods tabs over their two lists."""
     return {'name': 'ObjCreate', 'layer': 'UI',
-            'rect': {'anchorMin': [1, 0.45], 'anchorMax': [1, 0.92], 'anchoredPosition': [-180, 0],
+            'rect': {'anchorMin': [1, 0.4], 'anchorMax': [1, 0.92], 'anchoredPosition': [-180, 0],
                      'size': [360, 0]},
             'components': [{'type': 'Image', 'sprite': 'Image/UI/white', 'color': [1, 1, 1, 0.35]}],
             'children': [button('btnbox', 'Boxes', (-90, -35), (170, 64), color=GREEN),

@@ -13,8 +13,10 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/dish_items.h"
 #include "game/puzzle/editor/delete_panel.h"
@@ -22,6 +24,8 @@
 #include "game/puzzle/level_check.h"
 #include "game/puzzle/level_text.h"
 #include "game/puzzle/obj_items.h"
+#include "game/tables/box_config.h"
+#include "game/tables/food_config.h"
 #include "support/file_text.h"
 #include "support/harness.h"
 
@@ -538,6 +542,36 @@ TEST_F(EditorTest, StaleTemporariesOfTheLevelFolderGoAtStart) {
   EXPECT_FALSE(fs::exists(levels / "Level3.txt.tmp-99-1"));
   EXPECT_FALSE(fs::exists(levels / "Level1.txt.bak.tmp"));
   EXPECT_TRUE(fs::exists(levels / "Level1.txt"));
+}
+
+// Each palette button names its model as the tables do (a blank for underscores) with its id, so
+// a designer needs no list of ids.
+TEST_F(EditorTest, PaletteButtonsShowTheirModelsNamesFromTheTables) {
+  Open();
+  const auto label = [](const engine::Ref<engine::Button>& button) {
+    return button->transform().Find("label")->gameObject().GetComponent<engine::Text>()->text;
+  };
+  const auto spaced = [](const std::string& name) {
+    std::string text;
+    for (char c : name)
+      if (c != '_')
+        text += c;
+      else if (text.empty() || text.back() != ' ')
+        text += ' ';
+    return text;
+  };
+  ASSERT_EQ(editor->list_box_Btn.size(), editor->list_box_Objs.size());
+  for (size_t i = 0; i < editor->list_box_Btn.size(); ++i) {
+    const int id = editor->list_box_Objs[i]->data.index;
+    EXPECT_EQ(label(editor->list_box_Btn[i]),
+              spaced(BoxConfig::list.Get(id).PrefabsName) + " (" + std::to_string(id) + ")");
+  }
+  ASSERT_EQ(editor->list_item_Btn.size(), editor->list_item_Objs.size());
+  for (size_t i = 0; i < editor->list_item_Btn.size(); ++i) {
+    const int id = editor->list_item_Objs[i]->data.index;
+    EXPECT_EQ(label(editor->list_item_Btn[i]),
+              spaced(FoodConfig::list.Get(id).PrefabsName) + " (" + std::to_string(id) + ")");
+  }
 }
 
 // Deleting the last food of a kind closes the other dishes up in the order they were made, not
