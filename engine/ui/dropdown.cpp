@@ -32,7 +32,9 @@ Transform* FindBelow(Transform& root, const std::optional<std::string>& path) {
 }  // namespace
 
 void Dropdown::Set(int v, bool notify) {
-  int next = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+  // A value past the last option is kept: it names no option, and choosing any option then
+  // changes the value.
+  int next = options.empty() ? 0 : std::max(v, 0);
   if (next == value_) {
     RefreshShownValue();
     return;
@@ -43,6 +45,8 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
+  // A value that names no option leaves the caption as its owner wrote it.
+  if (!options.empty() && value_ >= static_cast<int>(options.size())) return;
   const OptionData* shown =
       value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[value_] : nullptr;
   if (Text* t = captionText.get()) t->text = shown ? shown->text : "";

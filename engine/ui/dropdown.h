@@ -2,7 +2,9 @@
 // A drop-down: shows the chosen option in its caption; a click opens a list built from its
 // template (an inactive object holding one item with a Toggle, the item's text and image),
 // one item per option, above a full-screen blocker. Choosing an item sets the value (running
-// onValueChanged) and closes the list; a tap on the blocker only closes it.
+// onValueChanged) and closes the list; a tap on the blocker only closes it. A value may lie
+// past the last option (negative values read 0): it names no option, and the caption keeps
+// the text its owner gave it.
 #include <memory>
 #include <string>
 #include <vector>

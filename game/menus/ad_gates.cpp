@@ -63,6 +63,7 @@ InterstitialSite LevelPassContinue(double level) {
           .successKey = Names::StageInterstitialAd + tag,
           .testsShowIntADS = false,
           .minLevel = 2,
+          .level = level,  // the level the screen shows, whatever the current level is by now
           .restartsLevelClock = true};
 }
 
@@ -109,7 +110,7 @@ bool SiteAllows(const InterstitialSite& site, bool extraPrecondition) {
   if (site.testsShowIntADS && !DataMgr::showIntADS) return false;
   if (DataMgr::playerData.isVip) return false;
   if (site.skipsOrganic && DataMgr::isOrganic.load()) return false;
-  if (DataMgr::curLevel < site.minLevel) return false;
+  if ((site.level > 0 ? site.level : DataMgr::curLevel) < site.minLevel) return false;
   if (site.oncePerLevel && DataMgr::curLevelPlaySliderIntAD) return false;
   return extraPrecondition;
 }

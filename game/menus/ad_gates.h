@@ -26,7 +26,8 @@ struct InterstitialSite {
   std::string successKey{};         // the SDK's placement key, and the event sent when an ad is shown
   bool testsShowIntADS = true;      // false: shows even when the start-up verdict switched them off
   bool skipsOrganic = false;        // an organic install sees none
-  double minLevel = 0;              // none below this current level
+  double minLevel = 0;              // none below this level: the current level, or `level`
+  double level = 0;                 // the level the site stands for; 0: DataMgr::curLevel
   bool oncePerLevel = false;        // none once DataMgr::curLevelPlaySliderIntAD; set when shown
   bool dialogWhenOffline = true;    // none ready and offline: the no-network dialog, else nothing
   bool restartsLevelClock = false;  // after a shown ad, DataMgr::levelStartTime = now

@@ -124,6 +124,26 @@ TEST(MenuSaveScenarios, LevelGridPlaysAnEarlierLevelAndHomeReturnsToTheFrontier)
   EXPECT_EQ(save["coin"], 140);
 }
 
+// The level-pass screen decides its advertisement by the level it shows: level 1's Next shows
+// none, also after its Home button opened a home screen that moved the current level on.
+TEST(MenuSaveScenarios, LevelPassNextOfLevelOneShowsNoAdvertisementAfterHome) {
+  PlayerData record = Returning();
+  record.UnlockHightestLevel = 5;
+  record.EnterHightestLevel = 5;
+  record.PassHighestLevel = 4;
+  Harness h(WithSave(record));
+  const std::string grid = "UISelectLevel/BG/Buttom/ScrollView/Viewport/Content/";
+  h.Run("sdk openAdReady false\nframes 3\ntap UIStart.btnSelectMode\nframes 2\ntap " + grid +
+        "level1\nwait 3");
+  ASSERT_TRUE(Has(h.Output("print-state"), "level 1 state GamePlaying"));
+  h.Run("open UILevelPass\nframes 2\ntap UILevelPass/btnHome\nframes 2");
+  ASSERT_TRUE(Has(h.Output("print-state"), "level 5 "));  // the new home screen's frontier
+  h.Run("tap UILevelPass/Content/BG/btnNext\nframes 2");
+  EXPECT_FALSE(Has(h.Output("print-sdk"), "ShowInterstitialAd"));
+  EXPECT_FALSE(Has(h.Output("print-events"), "Interstitial-ready"));
+  EXPECT_FALSE(Shown("UILevelPass"));
+}
+
 // The decoration editor on level 1's top box: a colour scheme saved at Finish, then stickers
 // placed, moved and scaled, taken off and swapped; the home screen and the next start show them.
 TEST(MenuSaveScenarios, DecorationIsSavedAndShownOnTheTopBoxAtTheNextStart) {

@@ -2,8 +2,11 @@
 // the simulated SDK, and the save as print-save shows it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/driver/inspect.h"
+#include "engine/ui/dropdown.h"
 #include "support/harness.h"
 
 namespace {
@@ -88,6 +91,24 @@ TEST(MenuScenarios, SettingsSaveAtOnceAndLanguageSwitchesTexts) {
   h.Run("choose 6 UISetting.dropdownLanguage\nframes 1\nexpect UISetting.txtTitle EINSTELLUNGEN");
   EXPECT_EQ(Save(h)["curLanguage"], 6);
   EXPECT_TRUE(Has(h.Output("print-events"), "Language=DE"));
+}
+
+// A first start on an Italian device takes the interface language 12, which has no option of
+// its own: the list's caption reads English, its value stays 12, and French can be chosen.
+TEST(MenuScenarios, AnItalianDeviceSeesEnglishInTheLanguageListAndCanChooseFrench) {
+  driver::HostOptions options;
+  options.dataDir = testing_support::MakeTempDir("lunchbox-italian").string();
+  options.sdkConfig = options.dataDir + "/sdk.json";
+  std::ofstream(options.sdkConfig) << R"({ "locale": "it-IT" })";
+  Harness h(options);
+  h.Run("frames 3");
+  EXPECT_EQ(Save(h)["curLanguage"], 12);
+  const std::string list = "UISetting/BG/dropdownLanguage";
+  h.Run("open UISetting\nwait 0.6\nexpect " + list + "/Label English");
+  EXPECT_EQ(driver::FindObject(list).GetComponent<engine::Dropdown>()->value(), 12);
+  h.Run("choose 11 " + list + "\nframes 1\nexpect " + list + "/Label Français");
+  EXPECT_EQ(Save(h)["curLanguage"], 11);
+  EXPECT_TRUE(Has(h.Output("print-events"), "Language=FR"));
 }
 
 TEST(MenuScenarios, ShopWithoutPacksStillWorks) {

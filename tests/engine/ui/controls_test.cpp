@@ -154,6 +154,17 @@ TEST_F(ControlsTest, DropdownListChoosesAnOption) {
   Tap(Screen({400, 800}));  // outside the list: the blocker closes it
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(chosen.size(), 1u);
+
+  // A value past the options names none: the owner's caption stays, and each option is a change.
+  dropdown->SetValueWithoutNotify(5);
+  caption->text = "(none)";
+  dropdown->RefreshShownValue();
+  EXPECT_EQ(dropdown->value(), 5);
+  EXPECT_EQ(caption->text, "(none)");
+  Tap(Screen({0, 0}));
+  Tap(Screen({0, -200 + 120 - 120}));
+  EXPECT_EQ(chosen, (std::vector<int>{1, 2}));
+  EXPECT_EQ(caption->text, "Español");
 }
 
 }  // namespace
