@@ -289,7 +289,8 @@ void PlaceClick(Driver& d, const LevelMove& move) {
                        std::to_string(move.box + 1) + " cell " + std::to_string(number));
 }
 
-// Holds the food and steers the finger until the food hovers over its target and snaps.
+// Presses on the food where it is drawn and slides the finger in a straight line onto the
+// picture of its ghost, where it lets go, as a player would.
 void PlaceDrag(Driver& d, const LevelMove& move) {
   auto& foods = DataMgr::list_create_Foods;
   auto& targets = DataMgr::list_allDragModePutInTips;
@@ -301,25 +302,24 @@ void PlaceDrag(Driver& d, const LevelMove& move) {
   if (!WaitFor(
           d, [&] { return target.gameObject().activeInHierarchy(); }, 2))
     throw CommandError("autoplay: a target of the solution is not shown");
-  const Vector3 goal = target.transform().position();
-  Vector2 at = ScreenOf(food.transform().position());
-  d.PointerDown(at);
+  const Vector2 from = ScreenOf(food.PictureCentre()), to = ScreenOf(target.PictureCentre());
+  if (!OnScreen(from, 0) || !OnScreen(to, 0))
+    throw CommandError("autoplay: food " + std::to_string(food.data.index) +
+                       " or its ghost is off the screen");
+  // At most a tenth of the screen a frame, as a finger moves.
+  const int steps =
+      std::max(3, static_cast<int>(std::ceil(glm::length(to - from) / (engine::Screen::height() * 0.1f))));
+  d.PointerDown(from);
   d.Frames(1);
-  for (int i = 0; i < 60 && !food.isPutIn; ++i) {
-    const Vector3 now = food.transform().position();
-    Vector2 step = ScreenOf({goal.x, now.y, goal.z}) - ScreenOf(now);
-    if (i < 2) step += Vector2(0, 24);  // past the drag threshold first
-    // At most a tenth of the screen a frame, as a finger moves.
-    const float most = engine::Screen::height() * 0.1f;
-    if (glm::length(step) > most) step *= most / glm::length(step);
-    at += step;
-    d.PointerMove(at);
+  for (int i = 1; i <= steps; ++i) {
+    d.PointerMove(from + (to - from) * (static_cast<float>(i) / steps));
     d.Frames(1);
   }
-  d.PointerUp(at);
+  d.PointerUp(to);
   d.Frames(1);
   if (!target.isPutIn)
-    throw CommandError("autoplay: food " + std::to_string(food.data.index) + " did not snap");
+    throw CommandError("autoplay: food " + std::to_string(food.data.index) +
+                       " let go on its ghost did not snap");
 }
 
 void Autoplay(Driver& d, const Args& a) {

@@ -15,6 +15,7 @@
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/obj_items.h"
+#include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 
 ENGINE_REGISTER_COMPONENT(UIGuidePanel);
@@ -219,25 +220,24 @@ void UIGuidePanel2::OnDestoryUI() {
   if (game && game->uiGuidePanel2 == this) game->uiGuidePanel2 = nullptr;
 }
 
+// The hand shows the move that works: from a food that fits the first ghost, where a press
+// grabs it, onto the ghost's picture, where letting go fills it.
 void UIGuidePanel2::Start() {
   const auto& targets = DataMgr::list_allDragModePutInTips;
-  const auto& dishes = DataMgr::list_create_Dish;
-  std::optional<Vector3> dish = WorldOf(dishes, 0);
-  if (!targets.empty() && targets[0]) {
-    const int wanted = targets[0]->data.index;
-    auto match = std::find_if(dishes.begin(), dishes.end(), [wanted](const engine::Ref<ObjItems>& d) {
-      return d && d->data.index == wanted;
-    });
-    if (match != dishes.end()) dish = (*match)->transform().position();
-  }
-  const std::optional<Vector3> target = WorldOf(targets, 0);
-  // Without a dish or a drag target there is nothing to slide between.
-  if (!dish || !target) {
+  const ObjItems* target = targets.empty() ? nullptr : targets[0].get();
+  const ObjItems* food = nullptr;
+  for (const auto& f : DataMgr::list_create_Foods)
+    if (f && target && !f->isPutIn && TargetTakesFood(target->data.index, f->data.index)) {
+      food = f.get();
+      break;
+    }
+  // Without a food and its ghost there is nothing to slide between.
+  if (!food || !target) {
     StopAll();
     return;
   }
-  firstPos = guide_panels::CanvasPosition(rect.get(), *dish);
-  secondPos = guide_panels::CanvasPosition(rect.get(), *target);
+  firstPos = guide_panels::CanvasPosition(rect.get(), food->PictureCentre());
+  secondPos = guide_panels::CanvasPosition(rect.get(), target->PictureCentre());
   if (Guide) Guide->SetLocalPosition({firstPos.x, firstPos.y, Guide->localPosition().z});
   PlayFirst();
 }

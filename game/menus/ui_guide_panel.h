@@ -5,7 +5,7 @@
 //
 //   UIGuidePanel   first level, click mode: six numbered steps (dish, cell, drag along the
 //                  cells, second dish, next empty cell, a closing tip)
-//   UIGuidePanel2  drag mode: the hand slides from the matching dish to the first target
+//   UIGuidePanel2  drag mode: the hand slides from a fitting food onto the first ghost
 //   UIGuidePanel3  two boxes: each box's guide marker blinks in turn until a box is tapped
 //
 // Each registers itself in the level controller (UIGame::uiGuidePanel, uiGuidePanel2,
@@ -67,8 +67,8 @@ class UIGuidePanel2 : public UIBase {
  public:
   engine::Ref<engine::Transform> Guide;
   engine::Ref<engine::RectTransform> rect;
-  engine::Vector2 firstPos{0, 0};   // the dish that matches the first drag target
-  engine::Vector2 secondPos{0, 0};  // the first drag target
+  engine::Vector2 firstPos{0, 0};   // a food that fits the first drag target
+  engine::Vector2 secondPos{0, 0};  // the picture of the first drag target
   ENGINE_FIELDS_WITH_BASE(UIGuidePanel2, UIBase, Guide, rect)
 
   void OnAwake() override;

@@ -266,43 +266,6 @@ ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
   return nullptr;
 }
 
-// The first shown target, in query order, that the downward ray from the held food meets and
-// that takes the food.
-ObjItems* TargetBelow(const Vector3& held, int foodId) {
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAllDown(held, engine::Physics::Infinity, DefaultMask())) {
-    auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
-    if (item && item->kind() == itemType::dragModeTips && !item->isPutIn &&
-        TargetTakesFood(item->data.index, foodId))
-      return item;
-  }
-  return nullptr;
-}
-
-// Drags a food until it hangs over `over`, as the drag step moves it: the pointer's point at the
-// food's depth gives its world x and z on the ground, then it rides 1 above its parent (the eye
-// foods 2 below) and 0.5 ahead along the parent's z. Returns the pointer's screen point; the food
-// is left where the last step put it.
-Vector2 HoldOver(const Camera& camera, ObjItems& food, const Vector3& over) {
-  Transform& t = food.transform();
-  const float ride = IsEyeFood(food.data.index) ? -2.0f : 1.0f;
-  Vector3 start = camera.WorldToScreenPoint(over);
-  Vector2 pointer(start.x, start.y);
-  for (int step = 0; step < 12; ++step) {
-    const float depth = camera.WorldToScreenPoint(t.position()).z;
-    const Vector3 p = camera.ScreenToWorldPoint(Vector3(pointer, depth));
-    t.SetPosition(Vector3(p.x, 0, p.z));
-    const Vector3 local = t.localPosition();
-    t.SetLocalPosition(Vector3(local.x, ride, local.z + 0.5f));
-    const Vector3 held = t.position();
-    const Vector3 miss(over.x - held.x, 0, over.z - held.z);
-    if (std::hypot(miss.x, miss.z) < 0.01f) break;
-    const Vector3 a = camera.WorldToScreenPoint(held), b = camera.WorldToScreenPoint(held + miss);
-    pointer += Vector2(b.x - a.x, b.y - a.y);
-  }
-  return pointer;
-}
-
 }  // namespace
 
 namespace {
@@ -326,7 +289,7 @@ class GeometryChecker {
         CheckInPicture("food", layout_.foods);
         CheckGrabs();
         CheckTargetsUncovered();
-        CheckReach();
+        CheckGhostSnaps();
       } else {
         CheckScrolledIntoView();
       }
@@ -402,27 +365,33 @@ class GeometryChecker {
     }
   }
 
-  // Each target, shown with the other targets of its step, can be filled by every food that
-  // fits it without the pointer leaving the screen.
-  void CheckReach() {
+  // Each target, shown with the other targets of its step, is filled by every food that fits it
+  // when the player lets go with the pointer on the ghost's picture (its projected centre): the
+  // point is on the screen, the carried food is drawn there, and the snap takes that target.
+  void CheckGhostSnaps() {
     for (auto& target : layout_.targets) {
       for (auto& other : layout_.targets)
         other.item->gameObject().SetActive(other.item->data.DragModePutInSequence ==
                                            target.item->data.DragModePutInSequence);
-      const Vector3 over = target.item->transform().position();
+      const Vector3 ghost = camera().WorldToScreenPoint(target.item->PictureCentre());
+      const Vector2 pointer(ghost.x, ghost.y);
+      const engine::Ray ray = camera().ScreenPointToRay(pointer);
       for (auto& food : layout_.foods) {
         if (!TargetTakesFood(target.item->data.index, food.item->data.index)) continue;
-        const Vector2 pointer = HoldOver(camera(), *food.item, over);
-        const Vector3 held = food.item->transform().position();
-        const bool snaps = TargetBelow(held, food.item->data.index) == target.item;
+        const std::string pair = "the target " + Name(*target.item) + " with " + Name(*food.item);
+        if (!OnScreen(pointer)) {
+          Fail(target.record, pair + ": the ghost's picture is off the screen" + OnThe());
+          continue;
+        }
+        CarryUnderPointer(*food.item, CarryGuideFor(*food.item), ray);
+        const Vector3 drawn = camera().WorldToScreenPoint(food.item->PictureCentre());
         food.item->InitData();
-        if (!OnScreen(pointer))
-          Fail(target.record, "the target " + Name(*target.item) +
-                                  " is out of reach: the pointer leaves the screen" + OnThe() + " before " +
-                                  Name(*food.item) + " hangs over it");
-        else if (!snaps)
-          Fail(target.record, "the target " + Name(*target.item) + " is not the first that " +
-                                  Name(*food.item) + " held over it meets");
+        if (std::hypot(drawn.x - pointer.x, drawn.y - pointer.y) > 1.0f)
+          Fail(target.record,
+               pair + ": the carried food is not drawn under the pointer on the ghost" + OnThe());
+        else if (DragTargetOnRay(ray, food.item->data.index) != target.item)
+          Fail(target.record,
+               pair + ": letting go with the pointer on the ghost's picture does not fill it" + OnThe());
       }
     }
     for (auto& t : layout_.targets) t.item->gameObject().SetActive(true);

@@ -3,9 +3,9 @@
 // from the play scene (its camera and the level controller's anchors), with the camera at its
 // play pose, and looked at on a tall and on a wide screen:
 // - every box, dish, food and drag-mode target lies whole inside the picture;
-// - drag mode (the food tray does not scroll): a press on each food grabs that food, and the
-//   pointer that holds it over each target it fills stays on the screen, where the downward
-//   ray meets that target first;
+// - drag mode (the food tray does not scroll): a press on each food grabs that food, and with
+//   the pointer on the projected centre of each ghost it fits (on the screen) the carried food
+//   is drawn there and letting go fills that ghost;
 // - click mode: each dish comes into view with its foods once the food slider is scrolled to it;
 // - every target stands on the cells that its food's footprint covers, one food a cell.
 #include <string>

@@ -19,6 +19,12 @@
 
 ENGINE_REGISTER_COMPONENT(ObjItems);
 
+engine::Vector3 ObjItems::PictureCentre() const {
+  if (meshRenderer) return meshRenderer->bounds().center;
+  if (collider) return collider->bounds().center;
+  return transform().position();
+}
+
 void ObjItems::ApplyRecordPose() {
   transform().SetLocalScale(data.scale);
   transform().SetLocalPosition(data.locpos);

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/types.h"
 #include "engine/ui/event_handlers.h"
 #include "game/puzzle/items_data.h"
 
@@ -38,6 +39,10 @@ class ObjItems : public engine::Component, public engine::IPointerDownHandler {
                 boxChangeColor, putInParent, isPutIn, list_curPutInCheck, isInitPointData)
 
   itemType kind() const { return KindOf(data.type); }
+
+  // Where the object is drawn: the centre of its renderer's world bounds (of its collider's
+  // without a renderer, else its position). A player aims at this point.
+  engine::Vector3 PictureCentre() const;
 
   // Level objects take pointer presses (so that a press on one is not passed on) and ignore them.
   void OnPointerDown(engine::PointerEventData&) override {}

@@ -1,5 +1,8 @@
 // Drag mode: grab a food, drag it over the box, and it snaps into a free green target of the
-// same food below it; a food from a dish dropped anywhere else goes back to its dish.
+// same food under the finger; a food from a dish dropped anywhere else goes back to its dish.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -69,38 +72,22 @@ void PutInModeDragPanel::HideMarker() {
   dragMoveTips->SetActive(false);
 }
 
+// The food rides under the finger as it will lie once placed: at its target's size and height,
+// so that what the player sees over a ghost is what snaps.
 void PutInModeDragPanel::Follow(const engine::Vector2& screenPoint) {
   ObjItems* food = curSeleteObjItems.get();
   if (isPutIn_dragMode || !food || food->data.ispermanent) return;
-  engine::Camera* camera = Eye();
-  if (!camera) return;
-  engine::Transform& t = food->transform();
-  const float depth = camera->WorldToScreenPoint(t.position()).z;
-  const Vector3 p = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
-  t.SetPosition({p.x, 0, p.z});
-  const Vector3 local = t.localPosition();
-  t.SetLocalPosition({local.x, IsEyeFood(food->data.index) ? -2.0f : 1.0f, local.z + 0.5f});
-  SnapTest();
+  if (!Eye()) return;
+  const engine::Ray pointer = PointerRay(screenPoint);
+  CarryUnderPointer(*food, CarryGuideFor(*food), pointer);
+  SnapTest(pointer);
 }
 
-void PutInModeDragPanel::SnapTest() {
+void PutInModeDragPanel::SnapTest(const engine::Ray& pointer) {
   ObjItems* box = DataMgr::curSeleteBox_Click.get();
   ObjItems* food = curSeleteObjItems.get();
   if (!box || !food) return;
-  const int defaultLayer = defaultLayer_;
-  ObjItems* target = nullptr;
-  const int mask = engine::LayerMask::Of(defaultLayer);
-  for (const auto& hit :
-       engine::Physics::RaycastAllDown(food->transform().position(), engine::Physics::Infinity, mask)) {
-    if (!hit.collider) continue;
-    engine::GameObject& object = hit.collider->gameObject();
-    if (object.layer() != defaultLayer) continue;
-    auto* item = object.GetComponent<ObjItems>();
-    if (!item || item->kind() != itemType::dragModeTips || item->isPutIn) continue;
-    if (!TargetTakesFood(item->data.index, food->data.index)) continue;
-    target = item;
-    break;
-  }
+  ObjItems* target = DragTargetOnRay(pointer, food->data.index);
   if (!target) return;
 
   isPutIn_dragMode = true;
@@ -136,6 +123,50 @@ void PutInModeDragPanel::Release() {
   if (dish != DataMgr::dic_create_dish.end() && dish->second) {
     food->transform().SetParent(&dish->second->transform(), true);
     food->InitData();
+  } else {
+    // A loose food stays where it was let go, at its own size again.
+    food->transform().SetLocalScale(food->data.scale);
   }
   HideMarker();
+}
+
+ObjItems* DragTargetOnRay(const engine::Ray& pointer, int foodId) {
+  const int defaultLayer = std::max(0, engine::LayerMask::NameToLayer("Default"));
+  for (const auto& hit :
+       engine::Physics::RaycastAll(pointer, engine::Physics::Infinity, engine::LayerMask::Of(defaultLayer))) {
+    if (!hit.collider) continue;
+    engine::GameObject& object = hit.collider->gameObject();
+    if (object.layer() != defaultLayer) continue;
+    auto* item = object.GetComponent<ObjItems>();
+    if (!item || item->kind() != itemType::dragModeTips || item->isPutIn) continue;
+    if (TargetTakesFood(item->data.index, foodId)) return item;
+  }
+  return nullptr;
+}
+
+const ObjItems* CarryGuideFor(const ObjItems& food) {
+  const ObjItems* any = nullptr;
+  for (const auto& ref : DataMgr::list_allDragModePutInTips) {
+    const ObjItems* target = ref.get();
+    if (!target || !TargetTakesFood(target->data.index, food.data.index)) continue;
+    if (!target->isPutIn && target->gameObject().activeInHierarchy()) return target;
+    if (!any) any = target;
+  }
+  return any;
+}
+
+bool CarryUnderPointer(ObjItems& food, const ObjItems* guide, const engine::Ray& pointer) {
+  const float height = (guide ? *guide : food).PictureCentre().y;
+  if (std::fabs(pointer.direction.y) < 1e-4f) return false;
+  const float along = (height - pointer.origin.y) / pointer.direction.y;
+  if (along <= 0) return false;
+  engine::Transform& t = food.transform();
+  if (guide) {
+    const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3(1);
+    if (parentScale.x == 0 || parentScale.y == 0 || parentScale.z == 0) return false;
+    t.SetLocalScale(guide->transform().lossyScale() / parentScale);
+  }
+  const Vector3 centreOffset = food.PictureCentre() - t.position();
+  t.SetPosition(pointer.GetPoint(along) - centreOffset);
+  return true;
 }

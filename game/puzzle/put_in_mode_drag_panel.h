@@ -126,7 +126,7 @@ class PutInModeDragPanel : public engine::Behaviour,
   // Drag mode.
   void Grab(const engine::Vector2& screenPoint);
   void Follow(const engine::Vector2& screenPoint);
-  void SnapTest();
+  void SnapTest(const engine::Ray& pointer);
   void Release();
   void ShowMarkerOn(ObjItems& food);
   void HideMarker();
@@ -146,9 +146,22 @@ class PutInModeDragPanel : public engine::Behaviour,
   inline static engine::Ref<PutInModeDragPanel> current_;
 };
 
-// The eye foods (ids 110 to 114) are interchangeable in drag mode; held, they ride lower.
+// The eye foods (ids 110 to 114) are interchangeable in drag mode.
 bool IsEyeFood(int id);
 // True for two different ids of the eye range.
 bool CheckIsEye(int targetIndex, int foodIndex);
 // A drag-mode target takes a food of its own id, and an eye target any eye food.
 bool TargetTakesFood(int targetIndex, int foodIndex);
+
+// Drag mode's pointer rules, which play, the level check, the driver and the tutorial share.
+// The target that a food snaps onto with the pointer on this ray: the first hit, in query order,
+// on "Default" that is a shown, unfilled target taking the food; nullptr for none.
+ObjItems* DragTargetOnRay(const engine::Ray& pointer, int foodId);
+// The target whose place a carried food previews: the first shown, unfilled one that takes it,
+// else the first that takes it at all; nullptr when none does.
+const ObjItems* CarryGuideFor(const ObjItems& food);
+// Carries the food as it will lie once placed: at the guide target's world size, its picture's
+// centre where the pointer's ray meets the height of the guide's picture centre, so that with the
+// pointer over the ghost the food is drawn on the ghost. Without a guide the food keeps its size
+// and height. False (nothing moves) when the ray does not come down to that height.
+bool CarryUnderPointer(ObjItems& food, const ObjItems* guide, const engine::Ray& pointer);

@@ -2,8 +2,12 @@
 // player would, from the level checker's solution.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/menus/ui_guide_panel.h"
@@ -181,6 +185,94 @@ TEST(AutoplayTest, TheFirstLevelsTutorialFollowsThePlayersMoves) {
   EXPECT_FALSE(DataMgr::isPlayingGuide);
   h.Run("frames 1");
   EXPECT_FALSE(game->uiGuidePanel);
+}
+
+}  // namespace
+
+namespace {
+
+struct Point {
+  std::string what;
+  int index, kind, x, y;
+};
+
+std::vector<Point> Points(Harness& h) {
+  std::vector<Point> points;
+  std::istringstream lines(h.Output("print-points"));
+  Point p;
+  while (lines >> p.what >> p.index >> p.kind >> p.x >> p.y) points.push_back(p);
+  return points;
+}
+
+// A drag level played with nothing but print-points and drag: each food pressed where it is
+// drawn and let go on the printed centre of a ghost of its kind, as a player aims.
+TEST(AutoplayTest, ADragLevelPlaysThroughByDraggingToTheGhostsPrintedPoints) {
+  Harness h;
+  Start(h, 11);  // real level 25: the first drag level
+  ASSERT_EQ(DataMgr::modetype, modeType::Dragmode);
+  for (int move = 0; move < 10 && DataMgr::gameState == GameState::GamePlaying; ++move) {
+    const std::vector<Point> points = Points(h);
+    std::optional<Point> target, food;
+    for (const Point& p : points)
+      if (p.what == "target" && !target) target = p;
+    ASSERT_TRUE(target) << h.Output("print-state");
+    for (const Point& p : points)
+      if (p.what == "food" && p.kind == target->kind && !DataMgr::list_create_Foods.at(p.index)->isPutIn) {
+        food = p;
+        break;
+      }
+    ASSERT_TRUE(food) << "no food for the ghost of kind " << target->kind;
+    h.Run("drag " + std::to_string(food->x) + " " + std::to_string(food->y) + " " +
+          std::to_string(target->x) + " " + std::to_string(target->y) + " 0.3");
+    EXPECT_TRUE(DataMgr::list_allDragModePutInTips.at(target->index)->isPutIn)
+        << "the ghost " << target->index << " was not filled";
+    h.Run("frames 2");
+  }
+  EXPECT_EQ(DataMgr::gameState, GameState::GameOver) << h.Output("print-state");
+}
+
+// print-points names each food and each shown ghost with its kind at the point where its picture
+// is drawn, in reference pixels; filled ghosts are not listed.
+TEST(AutoplayTest, PrintPointsListsTheFoodsAndTheShownGhosts) {
+  Harness h;
+  Start(h, 11);
+  std::vector<Point> points = Points(h);
+  int foods = 0, targets = 0;
+  for (const Point& p : points) {
+    (p.what == "food" ? foods : targets) += 1;
+    EXPECT_TRUE(p.x > 0 && p.x < 1080 && p.y > 0 && p.y < 1920) << p.what << " " << p.index;
+  }
+  EXPECT_EQ(foods, static_cast<int>(DataMgr::list_create_Foods.size()));
+  EXPECT_EQ(targets, 1);  // step 0 shows one ghost
+  h.Run("autoplay 1");
+  points = Points(h);
+  targets = 0;
+  for (const Point& p : points) targets += p.what == "target";
+  EXPECT_EQ(targets, 2);  // step 1's two ghosts
+}
+
+}  // namespace
+
+namespace {
+
+// The drag-mode tutorial's hand ends its slide where letting go works: a drag from where it
+// starts to where it ends fills the first ghost.
+TEST(AutoplayTest, TheDragTutorialsHandSlidesFromAFoodOntoItsGhost) {
+  Harness h;
+  Start(h, 11);
+  UIGame* game = UIGame::Current();
+  ASSERT_TRUE(game->uiGuidePanel2);
+  UIGuidePanel2& guide = *game->uiGuidePanel2;
+  ASSERT_TRUE(guide.rect);
+  const engine::Rect r = guide.rect->rect();
+  auto screen = [&](const engine::Vector2& canvas) {
+    return engine::Vector2((canvas.x / r.width + 0.5f) * 1080, (canvas.y / r.height + 0.5f) * 1920);
+  };
+  const engine::Vector2 from = screen(guide.firstPos), to = screen(guide.secondPos);
+  h.Run("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
+        std::to_string(to.y) + " 0.3");
+  EXPECT_TRUE(DataMgr::list_allDragModePutInTips.front()->isPutIn);
+  EXPECT_FALSE(DataMgr::isPlayingGuide);
 }
 
 }  // namespace

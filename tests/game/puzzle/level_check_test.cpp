@@ -291,7 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
         OffScreen{"BigTargetOnOneCell", "does not stand on the 2 by 2 group of cells"},
         OffScreen{"BigTargetOverWalls", "a wall runs through it"},
         // Two loose foods in one spot: a press grabs the first one made, never the other.
-        OffScreen{"FoodUnderFood", "record 5: a press on the food sushi2__part_2 (71) does not grab it"}),
+        OffScreen{"FoodUnderFood", "record 5: a press on the food sushi2__part_2 (71) does not grab it"},
+        // Two ghosts in one spot: letting go on the second one's picture fills the first.
+        OffScreen{"GhostUnderGhost",
+                  "record 3: the target sushi2__part_2 (71) with sushi2__part_2 (71): letting "
+                  "go with the pointer on the ghost's picture does not fill it"}),
     [](const auto& info) { return std::string(info.param.fixture); });
 
 TEST(LevelCheckTest, LevelFileNames) {

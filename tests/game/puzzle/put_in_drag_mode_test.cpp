@@ -84,6 +84,33 @@ TEST_F(PutInDragTest, AnEyeFoodSnapsOntoAnotherEyeTargetAndFillsIt) {
   EXPECT_FALSE(panel->dragMoveTips->activeSelf());
 }
 
+// What the player sees is what snaps: the carried food is drawn under the finger at the size and
+// height it will have once placed, and letting go with the finger on the ghost's picture fills it.
+TEST_F(PutInDragTest, TheCarriedFoodLooksAsPlacedAndSnapsWithTheFingerOnItsGhost) {
+  LoadLevel({On(71, 0)}, {Target(71, 0, {0.5f, 0.1f, 0.5f}), Target(72, 0, {-0.5f, 0.1f, -0.5f})});
+  ObjItems& food = FoodAt(0);
+  ObjItems& ghost = TargetAt(0);
+  const Vector2 from = ScreenOf(food.PictureCentre()), to = ScreenOf(ghost.PictureCentre());
+  engine::Input::SimulatePointerDown(from);
+  Frames(1);
+  // Most of the way there: the food hangs under the finger, as large as its ghost, not placed.
+  for (int i = 1; i <= 8; ++i) {
+    engine::Input::SimulatePointerMove(from + (to - from) * (i / 10.0f));
+    Frames(1);
+  }
+  EXPECT_FALSE(food.isPutIn);
+  EXPECT_NEAR(glm::distance(ScreenOf(food.PictureCentre()), from + (to - from) * 0.8f), 0, 0.5f);
+  EXPECT_NEAR(food.transform().lossyScale().x, ghost.transform().lossyScale().x, 1e-4);
+  EXPECT_NEAR(food.PictureCentre().y, ghost.PictureCentre().y, 1e-4);
+  engine::Input::SimulatePointerMove(to);
+  Frames(1);
+  engine::Input::SimulatePointerUp(to);
+  Frames(1);
+  EXPECT_TRUE(ghost.isPutIn);
+  EXPECT_TRUE(food.isPutIn);
+  EXPECT_FALSE(TargetAt(1).isPutIn);
+}
+
 TEST_F(PutInDragTest, AnotherFoodDoesNotSnapAndALooseOneStaysWhereReleased) {
   LoadLevel({On(109, -1, {1, 0, 0})}, {Target(110, 0, {0, 0.3f, 0})});
   ObjItems& food = FoodAt(0);
