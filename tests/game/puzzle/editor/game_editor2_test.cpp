@@ -428,6 +428,9 @@ TEST_F(EditorTest, EveryShippedMultiBoxLevelTestPlaysToTheWinToast) {
     EXPECT_EQ(LastToast(), GameEditor2::kWinToast);
     Tap(kTop + "btnEditor");
   }
+  // Recycles in test-play show no interstitial and report nothing.
+  const std::string sdk = h->Output("print-sdk");
+  for (const char* call : {"Interstitial", "Event"}) EXPECT_EQ(sdk.find(call), std::string::npos) << sdk;
 }
 
 // The .bak holds the file as it stood when the level was opened, through every later Save of
