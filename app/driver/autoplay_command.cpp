@@ -18,6 +18,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -84,10 +85,16 @@ PutInModeDragPanel& Panel() {
   return *panel;
 }
 
+// Screen points follow the camera: in the level editor it first glides to its pose.
+bool CameraAtRest() {
+  engine::Camera* camera = engine::Camera::main();
+  return !GameEditor2::Instance || !camera || !engine::Tweens::IsTweening(camera->transform());
+}
+
 bool Ready() {
   PutInModeDragPanel* panel = PutInModeDragPanel::Current();
   return panel && panel->gameObject().activeInHierarchy() && !panel->isPlayBoxAni &&
-         !panel->IsRecycleRunning() && !panel->isReycleBoxTop;
+         !panel->IsRecycleRunning() && !panel->isReycleBoxTop && CameraAtRest();
 }
 
 void WaitUntilReady(Driver& d) {

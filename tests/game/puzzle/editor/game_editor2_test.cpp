@@ -402,22 +402,24 @@ TEST_F(EditorTest, PaletteLevelIsSavedCheckedAndTestPlayedToTheWinToast) {
 }
 
 // The editor plays on the play scene's stage: a lifted box comes down where the game puts it,
-// clear of the food slider, so every shipped level of two boxes or more plays to its win toast,
-// boxes swapped with the editor's own recycle button.
-TEST_F(EditorTest, EveryShippedMultiBoxLevelTestPlaysToTheWinToast) {
-  std::vector<int> multiBox;
+// clear of the food slider, so every shipped level plays to its win toast, those of two boxes
+// or more with boxes swapped by the editor's own recycle button.
+TEST_F(EditorTest, EveryShippedLevelTestPlaysToTheWinToast) {
+  std::vector<int> shipped;
+  int multiBox = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(LUNCHBOX_ASSET_DIR) / "Data")) {
     const LevelFileName name = ParseLevelFileName(entry.path().filename().string());
     if (!name.number) continue;
     const LevelTextResult read = ReadLevelText(testing_support::FileText(entry.path()));
     int boxes = 0;
     for (const ItemsData& r : read.records) boxes += r.type == itemType::box && !r.ispermanent;
-    if (boxes >= 2) multiBox.push_back(*name.number);
+    multiBox += boxes >= 2;
+    shipped.push_back(*name.number);
   }
-  ASSERT_GE(multiBox.size(), 10u);
-  for (int n : multiBox) CopyShipped(n);
+  ASSERT_GE(multiBox, 10);
+  for (int n : shipped) CopyShipped(n);
   Open();
-  for (int n : multiBox) {
+  for (int n : shipped) {
     SCOPED_TRACE("level " + std::to_string(n));
     Level(n);
     Tap(kTop + "btnPlay");
