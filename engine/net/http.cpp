@@ -10,8 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "engine/core/engine.h"
+#include "engine/net/name_lookup.h"
 
 namespace engine {
 
@@ -23,7 +25,14 @@ struct Multi {
   CURLM* handle = nullptr;
   int epoll = -1;
   std::map<CURL*, HttpRequest*> running;
+  std::set<HttpRequest*> lookingUp;  // waiting for their host's address
   std::string extraCaFile;
+  struct RouteTo {
+    std::string domain;
+    long port = 0;
+    std::string address;
+  };
+  std::optional<RouteTo> route;
   bool hooked = false;  // the current engine polls in its frame loop
   std::optional<std::chrono::steady_clock::time_point> timerDue;  // libcurl's own timer
 
@@ -95,6 +104,21 @@ CURLcode AddExtraCa(CURL*, void* sslContext, void*) {
   return X509_STORE_load_file(store, file.c_str()) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// "[::1]" for an IPv6 address, the address itself otherwise.
+std::string Bracketed(const std::string& address) {
+  return address.find(':') == std::string::npos ? address : "[" + address + "]";
+}
+
+bool InDomain(const std::string& host, const std::string& domain) {
+  if (host.size() == domain.size()) return host == domain;
+  return host.size() > domain.size() && host[host.size() - domain.size() - 1] == '.' &&
+         host.compare(host.size() - domain.size(), domain.size(), domain) == 0;
+}
+
 bool Unreserved(unsigned char c) {
   return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
 }
@@ -128,29 +152,33 @@ std::string EncodeForm(const HttpForm& form) {
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Post(const std::string& url, const HttpForm& body,
-                                               int timeoutSeconds) {
+                                               int timeoutSeconds, size_t maxReplyBytes) {
   std::string encoded = EncodeForm(body);
-  return Start(Method::Post, url, timeoutSeconds, {}, &encoded);
+  return Start(Method::Post, url, {.timeoutSeconds = timeoutSeconds, .maxBodyBytes = maxReplyBytes}, {},
+               &encoded);
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Head(const std::string& url, int timeoutSeconds) {
-  return Start(Method::Head, url, timeoutSeconds, {}, nullptr);
+  return Start(Method::Head, url, {.timeoutSeconds = timeoutSeconds, .maxBodyBytes = kMaxReplyBytes}, {},
+               nullptr);
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const std::vector<std::string>& headers,
-                                              int timeoutSeconds) {
-  return Start(Method::Get, url, timeoutSeconds, headers, nullptr);
+                                              int stallSeconds) {
+  return Start(Method::Get, url, {.stallSeconds = stallSeconds}, headers, nullptr);
 }
 
-std::shared_ptr<HttpRequest> HttpRequest::Start(Method method, const std::string& url, int timeoutSeconds,
+std::shared_ptr<HttpRequest> HttpRequest::Start(Method method, const std::string& url, Limits limits,
                                                 const std::vector<std::string>& headers,
                                                 const std::string* body) {
-  Multi& multi = TheMulti();
   std::shared_ptr<HttpRequest> request(new HttpRequest());
   CURL* easy = curl_easy_init();
   request->easy_ = easy;
+  request->maxBody_ = limits.maxBodyBytes;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // Whatever libcurl still resolves itself (a proxy's name) is never waited for on removal.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer_);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
@@ -160,15 +188,24 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(Method method, const std::string
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT,
-                   timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds) : 30L);
+  if (limits.timeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(limits.timeoutSeconds));
+  // libcurl's low-speed limit averages over several seconds; the stall is timed here instead.
+  request->stallSeconds_ = limits.stallSeconds;
+  request->lastMoved_ = SteadySeconds();
+  int connectSeconds = limits.timeoutSeconds > 0 ? limits.timeoutSeconds : 30;
+  if (limits.stallSeconds > 0) connectSeconds = std::min(connectSeconds, limits.stallSeconds);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectSeconds));
   switch (method) {
     case Method::Post:
       request->postBody_ = *body;
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->postBody_.c_str());
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->postBody_.size()));
+      // Sent once only: never on a reused connection, whose close libcurl would answer by
+      // sending the request again.
+      curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+      curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
       break;
     case Method::Head:
       curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -182,25 +219,113 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(Method method, const std::string
   if (method == Method::Post) list = curl_slist_append(list, "Expect:");
   request->headerList_ = list;
   if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
-  curl_multi_add_handle(multi.handle, easy);
-  multi.running[easy] = request.get();
+  request->lookupDeadline_ = SteadySeconds() + connectSeconds;
+  request->ConnectOrLookUp(url);
   EnsurePolledByEngine();
   return request;
 }
 
-HttpRequest::~HttpRequest() {
+void HttpRequest::ConnectOrLookUp(const std::string& url) {
   Multi& multi = TheMulti();
-  if (easy_) {
+  std::string host;
+  CURLU* parsed = curl_url();
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* text = nullptr;
+    if (curl_url_get(parsed, CURLUPART_HOST, &text, 0) == CURLUE_OK) host = text;
+    curl_free(text);
+    text = nullptr;
+    if (curl_url_get(parsed, CURLUPART_PORT, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) port_ = std::atol(text);
+    curl_free(text);
+  }
+  curl_url_cleanup(parsed);
+  if (host.size() > 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
+  if (multi.route && !host.empty() && port_ == multi.route->port && InDomain(host, multi.route->domain)) {
+    std::string rule = host + ":" + std::to_string(port_) + ":" + Bracketed(multi.route->address) + ":" +
+                       std::to_string(port_);
+    connectList_ = curl_slist_append(nullptr, rule.c_str());
+    curl_easy_setopt(static_cast<CURL*>(easy_), CURLOPT_CONNECT_TO, connectList_);
+    host.clear();
+  }
+  if (host.empty() || NameLookup::IsNumericAddress(host)) {
+    // Nothing to look up (or a URL libcurl will refuse by itself).
+    curl_multi_add_handle(multi.handle, static_cast<CURL*>(easy_));
+    multi.running[static_cast<CURL*>(easy_)] = this;
+    added_ = true;
+    return;
+  }
+  lookupHost_ = host;
+  lookup_ = NameLookup::Start(host);
+  multi.lookingUp.insert(this);
+}
+
+void HttpRequest::Launch() {
+  Multi& multi = TheMulti();
+  multi.lookingUp.erase(this);
+  const NameLookup::Answer& answer = lookup_->answer();
+  if (!answer.error.empty()) return Fail(answer.error);
+  std::string rule = lookupHost_ + ":" + std::to_string(port_) + ":";
+  for (size_t i = 0; i < answer.addresses.size(); ++i)
+    rule += (i ? "," : "") + Bracketed(answer.addresses[i]);
+  connectList_ = curl_slist_append(nullptr, rule.c_str());
+  curl_easy_setopt(static_cast<CURL*>(easy_), CURLOPT_RESOLVE, connectList_);
+  lookup_.reset();
+  curl_multi_add_handle(multi.handle, static_cast<CURL*>(easy_));
+  multi.running[static_cast<CURL*>(easy_)] = this;
+  added_ = true;
+}
+
+void HttpRequest::Fail(std::string error) {
+  Detach();
+  done_ = true;
+  error_ = std::move(error);
+}
+
+void HttpRequest::Detach() {
+  Multi& multi = TheMulti();
+  multi.lookingUp.erase(this);
+  lookup_.reset();
+  if (added_) {
     multi.running.erase(static_cast<CURL*>(easy_));
     curl_multi_remove_handle(multi.handle, static_cast<CURL*>(easy_));
+    added_ = false;
+  }
+}
+
+HttpRequest::~HttpRequest() {
+  if (easy_) {
+    Detach();
     curl_easy_cleanup(static_cast<CURL*>(easy_));
   }
   curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+  curl_slist_free_all(static_cast<curl_slist*>(connectList_));
 }
 
 size_t HttpRequest::OnBody(char* data, size_t size, size_t count, void* self) {
-  static_cast<HttpRequest*>(self)->body_.append(data, size * count);
-  return size * count;
+  auto* request = static_cast<HttpRequest*>(self);
+  size_t bytes = size * count;
+  if (request->maxBody_ > 0 && request->bodyTotal_ + bytes > request->maxBody_) {
+    request->tooLarge_ = true;
+    return 0;  // ends the transfer with a write error
+  }
+  if (request->maxBody_ == 0 && request->body_.size() >= kStreamBufferBytes) {
+    request->heldBack_ = true;
+    return CURL_WRITEFUNC_PAUSE;  // libcurl keeps this chunk and offers it again on resume
+  }
+  request->bodyTotal_ += bytes;
+  request->body_.append(data, bytes);
+  if (bytes > 0) request->lastMoved_ = SteadySeconds();
+  return bytes;
+}
+
+std::string HttpRequest::TakeReceived() {
+  std::string taken = std::move(body_);
+  body_.clear();
+  if (heldBack_ && added_) {
+    heldBack_ = false;
+    lastMoved_ = SteadySeconds();  // held back by the taker, not stalled
+    curl_easy_pause(static_cast<CURL*>(easy_), CURLPAUSE_CONT);
+  }
+  return taken;
 }
 
 size_t HttpRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -221,18 +346,21 @@ size_t HttpRequest::OnHeader(char* data, size_t size, size_t count, void* self) 
 }
 
 void HttpRequest::Finish(int curlCode) {
-  done_ = true;
   curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status_);
-  if (curlCode != CURLE_OK)
+  done_ = true;
+  if (tooLarge_) {
+    error_ = "reply larger than " + std::to_string(maxBody_) + " bytes";
+    body_.clear();
+    body_.shrink_to_fit();
+  } else if (curlCode != CURLE_OK) {
     error_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
-  TheMulti().running.erase(static_cast<CURL*>(easy_));
-  curl_multi_remove_handle(TheMulti().handle, static_cast<CURL*>(easy_));
+  }
+  Detach();
 }
 
 void HttpRequest::Abort() {
   if (done_) return;
-  TheMulti().running.erase(static_cast<CURL*>(easy_));
-  curl_multi_remove_handle(TheMulti().handle, static_cast<CURL*>(easy_));
+  Detach();
   done_ = true;
   error_ = "aborted";
 }
@@ -250,6 +378,16 @@ std::string HttpRequest::header(const std::string& lowerCaseName) const {
 
 void HttpClient::Poll() {
   Multi& multi = TheMulti();
+  if (!multi.lookingUp.empty()) {
+    double now = SteadySeconds();
+    std::vector<HttpRequest*> waiting(multi.lookingUp.begin(), multi.lookingUp.end());
+    for (HttpRequest* request : waiting) {
+      if (request->lookup_->done())
+        request->Launch();
+      else if (now >= request->lookupDeadline_)
+        request->Fail("looking up " + request->lookupHost_ + " timed out");
+    }
+  }
   if (multi.running.empty()) return;
   int stillRunning = 0;
   epoll_event events[64];
@@ -271,10 +409,26 @@ void HttpClient::Poll() {
     auto it = multi.running.find(message->easy_handle);
     if (it != multi.running.end()) it->second->Finish(message->data.result);
   }
+  std::vector<HttpRequest*> stalled;
+  double now = SteadySeconds();
+  for (auto& [easy, request] : multi.running)
+    if (request->stallSeconds_ > 0 && !request->heldBack_ &&
+        now - request->lastMoved_ >= request->stallSeconds_)
+      stalled.push_back(request);
+  for (HttpRequest* request : stalled)
+    request->Fail("no byte arrived for " + std::to_string(request->stallSeconds_) + " seconds");
 }
 
 size_t HttpClient::InFlight() {
-  return TheMulti().running.size();
+  return TheMulti().running.size() + TheMulti().lookingUp.size();
+}
+
+void HttpClient::Route(const std::string& domain, long port, const std::string& address) {
+  Multi& multi = TheMulti();
+  if (domain.empty())
+    multi.route.reset();
+  else
+    multi.route = Multi::RouteTo{domain, port, address};
 }
 
 void HttpClient::SetExtraCaFile(const std::string& path) {

@@ -7,6 +7,13 @@
 //
 // Certificates are checked the normal way (peer and host name against the system's trusted
 // roots, plus an optional extra CA file); there is no switch that accepts any certificate.
+//
+// Host names are looked up apart (NameLookup), so no frame and no dropped request waits on a
+// name server; the transfer starts once the address is known. A POST always goes out on a
+// fresh connection that is closed after it: libcurl would otherwise send it a second time on
+// its own when a reused connection closes without an answer, and the server would see the
+// request twice. Replies are capped in size; a GET streams (TakeReceived) and holds back the
+// transfer while a buffer's worth of bytes waits to be taken.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +23,7 @@
 
 namespace engine {
 
+class NameLookup;
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
 // application/x-www-form-urlencoded text of a form.
@@ -25,13 +33,20 @@ class HttpRequest {
  public:
   enum class Method { Post, Head, Get };
 
+  // Replies larger than this fail ("reply larger than … bytes") as soon as they outgrow it.
+  static constexpr size_t kMaxReplyBytes = 4u << 20;
+  // A GET holds back its transfer while this many received bytes wait to be taken.
+  static constexpr size_t kStreamBufferBytes = 1u << 20;
+
   // A POST of a URL-encoded form body (an empty form sends an empty body of that type).
-  static std::shared_ptr<HttpRequest> Post(const std::string& url, const HttpForm& body, int timeoutSeconds);
+  static std::shared_ptr<HttpRequest> Post(const std::string& url, const HttpForm& body, int timeoutSeconds,
+                                           size_t maxReplyBytes = kMaxReplyBytes);
   static std::shared_ptr<HttpRequest> Head(const std::string& url, int timeoutSeconds);
-  // A GET with extra request headers ("Range: bytes=0-"); timeoutSeconds 0 waits without limit
-  // for the transfer as a whole (the connection still has to be made within 30 seconds).
+  // A streamed GET with extra request headers ("Range: bytes=0-"), of any length: it fails once
+  // no byte has moved for stallSeconds (0: never); the connection has to be made within 30
+  // seconds (or stallSeconds when that is shorter).
   static std::shared_ptr<HttpRequest> Get(const std::string& url, const std::vector<std::string>& headers,
-                                          int timeoutSeconds);
+                                          int stallSeconds);
 
   ~HttpRequest();
   HttpRequest(const HttpRequest&) = delete;
@@ -47,22 +62,47 @@ class HttpRequest {
   // Response headers by lower-case name (the last one of a name wins).
   const std::map<std::string, std::string>& headers() const { return headers_; }
   std::string header(const std::string& lowerCaseName) const;
-  // The body bytes received so far (the whole body once done).
+  // The body bytes received so far and not yet taken (the whole body once done, unless taken).
   const std::string& body() const { return body_; }
+  // Hands over the bytes received since the last take, and lets a held-back transfer go on.
+  std::string TakeReceived();
   // Stops the transfer; it reads as done and failed with the error "aborted".
   void Abort();
 
  private:
   friend class HttpClient;
   HttpRequest() = default;
-  static std::shared_ptr<HttpRequest> Start(Method method, const std::string& url, int timeoutSeconds,
+  struct Limits {
+    int timeoutSeconds = 0;   // the whole transfer; 0 for none
+    int stallSeconds = 0;     // no byte moved; 0 for never
+    size_t maxBodyBytes = 0;  // 0 for any length, streamed
+  };
+  static std::shared_ptr<HttpRequest> Start(Method method, const std::string& url, Limits limits,
                                             const std::vector<std::string>& headers, const std::string* body);
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  // Where the transfer connects: the URL's own host, or a route's address (HttpClient::Route).
+  void ConnectOrLookUp(const std::string& url);
+  // The lookup has answered: the transfer starts at its addresses, or fails.
+  void Launch();
+  void Fail(std::string error);
   void Finish(int curlCode);
+  void Detach();  // out of libcurl and of the lookups
 
   void* easy_ = nullptr;
   void* headerList_ = nullptr;
+  void* connectList_ = nullptr;  // CURLOPT_CONNECT_TO or CURLOPT_RESOLVE entries
+  std::shared_ptr<NameLookup> lookup_;
+  std::string lookupHost_;
+  long port_ = 0;
+  double lookupDeadline_ = 0;  // steady seconds
+  bool added_ = false;         // handed to libcurl
+  size_t maxBody_ = 0;
+  size_t bodyTotal_ = 0;
+  bool tooLarge_ = false;
+  bool heldBack_ = false;
+  int stallSeconds_ = 0;
+  double lastMoved_ = 0;  // steady seconds of the last byte received
   std::string postBody_;
   std::string body_;
   std::map<std::string, std::string> headers_;
@@ -78,6 +118,11 @@ class HttpClient {
   static void Poll();
   // Transfers started and not yet done.
   static size_t InFlight();
+  // Every host that is `domain` or ends with "." + `domain`, on `port`, connects to `address`
+  // (a numeric address) on that port instead, keeping its own name for the Host header and the
+  // certificate: a backend given by address serves all of its host names. An empty domain
+  // removes the route.
+  static void Route(const std::string& domain, long port, const std::string& address);
   // A PEM file of CA certificates trusted besides the system's roots; empty for none.
   static void SetExtraCaFile(const std::string& path);
   static const std::string& extraCaFile();

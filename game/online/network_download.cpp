@@ -110,25 +110,25 @@ engine::Sequence Network::CorDownloadFile(std::string url, std::string filePath,
   }
   std::vector<std::string> headers;
   if (total) headers.push_back("Range: bytes=" + std::to_string(downloaded) + "-" + std::to_string(*total));
-  auto get = engine::HttpRequest::Get(url, headers, 0);
-  size_t index = 0;
+  // A transfer that moves no byte for the timeout fails; what arrived stays for the resume.
+  auto get = engine::HttpRequest::Get(url, headers, Timeout());
   bool statusChecked = false;
   while (true) {
     co_await engine::NextFrame();
-    if (get->failed()) {
-      file.Close();
-      fail(get->errorText());
-      co_return;
-    }
     if (Pause) {
       file.Close();
       co_return;
     }
-    const std::string& bytes = get->body();
-    if (!statusChecked && (!bytes.empty() || get->done())) {
+    // Bytes go to the file as they come (the request holds at most a buffer's worth), also
+    // those that came before a failure, so that the next download resumes after them.
+    std::string bytes = get->TakeReceived();
+    if (get->status() >= 400) bytes.clear();  // an error page is no part of the file
+    if (!statusChecked && (!bytes.empty() || (get->done() && !get->failed()))) {
       statusChecked = true;
-      // A server that ignores the range sends the whole file: start the file again with it.
-      if (downloaded > 0 && get->status() != 206) {
+      // A server that ignores the range sends the whole file: start the file again with it. (A
+      // failed transfer keeps the file for the next try.)
+      const long status = get->status();
+      if (downloaded > 0 && status >= 200 && status < 300 && status != 206) {
         if (!file.Restart()) {
           fail("cannot restart " + filePath);
           co_return;
@@ -136,17 +136,21 @@ engine::Sequence Network::CorDownloadFile(std::string url, std::string filePath,
         downloaded = 0;
       }
     }
-    if (bytes.size() > index) {
-      size_t count = bytes.size() - index;
+    if (!bytes.empty()) {
+      size_t count = bytes.size();
       if (total && downloaded + static_cast<int64_t>(count) > *total)
         count = static_cast<size_t>(*total - downloaded);
-      if (!file.Append(downloaded, bytes.data() + index, count)) {
+      if (!file.Append(downloaded, bytes.data(), count)) {
         file.Close();
         fail("cannot write " + filePath);
         co_return;
       }
-      index = bytes.size();
       downloaded += static_cast<int64_t>(count);
+    }
+    if (get->failed()) {
+      file.Close();
+      fail(get->errorText());
+      co_return;
     }
     if (total && downloaded >= *total) {
       file.Close();

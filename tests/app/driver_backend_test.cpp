@@ -84,17 +84,21 @@ TEST(LunchboxBackendOption, AHeadlessStartSendsTheStartUpReportToTheGivenBackend
   });
   auto dir = testing_support::MakeTempDir("lunchbox-backend");
   std::ofstream(dir / "script.txt") << "frames 300\n";
-  std::string command = binary.string() + " --headless --data-dir " + dir.string() + " --backend " +
-                        server.baseUrl() + " --script " + (dir / "script.txt").string() + " 2>/dev/null";
-  FILE* run = popen(command.c_str(), "r");
-  ASSERT_NE(run, nullptr);
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, run)) {
+  // By name and by numeric address: every host of the backend reaches the one server.
+  for (const std::string& base : {server.baseUrl(), server.numericBaseUrl()}) {
+    server.ClearLog();
+    std::string command = binary.string() + " --headless --data-dir " + dir.string() + " --backend " + base +
+                          " --script " + (dir / "script.txt").string() + " 2>/dev/null";
+    FILE* run = popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, run)) {
+    }
+    EXPECT_EQ(pclose(run), 0) << base;
+    auto reports = server.LogOf("api/gameinit.php?act=init");
+    ASSERT_GE(reports.size(), 1u) << base;
+    EXPECT_TRUE(reports[0].signatureValid) << base;
   }
-  EXPECT_EQ(pclose(run), 0);
-  auto reports = server.LogOf("api/gameinit.php?act=init");
-  ASSERT_GE(reports.size(), 1u);
-  EXPECT_TRUE(reports[0].signatureValid);
   std::filesystem::remove_all(dir);
 }
 

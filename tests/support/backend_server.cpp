@@ -38,9 +38,9 @@ std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& te
 std::string HostKey(const httplib::Request& req) {
   std::string host = req.get_header_value("Host");
   host = host.substr(0, host.find(':'));
-  const std::string suffix = ".localhost";
-  if (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0)
-    host.resize(host.size() - suffix.size());
+  for (const std::string suffix : {".localhost", ".127.0.0.1"})
+    if (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0)
+      host.resize(host.size() - suffix.size());
   return host;
 }
 
@@ -195,10 +195,20 @@ BackendServer::BackendServer(std::string signingKey)
     }
     if (file) {
       const std::string& bytes = *file;
-      auto serve = [&res, &f](std::string body, int status, const std::string& contentRange) {
+      auto serve = [this, &res, &f](std::string body, int status, const std::string& contentRange) {
         res.status = status;
         if (!contentRange.empty()) res.set_header("Content-Range", contentRange);
-        if (f.noContentLength) {
+        if (f.stallAfter >= 0) {
+          auto shared = std::make_shared<std::string>(std::move(body));
+          size_t sent = std::min(shared->size(), static_cast<size_t>(f.stallAfter));
+          res.set_content_provider(shared->size(), "application/octet-stream",
+                                   [this, shared, sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < sent)
+                                       return sink.write(shared->data() + offset, sent - offset);
+                                     SleepMs(10 * 60 * 1000);  // until the server stops
+                                     return false;
+                                   });
+        } else if (f.noContentLength) {
           auto shared = std::make_shared<std::string>(std::move(body));
           res.set_chunked_content_provider("application/octet-stream",
                                            [shared](size_t offset, httplib::DataSink& sink) {
@@ -279,6 +289,10 @@ BackendServer::~BackendServer() {
 
 std::string BackendServer::baseUrl() const {
   return "http://localhost:" + std::to_string(port_);
+}
+
+std::string BackendServer::numericBaseUrl() const {
+  return "http://127.0.0.1:" + std::to_string(port_);
 }
 
 void BackendServer::On(const std::string& host, const std::string& path, Handler handler, Signing signing,

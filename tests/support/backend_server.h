@@ -2,7 +2,8 @@
 // A loopback stand-in for the game's backend, for tests and benchmarks. It speaks the
 // backend's protocol with its own code: it parses the query, checks the request signature
 // and signs its replies ("payload|&&|md5(payload + time + key)") without the client's
-// helpers. Requests are dispatched by host (the part of the Host header before ".localhost"),
+// helpers. Requests are dispatched by host (the part of the Host header before ".localhost"
+// or ".127.0.0.1"),
 // path and "act"; every request is logged; faults can be injected per endpoint.
 //
 //   BackendServer server("test-key");
@@ -59,6 +60,7 @@ class BackendServer {
     bool ignoreRange = false;      // files: 200 with the whole file
     bool noContentLength = false;  // files: chunked, without a length
     std::string rawPayload = "";   // sign and send this payload text instead of the handler's reply
+    long long stallAfter = -1;     // files: send this many bytes, then nothing until the server stops
     int times = 1;                 // how many requests it applies to; -1 for all
   };
 
@@ -70,6 +72,8 @@ class BackendServer {
   int port() const { return port_; }
   // "http://localhost:<port>": the base the client's settings take.
   std::string baseUrl() const;
+  // "http://127.0.0.1:<port>": the same server by address (host names then end in ".127.0.0.1").
+  std::string numericBaseUrl() const;
 
   // signedBody: body fields that the request signature covers (the client signs them but sends
   // them in the body instead of the query).

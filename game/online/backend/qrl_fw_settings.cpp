@@ -10,6 +10,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/net/name_lookup.h"
 #include "engine/net/outside_json.h"
 
 namespace QuarnelFW {
@@ -93,6 +94,16 @@ bool QrlFWSettings::UseBackend(const std::string& baseUrl) {
   settings.scheme = m[1];
   settings.serverDomain = m[2];
   settings.sdkHost = settings.scheme + "://sdk." + std::string(m[2]) + "/";
+  // A backend given by address: its hosts ("api.kv.127.0.0.1") are no names that a lookup
+  // would find, so every one of them connects to that address, keeping its name for the Host
+  // header.
+  std::string authority = m[2];
+  std::string host = authority.substr(0, authority.find(':'));
+  long port = m[3].matched ? std::stol(std::string(m[3]).substr(1)) : (settings.scheme == "https" ? 443 : 80);
+  if (engine::NameLookup::IsNumericAddress(host))
+    engine::HttpClient::Route(host, port, host);
+  else
+    engine::HttpClient::Route("", 0, "");
   return true;
 }
 

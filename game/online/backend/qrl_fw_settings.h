@@ -33,8 +33,10 @@ class QrlFWSettings {
   static QrlFWSettings& Instance();
 
   // Points every host at another backend: "http://localhost:8080" gives the hosts
-  // "api.kv.localhost:8080" and so on, and the SDK host "sdk.localhost:8080". False (and
-  // nothing changed) for text that is not scheme://host[:port].
+  // "api.kv.localhost:8080" and so on, and the SDK host "sdk.localhost:8080". A numeric address
+  // ("http://127.0.0.1:8080") gives the hosts "api.kv.127.0.0.1:8080", each of which connects
+  // to that address and port. False (and nothing changed) for text that is not
+  // scheme://host[:port].
   static bool UseBackend(const std::string& baseUrl);
 };
 

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "engine/net/name_lookup.h"
 #include "support/backend_server.h"
+#include "support/dropping_server.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
 using testing_support::BackendServer;
+using testing_support::DroppingServer;
 
 namespace {
 
@@ -86,6 +91,144 @@ TEST_F(HttpTest, NoSchemeButHttpAndHttpsIsFollowed) {
   auto file = HttpRequest::Get("file:///etc/hostname", {}, 5);
   PollUntilDone(*file);
   EXPECT_TRUE(file->failed());
+}
+
+// A server that keeps the first connection and then drops each request after reading it: a
+// POST is never sent a second time by the client on its own, so the server reads each once.
+TEST(HttpPostTest, APostGoesOutOnceOnAFreshConnection) {
+  DroppingServer server;
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/op";
+  auto first = HttpRequest::Post(url, {{"n", "1"}}, 5);
+  PollUntilDone(*first);
+  EXPECT_FALSE(first->failed()) << first->errorText();
+  EXPECT_EQ(first->body(), "ok");
+  auto second = HttpRequest::Post(url, {{"n", "2"}}, 5);
+  PollUntilDone(*second);
+  EXPECT_TRUE(second->failed());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(server.requestsRead(), 2);
+}
+
+TEST_F(HttpTest, AReplyBeyondItsCapFailsAndKeepsNothing) {
+  server.ServeFile("files", "f.bin", std::string(5000, 'z'));
+  auto capped = HttpRequest::Post(FileUrl(), {}, 5, 1000);
+  PollUntilDone(*capped);
+  EXPECT_TRUE(capped->failed());
+  EXPECT_EQ(capped->errorText(), "reply larger than 1000 bytes");
+  EXPECT_TRUE(capped->body().empty());
+  auto whole = HttpRequest::Post(FileUrl(), {}, 5, 5000);
+  PollUntilDone(*whole);
+  EXPECT_FALSE(whole->failed());
+  EXPECT_EQ(whole->body().size(), 5000u);
+}
+
+// A GET streams: it never holds much more than a buffer's worth of bytes that were not taken.
+TEST_F(HttpTest, AGetStreamsWhatItReceives) {
+  std::string file;
+  for (int i = 0; i < 3 * 1024 * 1024; ++i) file += static_cast<char>(i % 251);
+  server.ServeFile("files", "f.bin", file);
+  auto get = HttpRequest::Get(FileUrl(), {}, 5);
+  std::string taken;
+  size_t mostHeld = 0;
+  for (int i = 0; i < 20000 && !get->done(); ++i) {
+    HttpClient::Poll();
+    mostHeld = std::max(mostHeld, get->body().size());
+    taken += get->TakeReceived();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  taken += get->TakeReceived();
+  EXPECT_FALSE(get->failed()) << get->errorText();
+  EXPECT_EQ(taken.size(), file.size());
+  EXPECT_TRUE(taken == file);
+  EXPECT_LE(mostHeld, HttpRequest::kStreamBufferBytes + 256 * 1024);
+}
+
+// A server that sends part of a file and then nothing: the GET fails once no byte has moved
+// for its stall time, and what came before stays readable.
+TEST_F(HttpTest, AStalledGetFailsAfterItsStallTime) {
+  server.ServeFile("files", "f.bin", std::string(4000, 's'));
+  server.AddFault("f.bin", {.stallAfter = 1500});
+  auto started = std::chrono::steady_clock::now();
+  auto get = HttpRequest::Get(FileUrl(), {}, 1);
+  std::string taken;
+  for (int i = 0; i < 10000 && !get->done(); ++i) {
+    HttpClient::Poll();
+    taken += get->TakeReceived();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  taken += get->TakeReceived();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_TRUE(get->failed());
+  EXPECT_EQ(taken, std::string(1500, 's'));
+  EXPECT_GE(seconds, 0.9);
+  EXPECT_LT(seconds, 5.0);
+}
+
+// Every host of a routed domain connects to the route's address, keeping its own name.
+TEST_F(HttpTest, ARoutedDomainConnectsToItsAddressUnderItsOwnNames) {
+  server.ServeFile("files", "f.bin", "routed");
+  HttpClient::Route("127.0.0.1", server.port(), "127.0.0.1");
+  auto get = HttpRequest::Get("http://files.127.0.0.1:" + std::to_string(server.port()) + "/f.bin", {}, 5);
+  PollUntilDone(*get);
+  HttpClient::Route("", 0, "");
+  EXPECT_FALSE(get->failed()) << get->errorText();
+  EXPECT_EQ(get->body(), "routed");
+  ASSERT_EQ(server.Log().size(), 1u);
+  EXPECT_EQ(server.Log()[0].host, "files");
+}
+
+// Name lookups run apart from the frame: a request whose lookup has not answered is dropped
+// at once, and one whose lookup answers goes to the address it gave.
+class HttpLookupTest : public HttpTest {
+ protected:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+  };
+  void SetUp() override {
+    auto gate = gate_;
+    engine::NameLookup::SetResolver([gate](const std::string& host) {
+      if (host == "named.example") return engine::NameLookup::Answer{{"127.0.0.1"}, ""};
+      std::unique_lock lock(gate->mutex);
+      gate->opened.wait(lock, [&] { return gate->open; });  // a name server that does not answer
+      return engine::NameLookup::Answer{{}, "no answer"};
+    });
+  }
+  void TearDown() override {
+    {
+      std::lock_guard lock(gate_->mutex);
+      gate_->open = true;
+    }
+    gate_->opened.notify_all();
+    engine::NameLookup::ResetResolver();
+  }
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+TEST_F(HttpLookupTest, RequestsDroppedWhileTheirNameIsLookedUpReturnAtOnce) {
+  const size_t before = HttpClient::InFlight();
+  double slowest = 0;
+  for (int i = 0; i < 100; ++i) {
+    auto started = std::chrono::steady_clock::now();
+    {
+      auto request = HttpRequest::Post("http://slow" + std::to_string(i) + ".example:81/x", {}, 5);
+      HttpClient::Poll();
+      EXPECT_FALSE(request->done());
+    }
+    slowest =
+        std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  }
+  EXPECT_LT(slowest, 0.05);
+  EXPECT_EQ(HttpClient::InFlight(), before);
+}
+
+TEST_F(HttpLookupTest, ALookedUpNameIsConnectedToUnderItsOwnName) {
+  server.ServeFile("named.example", "f.bin", "found");
+  auto get = HttpRequest::Get("http://named.example:" + std::to_string(server.port()) + "/f.bin", {}, 5);
+  PollUntilDone(*get);
+  EXPECT_FALSE(get->failed()) << get->errorText();
+  EXPECT_EQ(get->body(), "found");
 }
 
 }  // namespace

@@ -130,4 +130,24 @@ TEST_F(DownloadTest, PauseStopsADownloadWithoutAReport) {
   EXPECT_EQ(OnDisk(), content);
 }
 
+// A server that sends part of the file and then nothing: the download fails once no byte has
+// come for the timeout (one second here), and what came stays for the resume.
+TEST_F(DownloadTest, AStalledDownloadFailsAfterItsTimeoutAndKeepsWhatCame) {
+  server.AddFault("uploadfiles/bundle.ab", {.times = 1});  // the HEAD passes
+  server.AddFault("uploadfiles/bundle.ab", {.stallAfter = 1200});
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }, 20000));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("no byte arrived"), std::string::npos) << failures[0];
+  EXPECT_EQ(OnDisk(), content.substr(0, 1200));
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), (std::pair<int64_t, int64_t>(1200, 5000)));
+  failures.clear();
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }));
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(OnDisk(), content);
+  EXPECT_EQ(server.Log().back().range, "bytes=1200-5000");
+}
+
 }  // namespace

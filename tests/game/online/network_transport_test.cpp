@@ -4,6 +4,7 @@
 #include "game/online/backend/config.h"
 #include "game/online/backend/json_read.h"
 #include "game/online/backend/url_codec.h"
+#include "support/dropping_server.h"
 
 using testing_support::BackendServer;
 using Json = nlohmann::json;
@@ -238,6 +239,75 @@ TEST_F(BackendTest, ASuccessAfterTheChainHasReportedIsIgnoredAndRequestsWaitWhil
   ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
   Settle();
   EXPECT_EQ(reports, 1);
+}
+
+// One send of the log request with the given retry count; the report it ends with.
+std::optional<std::pair<bool, Json>> PostLog(BackendTest& test, int retry,
+                                             const std::function<bool(const std::function<bool()>&)>& run) {
+  std::optional<std::pair<bool, Json>> got;
+  int64_t time = Network::RequestTime();
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, retry, std::nullopt,
+                         [&](bool ok, const Json& reply) { got.emplace(ok, reply); });
+  run([&] { return got.has_value(); });
+  (void)test;
+  return got;
+}
+
+// A server that drops every request after reading it, with a kept-alive connection from an
+// earlier request: the retry chain is the only resender, so the server reads retry + 1 sends.
+TEST_F(BackendTest, ADroppingServerReadsRetryPlusOneSends) {
+  testing_support::DroppingServer dropping;
+  QuarnelFW::QrlFWSettings::UseBackend("http://localhost:" + std::to_string(dropping.port()));
+  auto earlier = engine::HttpRequest::Post(QuarnelFW::Config::log(), {}, 5);
+  ASSERT_TRUE(RunUntil([&] { return earlier->done(); }));
+  ASSERT_FALSE(earlier->failed()) << earlier->errorText();
+  auto got = PostLog(*this, 3, [&](auto done) { return RunUntil(done); });
+  ASSERT_TRUE(got.has_value());
+  EXPECT_FALSE(got->first);
+  Settle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(dropping.requestsRead(), 1 + 4);
+}
+
+// A backend given by its numeric address serves every host name built on it.
+TEST_F(BackendTest, ABackendGivenByAddressIsReachedUnderEveryHostName) {
+  ASSERT_TRUE(QuarnelFW::QrlFWSettings::UseBackend(server.numericBaseUrl()));
+  EXPECT_EQ(
+      QuarnelFW::Config::log().rfind("http://api.kv.127.0.0.1:" + std::to_string(server.port()) + "/", 0),
+      0u);
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  auto got = PostLog(*this, 0, [&](auto done) { return RunUntil(done); });
+  ASSERT_TRUE(got.has_value());
+  EXPECT_TRUE(got->first);
+  EXPECT_EQ(got->second["code"], 1);
+  ASSERT_EQ(server.LogOf("api/vrop.php?act=log").size(), 1u);
+  EXPECT_EQ(server.LogOf("api/vrop.php?act=log")[0].host, "api.kv");
+}
+
+// A reply far larger than any operation uses is cut off as it outgrows the cap and fails;
+// no frame copies or digests it whole.
+TEST_F(BackendTest, AHugeReplyIsCutOffAndFails) {
+  server.ServeFile("api.kv", "api/vrop.php", std::string(100u << 20, '7'));
+  std::optional<std::pair<bool, Json>> got;
+  double slowest = 0;
+  auto run = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 4000 && !done(); ++i) {
+      auto started = std::chrono::steady_clock::now();
+      Frame();
+      slowest = std::max(slowest,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    return done();
+  };
+  got = PostLog(*this, 0, run);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_FALSE(got->first);
+  EXPECT_EQ(got->second["errorcode"], QuarnelFW::ErrorCode::NoNetwork);
+  EXPECT_LT(slowest, 0.5);  // generous: the frame-time goal itself is measured in bench/
 }
 
 }  // namespace
