@@ -127,6 +127,26 @@ TEST_F(FocusRoadTest, CutDuringTheOpeningEndsTheLevelAndLeavesTheTutorialForTheN
   PlayOn(h, 2);
 }
 
+// Level 5 opens the two-box tutorial at the end of its opening: a cut before that leaves it
+// for the next start, and no overlay stands over the home screen.
+TEST(FocusRoadLevelFiveTest, CutDuringTheOpeningLeavesTheTwoBoxTutorialForTheNextStart) {
+  PlayerData record = testing_support::ReturningAt(5);
+  record.isGuide = true;
+  Harness h(testing_support::WithSave(record));
+  h.Run("sdk openAdReady false\nsdk interstitialReady false\nwait 1\ntap UIStart/btnStart\nwait 2");
+  CutOffline(h);
+  h.Run("wait 2");
+  ExpectHomeAlone(h);
+  EXPECT_EQ(Save(h)["isGuide3"], false);
+  BackOnline(h);
+  h.Run("tap UIStart/btnStart\nwait 3");
+  EXPECT_TRUE(Shown("UIGuidePanel3"));
+  EXPECT_EQ(Save(h)["isGuide3"], true);
+  h.Run("tap UIMain/TopBar/btnReturn\nframes 3");
+  PlayOn(h, 5);
+  ExpectPassedOnce(h, 5);
+}
+
 TEST_F(FocusRoadTest, CutDuringPlayGivesTheNextStartABarOfItsOwn) {
   h.Run("tap UIStart/btnStart\nwait 3\nautoplay 2\ntap UIMain/TopBar/btnReBack\ntap UIMain/TopBar/btnReBack");
   ASSERT_EQ(GameManager::Instance->uiMain->clickbtnReBackNum, 2);
@@ -186,6 +206,24 @@ TEST_F(FocusRoadTest, CutDuringTheUnlockRevealLeavesNoStalePopUpForTheNextUnlock
   PlayOn(h, 3);  // level 3 unlocks an item again: its own pop-up, closed to level 4
   ExpectPassedOnce(h, 3);
   EXPECT_EQ(h.Output("print-state").find("level 4 state Start"), 0u) << h.Output("print-state");
+}
+
+// The unlock pop-up's close shows an interstitial; the network goes while it shows, and its
+// close gives the focus back: the level moves on once, whichever comes first.
+TEST_F(FocusRoadTest, CutWhileTheUnlockCloseAdvertisementShowsMovesOnOnce) {
+  h.Run("sdk interstitialReady true\ntap UIStart/btnStart\nwait 3\nautoplay");
+  ASSERT_TRUE(WaitFor(
+      h, [] { return Shown("UINewItemUnlocked"); }, 8));
+  h.Run("wait 1.5\ntap UINewItemUnlocked/BG/btnClose\nframes 2");
+  ASSERT_NE(h.Output("print-sdk").find("ShowInterstitialAd \"UINewItemUnlocked_Close_IntAd_Success\""),
+            std::string::npos);
+  h.Run("online false\nsdk close-ad\nframes 3");
+  ExpectHomeAlone(h);
+  ExpectPassedOnce(h, 1);
+  BackOnline(h);
+  h.Run("sdk interstitialReady false");
+  PlayOn(h, 2);
+  ExpectPassedOnce(h, 2);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/core/game_manager.h"
-#include "game/core/player_data_codec.h"
 #include "game/core/ui_manager.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
@@ -40,20 +39,11 @@ nlohmann::json Save(Harness& h) {
   return nlohmann::json::parse(h.Output("print-save"));
 }
 
-// A returning player at `frontier`: no first-start pop-ups, every tutorial seen.
+// A returning player at `frontier` who has seen every tutorial.
 driver::HostOptions AtFrontier(double frontier, const std::string& levelDir = "") {
-  PlayerData record;
-  record.isFirstLoading = false;
-  record.isTodayOpenSignIn = true;
-  record.isOpenSurprisedCoin = true;
+  PlayerData record = testing_support::ReturningAt(frontier);
   record.isGuide = record.isGuide2 = record.isGuide3 = true;
-  record.UnlockHightestLevel = frontier;
-  record.EnterHightestLevel = frontier;
-  record.PassHighestLevel = frontier - 1;
-  auto dir = MakeTempDir("lunchbox-play-corners");
-  engine::Files::WriteAllBytes((dir / "PlayerData.txt").string(), EncodePlayerData(record));
-  driver::HostOptions options;
-  options.dataDir = dir.string();
+  driver::HostOptions options = testing_support::WithSave(record);
   options.levelDir = levelDir;
   return options;
 }

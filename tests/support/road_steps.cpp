@@ -3,10 +3,31 @@
 #include <utility>
 
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "game/core/player_data_codec.h"
 #include "game/core/ui_manager.h"
 
 namespace testing_support {
+
+PlayerData ReturningAt(double frontier) {
+  PlayerData record;
+  record.isFirstLoading = false;
+  record.isTodayOpenSignIn = true;
+  record.isOpenSurprisedCoin = true;
+  record.UnlockHightestLevel = frontier;
+  record.EnterHightestLevel = frontier;
+  record.PassHighestLevel = frontier - 1;
+  return record;
+}
+
+driver::HostOptions WithSave(const PlayerData& record) {
+  const auto dir = MakeTempDir("lunchbox-save");
+  engine::Files::WriteAllBytes((dir / "PlayerData.txt").string(), EncodePlayerData(record));
+  driver::HostOptions options;
+  options.dataDir = dir.string();
+  return options;
+}
 
 bool Shown(const std::string& screen) {
   return UIManager::Instance()->GetUIActive(screen);

@@ -4,9 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "game/core/player_data.h"
 #include "support/harness.h"
 
 namespace testing_support {
+
+// A returning player at `frontier` (every level before it passed): no first-start pop-ups,
+// and no app-open advertisement in the way once the driver says "sdk openAdReady false".
+PlayerData ReturningAt(double frontier);
+// Host options for a fresh data folder that holds `record` as its save.
+driver::HostOptions WithSave(const PlayerData& record);
 
 // Whether the registered screen is shown.
 bool Shown(const std::string& screen);
