@@ -6,3 +6,6 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libicu-dev)
 DESKTOP_PACKAGES=(libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg)
+# What the tests need besides: a virtual display for the desktop tests on a machine without
+# one, and the locales for the test that a comma-decimal locale changes no number text.
+TEST_PACKAGES=(xvfb xauth locales)

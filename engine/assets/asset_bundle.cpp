@@ -50,7 +50,14 @@ std::map<std::type_index, AssetBundle::AnyDecoder>& AssetBundle::Decoders() {
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, const std::string& key) {
   try {
     if (!Files::FileExists(path)) return nullptr;
-    Bytes file = Files::ReadAllBytes(path);
+    return FromBytes(Files::ReadAllBytes(path), key);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::FromBytes(const Bytes& file, const std::string& key) {
+  try {
     if (file.size() < kHeader || !std::equal(kMagic, kMagic + 4, file.begin()) || file[4] != kFormat)
       return nullptr;
     Bytes iv(file.begin() + 5, file.begin() + kHeader);

@@ -20,6 +20,8 @@ class AssetBundle {
 
   // Null when the file is missing, not a bundle, or does not decrypt with the key.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, const std::string& key);
+  // The same for a bundle file's bytes.
+  static std::shared_ptr<AssetBundle> FromBytes(const Bytes& file, const std::string& key);
   // Writes a bundle of (path, bytes) assets (tools and tests).
   static void Write(const std::string& path, const std::map<std::string, Bytes>& assets,
                     const std::string& key);
