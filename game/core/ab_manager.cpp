@@ -42,6 +42,7 @@ void ABManager::ExpectBundle(const std::string& name, int64_t size, const std::s
 }
 
 bool ABManager::Matches(const std::string& path, const Expected& expected) {
+  if (expected.md5.empty() && expected.size < 0) return true;  // the list says nothing more
   try {
     if (!expected.md5.empty()) {
       std::string digest = engine::Digest::Md5Hex(engine::Files::ReadAllBytes(path));
@@ -60,16 +61,18 @@ std::shared_ptr<engine::AssetBundle> ABManager::LoadAssetBundle(const std::strin
   if (!IsPlainFileName(assetBundleName)) return nullptr;
   std::shared_ptr<engine::AssetBundle> bundle;
   const std::string downloaded = engine::DataFolder::Path() + "/" + assetBundleName;
+  // A downloaded copy is whole: it was renamed from its ".temp" only once its length matched
+  // the server's. Where the update list gave a size or digest, the copy must match that too;
+  // one that does not gives way to the packed copy.
   if (engine::Files::FileExists(downloaded)) {
     auto expected = expected_.find(assetBundleName);
-    if (expected == expected_.end() || !Matches(downloaded, expected->second)) {
+    if (expected == expected_.end() || Matches(downloaded, expected->second))
+      bundle = engine::AssetBundle::LoadFromFile(downloaded, BundleKey());
+    else
       engine::Log::Warning("downloaded bundle " + assetBundleName + " does not match its update list");
-      return nullptr;
-    }
-    bundle = engine::AssetBundle::LoadFromFile(downloaded, BundleKey());
-  } else {
-    bundle = engine::AssetBundle::LoadFromFile(GetStreamingAssetsPath() + assetBundleName, BundleKey());
   }
+  if (!bundle)
+    bundle = engine::AssetBundle::LoadFromFile(GetStreamingAssetsPath() + assetBundleName, BundleKey());
   if (!bundle) return nullptr;
   DicAssetBundle[assetBundleName] = bundle;
   for (const std::string& path : bundle->GetAllAssetNames()) listAssets[path] = assetBundleName;

@@ -1,9 +1,9 @@
 #pragma once
 // Downloadable asset bundles and the assets in them, by name, with a fallback to the assets
 // built into the app. A bundle comes from the persistent data folder when a downloaded copy
-// is there (and matches the size or digest its update list gave), else from the bundles packed
-// with the app (the asset folder's "Bundles/"). Loaded bundles are cached by name and every
-// asset path they hold is indexed to its bundle.
+// is there (and matches the size or digest its update list gave, when it gave one), else from
+// the bundles packed with the app (the asset folder's "Bundles/"). Loaded bundles are cached by name and
+// every asset path they hold is indexed to its bundle.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,7 +29,7 @@ class ABManager {
   static std::shared_ptr<engine::AssetBundle> LoadAssetBundle(const std::string& assetBundleName);
   static void UnLoadResource(const std::string& assetBundleName);
   // What the update list says of a downloaded bundle (size -1 or md5 "" when it says nothing);
-  // a downloaded copy is loaded only when it matches.
+  // a downloaded copy that does not match what it says gives way to the packed copy.
   static void ExpectBundle(const std::string& name, int64_t size, const std::string& md5);
   static void Reset();  // tests
 

@@ -8,9 +8,11 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/platform/base64.h"
 #include "engine/platform/data_folder.h"
 #include "game/core/ab_manager.h"
 #include "game/online/backend/json_read.h"
+#include "game/online/backend/url_codec.h"
 
 ENGINE_REGISTER_COMPONENT(NetworkTest);
 ENGINE_REGISTER_COMPONENT(NetworkGHTest);
@@ -32,18 +34,43 @@ void Wire(engine::Ref<engine::Button>& button, Screen* screen, Action action) {
   });
 }
 
-void Blank(Json& value) {
-  static const char* secrets[] = {"secret", "t", "token", "pass", "pwd", "gamedata_pwd", "sign"};
+// The account's secrets as they stand now: the password, the login token, the server secret and
+// the cloud-save password.
+std::vector<std::string> CurrentSecrets() {
+  const Network& net = Network::instance;
+  std::vector<std::string> secrets;
+  for (const std::string* value :
+       {&net.userdata.pwd, &net.token, &net.userdata.secret, &net.userdata.savepwd})
+    if (!value->empty()) secrets.push_back(*value);
+  return secrets;
+}
+
+// A text that holds a secret as it is, URL-escaped or in Base64, or that is a packed cloud save
+// (whose document holds the account record with all of them).
+bool EncodesSecret(const std::string& text, const std::vector<std::string>& secrets) {
+  for (const std::string& secret : secrets) {
+    const std::vector<uint8_t> bytes(secret.begin(), secret.end());
+    for (const std::string& form : {secret, QuarnelFW::UrlEscape(secret), engine::Base64::Encode(bytes)})
+      if (text.find(form) != std::string::npos) return true;
+  }
+  return text.size() >= 16 && !Network::UnpackSave(text).is_null();
+}
+
+void Blank(Json& value, const std::vector<std::string>& secrets) {
+  static const char* secretKeys[] = {"secret", "t",       "token",        "pass",         "pwd",
+                                     "sign",   "savepwd", "gamedata_pwd", "gamedata_data"};
   if (value.is_object()) {
     for (auto& [key, member] : value.items()) {
-      bool secret = std::find(std::begin(secrets), std::end(secrets), key) != std::end(secrets);
+      bool secret = std::find(std::begin(secretKeys), std::end(secretKeys), key) != std::end(secretKeys);
       if (secret)
         member = "***";
       else
-        Blank(member);
+        Blank(member, secrets);
     }
   } else if (value.is_array()) {
-    for (Json& item : value) Blank(item);
+    for (Json& item : value) Blank(item, secrets);
+  } else if (value.is_string() && EncodesSecret(value.get_ref<const std::string&>(), secrets)) {
+    value = "***";
   }
 }
 
@@ -65,7 +92,7 @@ Network::ReplyHandler LogReply(engine::Ref<NetworkTest> self) {
 
 std::string NetworkTest::LogText(const Json& reply) {
   Json copy = reply;
-  Blank(copy);
+  Blank(copy, CurrentSecrets());
   return copy.dump();
 }
 

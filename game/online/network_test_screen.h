@@ -52,7 +52,9 @@ class NetworkTest : public engine::Component {
   // The progress bar at `fraction` and its text the percentage rounded down.
   void ShowFraction(double fraction);
 
-  // The reply's JSON text with the values of secret members blanked.
+  // The reply's JSON text with every member that holds or encodes a secret blanked: by name,
+  // and any text that carries the account's secrets raw, URL-escaped or in Base64, or that is a
+  // packed cloud save.
   static std::string LogText(const Network::Json& reply);
 };
 

@@ -27,9 +27,12 @@ void UIGMEntry::Awake() {
 
 void UIGMEntry::Start() {
   engine::Ref<UIGMEntry> self(this);
-  // A tap on the background must not fall through to the screen below, and it does not close the
-  // dialog: only the backend's answer does.
-  if (mask) mask->onClick.AddListener([] {});
+  // A tap on the background closes the dialog without sending anything (a tester without a code
+  // must be able to leave); an answer still on its way then finds no dialog and does nothing.
+  if (mask)
+    mask->onClick.AddListener([self] {
+      if (self) engine::Destroy(&self->gameObject());
+    });
   if (submitBtn)
     submitBtn->onClick.AddListener([self] {
       if (self) self->Submit();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "../../engine/platform/temp_folder.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/digest.h"
@@ -48,9 +49,27 @@ TEST_F(ABManagerTest, ABundleIsReadBackAndRefusedWithAnotherKey) {
   EXPECT_FALSE(engine::AssetBundle::LoadFromFile(path, "0123456789abcdef"));
 }
 
+// A downloaded bundle is whole (its download matched the server's length): with nothing more
+// said of it, it loads; a size or digest the list gives must match, else the packed copy serves.
+TEST_F(ABManagerTest, ADownloadedBundleLoadsUnlessItMissesWhatItsListSays) {
+  Downloaded("plain.ab", "plain");
+  EXPECT_TRUE(ABManager::LoadAssetBundle("plain.ab"));
+  ABManager::Reset();
+  TempFolder packed;
+  const std::filesystem::path root = engine::Resources::Root();
+  engine::Resources::SetRoot(packed.path());
+  std::filesystem::create_directories(packed / "Bundles");
+  engine::AssetBundle::Write(packed / "Bundles/plain.ab", {{"assets/greeting.json", Bytes("packed")}},
+                             ABManager::BundleKey());
+  ABManager::ExpectBundle("plain.ab", 1, "");
+  auto fallback = ABManager::LoadAssetBundle("plain.ab");
+  engine::Resources::SetRoot(root);
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(*fallback->LoadAsset<std::string>("assets/greeting.json"), "packed");
+}
+
 TEST_F(ABManagerTest, ADownloadedBundleLoadsOnceWhenItMatchesItsListAndAssetsAreFoundByName) {
   std::string path = Downloaded("b.ab", "hi");
-  EXPECT_FALSE(ABManager::LoadAssetBundle("b.ab"));  // nothing says what it should be
   ABManager::ExpectBundle("b.ab", static_cast<int64_t>(std::filesystem::file_size(path)) + 1, "");
   EXPECT_FALSE(ABManager::LoadAssetBundle("b.ab"));
   ABManager::ExpectBundle("b.ab", -1, engine::Digest::Md5Hex(engine::Files::ReadAllBytes(path)));

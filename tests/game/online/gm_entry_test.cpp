@@ -72,7 +72,7 @@ TEST_F(GMEntryScreenTest, SevenQuickTapsOpenTheDialogAndAnAcceptedCodeSwitchesTh
   GMEntry::isGMMode = false;
 }
 
-TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndTheMaskDoesNothing) {
+TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndSoDoesATapOnTheBackground) {
   Tap(5.0f);
   for (int i = 0; i < 5; ++i) Tap(1.0f);
   Tap(3.0f);  // exactly 3 seconds: counting starts again
@@ -88,14 +88,23 @@ TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndTheMaskDoesNot
   for (int i = 0; i < 7; ++i) Tap(1.0f);  // the first, after the wait, starts a run
   ASSERT_EQ(Dialogs().size(), 1u);
   Frame(0.01f);
-  Dialogs()[0]->mask->onClick.Invoke();  // a tap on the background keeps the dialog open
+  Dialogs()[0]->mask->onClick.Invoke();  // a tap on the background closes it, sending nothing
   Frame(0.01f);
-  ASSERT_EQ(Dialogs().size(), 1u);
-  EXPECT_EQ(toggles, std::vector<bool>{false});
-  Dialogs()[0]->submitBtn->onClick.Invoke();
   Settle();
   EXPECT_TRUE(Dialogs().empty());
-  EXPECT_EQ(toggles, (std::vector<bool>{false, false}));
+  EXPECT_EQ(server.CountOf("api/gm.php?act=entry"), 1u);
+  EXPECT_EQ(toggles, std::vector<bool>{false});
+  for (int i = 0; i < 7; ++i) Tap(1.0f);  // closed while its code is on the way: the answer does nothing
+  ASSERT_EQ(Dialogs().size(), 1u);
+  Frame(0.01f);
+  Dialogs()[0]->input->SetText("letmein");
+  Dialogs()[0]->submitBtn->onClick.Invoke();
+  Dialogs()[0]->mask->onClick.Invoke();
+  Settle();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(server.CountOf("api/gm.php?act=entry"), 2u);
+  EXPECT_EQ(toggles, std::vector<bool>{false});
+  EXPECT_FALSE(GMEntry::isGMMode);
 }
 
 TEST_F(GMEntryScreenTest, AnAnswerThatDoesNotEchoTheRequestLeavesTheDialogOpenForAnotherTry) {

@@ -6,10 +6,16 @@
 #include <chrono>
 #include <thread>
 
+#include "../../engine/platform/temp_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/base64.h"
+#include "engine/platform/files.h"
+#include "game/core/ab_manager.h"
 #include "game/online/backend/config.h"
 #include "game/online/backend/qrl_fw_settings.h"
+#include "game/online/backend/url_codec.h"
 #include "support/backend_server.h"
 #include "support/harness.h"
 
@@ -93,6 +99,89 @@ TEST_F(DeveloperScreenTest, TheLoginButtonRegistersAnUnknownAccountAndLogsNoSecr
   h->Run("frames 30");
   EXPECT_EQ(All().find("hidden"), std::string::npos) << All();
   EXPECT_EQ(All().find("pw"), std::string::npos);
+}
+
+// Every encoding the log could carry a secret in: as it is, URL-escaped, in Base64, and inside
+// a packed cloud save (gzip, then Base64) of the account record.
+bool LogHoldsSecret(const std::string& log, const std::vector<std::string>& secrets) {
+  for (const std::string& secret : secrets) {
+    std::vector<uint8_t> bytes(secret.begin(), secret.end());
+    for (const std::string& form : {secret, QuarnelFW::UrlEscape(secret), engine::Base64::Encode(bytes)})
+      if (log.find(form) != std::string::npos) return true;
+  }
+  // Any run of Base64 characters that unpacks.
+  std::string run;
+  for (char c : log + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=') {
+      run += c;
+      continue;
+    }
+    if (run.size() >= 16 && !Network::UnpackSave(run).is_null()) return true;
+    run.clear();
+  }
+  return false;
+}
+
+TEST_F(DeveloperScreenTest, TheLogHoldsNoSecretInAnyEncoding) {
+  const std::vector<std::string> secrets = {"pw-Secret-1", "srv-Secret-2", "save-Secret-3", "tok-Secret-4"};
+  auto h = Open("Prefabs/Dev/NetworkTest");
+  Network& net = Network::instance;
+  net.userdata.username = "ann";
+  net.userdata.pwd = secrets[0];
+  net.userdata.secret = secrets[1];
+  net.userdata.savepwd = secrets[2];
+  net.token = secrets[3];
+  const std::string packed = Network::PackSave(Json{{"gamedata_data", Json(net.userdata)}});
+  server.On("s1.kv", "data.html?act=load3", [&](const BackendServer::Request&) {
+    return Json{
+        {"code", 1}, {"gamedata_data", packed}, {"gamedata_savever", 3}, {"gamedata_pwd", secrets[2]}};
+  });
+  std::vector<uint8_t> bytes(secrets[1].begin(), secrets[1].end());
+  server.On("api.kv", "api/mail.php?act=check", [&](const BackendServer::Request&) {
+    return Json{{"code", 1},
+                {"list", Json::array({{{"title", "hi"},
+                                       {"note", QuarnelFW::UrlEscape(secrets[0])},
+                                       {"blob", engine::Base64::Encode(bytes)},
+                                       {"copy", packed}}})}};
+  });
+  QuarnelFW::ServerConfig::cur_serverurl = "http://s1.kv.localhost:" + std::to_string(server.port()) + "/";
+  h->Run("frames 2\ntap Canvas/NetworkTest/btnNickname\ntap Canvas/NetworkTest/btnGetMail");
+  for (int i = 0; i < 600 && (All().find("gamedata_savever") == std::string::npos ||
+                              All().find("\"title\"") == std::string::npos);
+       ++i) {
+    h->Run("frames 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(All().find("gamedata_savever"), std::string::npos) << All();  // the load reply was logged
+  ASSERT_NE(All().find("\"title\""), std::string::npos) << All();         // and the mail
+  EXPECT_FALSE(LogHoldsSecret(All(), secrets)) << All();
+  EXPECT_TRUE(LogHoldsSecret(Json(packed).dump(), secrets));  // the check finds a packed save
+}
+
+// An update list that names its bundles by "ver" and "abname" only: each downloaded bundle is
+// whole once its length matched the server's, so the screen loads it.
+TEST_F(DeveloperScreenTest, AnUpdateListOfNamesOnlyLoadsItsDownloadedBundles) {
+  TempFolder built;
+  engine::AssetBundle::Write(built / "ui.ab", {{"assets/hello.json", {'h', 'i'}}}, ABManager::BundleKey());
+  server.ServeFile("kv", "uploadfiles/" + engine::Application::identifier() + "/ui.ab", [&] {
+    auto bytes = engine::Files::ReadAllBytes(built / "ui.ab");
+    return std::string(bytes.begin(), bytes.end());
+  }());
+  server.On(
+      "member.kv", "servers.html?act=gameexcel",
+      [](const BackendServer::Request&) {
+        return Json{{"code", 1}, {"data", Json::array({{{"ver", 1}, {"abname", "ui.ab"}}})}};
+      },
+      BackendServer::Signing::Cached);
+  ABManager::Reset();
+  auto h = Open("Prefabs/Dev/NetworkTest");
+  h->Run("frames 2\ntap Canvas/NetworkTest/btndownloadab");
+  EXPECT_TRUE(RunUntilLogged(*h, "全部下载完毕")) << All();
+  EXPECT_TRUE(ABManager::DicAssetBundle.count("ui.ab")) << All();
+  auto hello = ABManager::LoadResource<std::string>("hello");
+  ASSERT_TRUE(hello);
+  EXPECT_EQ(*hello, "hi");
+  ABManager::Reset();
 }
 
 TEST_F(DeveloperScreenTest, UploadsWaitForTheServerTimeAndTheGuildListFillsTheFields) {
