@@ -196,8 +196,8 @@ void DesktopApp::PumpEvents() {
 }
 
 void DesktopApp::RenderFrame() {
-  if (glyphs_->full()) {  // a fresh atlas; every text lays out again with it
-    glyphs_ = std::make_shared<engine::AtlasGlyphMetrics>(*fonts_);
+  if (glyphs_->full()) {  // an atlas with room; every text lays out again with it
+    glyphs_ = glyphs_->WithRoom();
     glyphsInstalled_ = engine::GlyphMetrics::Install(glyphs_);
   }
   renderer_->RenderFrame();

@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/glyph_atlas.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -93,7 +94,7 @@ int AddLanguageOverlay(DesktopApp& app) {
 }
 
 int AddLanguageGlyphOverlay(DesktopApp& app, float topFraction) {
-  auto atlas = std::make_shared<engine::GlyphAtlas>(app.fonts());
+  auto atlas = std::make_shared<engine::GlyphAtlas>(app.fonts(), engine::AtlasGlyphMetrics::kLargestAtlas);
   return app.renderer().AddOverlay([atlas, topFraction](engine::GLRenderBackend& r) {
     const int size = std::max(12, r.height() / 40);
     const engine::Color ink(0.1f, 0.05f, 0.3f, 1);

@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/gl/gl_shaders.h"
+#include "engine/render/gl/mip_level.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -76,6 +77,14 @@ void AddQuad(std::vector<ColorVertex>& v, std::vector<uint32_t>& idx, const Vect
   auto base = static_cast<uint32_t>(v.size());
   for (int i = 0; i < 4; ++i) v.push_back({corners[i], uvs[i], color});
   idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// Our images keep their top row first; GL's first row is the bottom one, where v = 0.
+std::vector<uint8_t> BottomRowsFirst(const Texture& texture, int begin, int end) {
+  const size_t row = static_cast<size_t>(texture.width) * 4;
+  std::vector<uint8_t> flipped(row * (end - begin));
+  for (int y = begin; y < end; ++y) std::copy_n(&texture.rgba[y * row], row, &flipped[(end - 1 - y) * row]);
+  return flipped;
 }
 
 }  // namespace
@@ -431,14 +440,25 @@ GLuint GLRenderBackend::TextureFor(const std::shared_ptr<Texture>& texture) {
   return gpu.id;
 }
 
-// Our images keep their top row first; GL's first row is the bottom one, where v = 0.
 void GLRenderBackend::UploadRows(const Texture& texture, int begin, int end) {
   const int w = texture.width, h = texture.height;
-  std::vector<uint8_t> flipped(static_cast<size_t>(w) * (end - begin) * 4);
-  for (int row = begin; row < end; ++row)
-    std::copy_n(&texture.rgba[static_cast<size_t>(row) * w * 4], w * 4,
-                &flipped[static_cast<size_t>(end - 1 - row) * w * 4]);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - end, w, end - begin, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - end, w, end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
+                  BottomRowsFirst(texture, begin, end).data());
+}
+
+// The whole image and its smaller levels down to one texel, made here: Mesa would compile
+// shaders for glGenerateMipmap, tens of milliseconds at start.
+void GLRenderBackend::UploadWithMipmaps(const Texture& texture) {
+  MipLevel level{texture.width, texture.height, BottomRowsFirst(texture, 0, texture.height)};
+  for (GLint index = 0;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+    if (level.width == 1 && level.height == 1) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
+      return;
+    }
+    level = HalfSize(level);
+  }
 }
 
 void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
@@ -449,8 +469,10 @@ void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
                      texture.rgba.size() >= static_cast<size_t>(texture.width) * texture.height * 4;
   const int w = valid ? texture.width : 1, h = valid ? texture.height : 1;
   const bool resized = gpu.width != w || gpu.height != h;
+  // Mipmaps keep sprites smooth when the UI draws them smaller than their pixels.
+  const bool mipmaps = valid && texture.mipmaps;
   if (resized) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!mipmaps) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -460,6 +482,8 @@ void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
   if (!valid) {
     const uint8_t white[4] = {255, 255, 255, 255};
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  } else if (mipmaps) {
+    UploadWithMipmaps(texture);
   } else {
     // Only the rows that changed, unless the whole image is new.
     bool partial = !resized && texture.dirtyBegin < texture.dirtyEnd;
@@ -469,10 +493,7 @@ void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
   }
   texture.dirtyBegin = texture.dirtyEnd = 0;
   gpu.revision = texture.revision;
-  // Mipmaps keep sprites smooth when the UI draws them smaller than their pixels.
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void GLRenderBackend::Evict() {

@@ -88,6 +88,7 @@ class GLRenderBackend : public RenderBackend {
   GLuint TextureFor(const std::shared_ptr<Texture>& texture);
   void Upload(Texture& texture, GpuTexture& gpu);
   void UploadRows(const Texture& texture, int begin, int end);
+  void UploadWithMipmaps(const Texture& texture);
   void Evict();
   void DrawMesh(const DrawItem& item, const CameraView& view);
   void DrawSprite(const DrawItem& item, const CameraView& view);

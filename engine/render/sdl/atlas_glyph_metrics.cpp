@@ -16,4 +16,9 @@ GlyphInfo AtlasGlyphMetrics::Glyph(char32_t c, int fontSize, FontStyle style) co
   return g;
 }
 
+std::shared_ptr<AtlasGlyphMetrics> AtlasGlyphMetrics::WithRoom() const {
+  if (atlas_.size() >= kLargestAtlas) return std::make_shared<AtlasGlyphMetrics>(fonts_, atlas_.size());
+  return std::make_shared<AtlasGlyphMetrics>(atlas_, atlas_.size() * 2);
+}
+
 }  // namespace engine

@@ -46,21 +46,38 @@ FontSet::FontSet(std::vector<FontFile> chain) {
     }
     ownsTtf_ = true;
   }
+  // The first font that opens draws most texts and gives every line its height; the fallbacks
+  // behind it open when a character first needs one (the CJK collection alone takes
+  // milliseconds and megabytes to open).
   for (auto& f : chain) {
-    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.faceIndex);
-    if (!font) {
-      Log::Warning("text: cannot open font " + f.path + ": " + TTF_GetError());
-      continue;
-    }
+    const bool first = files_.empty();
+    TTF_Font* font = first ? OpenProbe(f) : nullptr;
+    if (first && !font) continue;
     files_.push_back(f);
     probes_.push_back(font);
+    tried_.push_back(first);
   }
   if (files_.empty()) Log::Error("text: no font of the fallback chain could be opened");
 }
 
+TTF_Font* FontSet::OpenProbe(const FontFile& f) {
+  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.faceIndex);
+  if (!font) Log::Warning("text: cannot open font " + f.path + ": " + TTF_GetError());
+  return font;
+}
+
+TTF_Font* FontSet::Probe(size_t index) const {
+  if (!tried_[index]) {
+    tried_[index] = true;
+    probes_[index] = OpenProbe(files_[index]);
+  }
+  return probes_[index];
+}
+
 FontSet::~FontSet() {
   for (auto& [key, font] : sized_) TTF_CloseFont(font);
-  for (TTF_Font* font : probes_) TTF_CloseFont(font);
+  for (TTF_Font* font : probes_)
+    if (font) TTF_CloseFont(font);
   if (ownsTtf_) TTF_Quit();
 }
 
@@ -79,8 +96,8 @@ TTF_Font* FontSet::Font(int index, int pixelSize, int style) const {
 }
 
 int FontSet::FontFor(char32_t c) const {
-  for (size_t i = 0; i < probes_.size(); ++i)
-    if (TTF_GlyphIsProvided32(probes_[i], c)) return static_cast<int>(i);
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (TTF_Font* probe = Probe(i); probe && TTF_GlyphIsProvided32(probe, c)) return static_cast<int>(i);
   return -1;
 }
 

@@ -49,7 +49,7 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  // Whether at least one font opened.
+  // Whether a font of the chain opened.
   bool ok() const { return !files_.empty(); }
   const std::vector<FontFile>& files() const { return files_; }
 
@@ -82,8 +82,14 @@ class FontSet {
   bool TakesRoom(int index, char32_t c, int pixelSize, int style) const;
   std::vector<Run> Runs(const std::string& utf8) const;
 
-  std::vector<FontFile> files_;
-  std::vector<TTF_Font*> probes_;  // one open face per file, for coverage queries
+  static TTF_Font* OpenProbe(const FontFile& file);
+  // The face that answers coverage queries for a file of the chain, opened on first use; null
+  // when it cannot open.
+  TTF_Font* Probe(size_t index) const;
+
+  std::vector<FontFile> files_;            // from the first that opens on
+  mutable std::vector<TTF_Font*> probes_;  // one face per file, for coverage queries
+  mutable std::vector<bool> tried_;
   mutable std::map<std::tuple<int, int, int>, TTF_Font*> sized_;  // (file, size, style)
   bool ownsTtf_ = false;
 };

@@ -11,13 +11,39 @@ constexpr int kPadding = 2;  // keeps neighbours apart when the texture is sampl
 
 GlyphAtlas::GlyphAtlas(const FontSet& fonts, int size)
     : fonts_(fonts), texture_(std::make_shared<Texture>()) {
+  Clear(size);
+}
+
+GlyphAtlas::GlyphAtlas(const GlyphAtlas& smaller, int size)
+    : fonts_(smaller.fonts_),
+      texture_(std::make_shared<Texture>()),
+      shelfX_(smaller.shelfX_),
+      shelfY_(smaller.shelfY_),
+      shelfHeight_(smaller.shelfHeight_) {
+  Clear(size);
+  const int old = smaller.size();
+  const size_t oldRow = static_cast<size_t>(old) * 4;
+  for (int row = 0; row < std::min(old, size); ++row)
+    std::copy_n(&smaller.texture_->rgba[row * oldRow], std::min(old, size) * 4,
+                &texture_->rgba[static_cast<size_t>(row) * size * 4]);
+  // u = x / size and v = 1 - y / size for the same pixel x, y (y from the top).
+  const float scale = static_cast<float>(old) / static_cast<float>(size);
+  for (const auto& [key, e] : smaller.entries_) {
+    if (smaller.unplaced_.contains(key)) continue;
+    Entry& moved = entries_[key] = e;
+    moved.uvMin = {e.uvMin.x * scale, 1 - (1 - e.uvMin.y) * scale};
+    moved.uvMax = {e.uvMax.x * scale, 1 - (1 - e.uvMax.y) * scale};
+  }
+}
+
+void GlyphAtlas::Clear(int size) {
   texture_->width = texture_->height = size;
   texture_->name = "glyphs";
   texture_->mipmaps = false;  // grows a glyph at a time; glyphs are drawn near their own size
-  texture_->rgba.assign(static_cast<size_t>(size) * size * 4, 0);
   // White everywhere, coverage in alpha: glyphs take the vertex colour.
-  for (size_t i = 0; i < texture_->rgba.size(); i += 4)
-    texture_->rgba[i] = texture_->rgba[i + 1] = texture_->rgba[i + 2] = 255;
+  static constexpr uint8_t kClearWhite[4] = {255, 255, 255, 0};
+  texture_->rgba.resize(static_cast<size_t>(size) * size * 4);
+  for (size_t i = 0; i < texture_->rgba.size(); i += 4) std::copy_n(kClearWhite, 4, &texture_->rgba[i]);
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
@@ -57,6 +83,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t c, int pixelSize, int style) {
     e.uvMax = {(x + bitmap.width) / s, 1 - y / s};
   } else if (bitmap.width > 0) {
     full_ = true;
+    unplaced_.insert(key);
   }
   return entries_[key] = e;
 }

@@ -3,6 +3,7 @@
 // ("shelves" as high as their tallest glyph). Texture coordinates have v = 0 at the bottom.
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "engine/math/types.h"
@@ -21,7 +22,10 @@ class GlyphAtlas {
     Vector2 uvMax{0, 0};  // top right
   };
 
-  explicit GlyphAtlas(const FontSet& fonts, int size = 2048);
+  explicit GlyphAtlas(const FontSet& fonts, int size = 512);
+  // An atlas of `size` holding every glyph `smaller` has placed, at the same pixels (the
+  // texture coordinates change with the size).
+  GlyphAtlas(const GlyphAtlas& smaller, int size);
 
   // A character at a pixel size and style (FontSet::kBold, kItalic). When the texture has no
   // room left, the glyph still advances but draws nothing, and full() turns true.
@@ -29,14 +33,18 @@ class GlyphAtlas {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   bool full() const { return full_; }
   const FontSet& fonts() const { return fonts_; }
+  int size() const { return texture_->width; }
   size_t glyphCount() const { return entries_.size(); }
 
  private:
+  using Key = std::tuple<char32_t, int, int>;
+  void Clear(int size);
   bool Place(int w, int h, int& x, int& y);
 
   const FontSet& fonts_;
   std::shared_ptr<Texture> texture_;
-  std::map<std::tuple<char32_t, int, int>, Entry> entries_;
+  std::map<Key, Entry> entries_;
+  std::set<Key> unplaced_;  // glyphs that found no room: a bigger atlas draws them
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool full_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include "engine/render/sdl/glyph_atlas.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -49,6 +52,49 @@ TEST_F(GlyphAtlasTest, BlanksAdvanceWithoutAQuadAndAFullAtlasSaysSo) {
   for (char32_t c = U'A'; c <= U'Z'; ++c) atlas.Get(c, 20);
   EXPECT_TRUE(atlas.full());
   EXPECT_GT(atlas.Get(U'Z', 20).advance, 0) << "a glyph without room still advances";
+}
+
+// The coverage under an entry's texture rectangle, row by row.
+std::vector<uint8_t> Ink(const GlyphAtlas& atlas, const GlyphAtlas::Entry& e) {
+  const int size = atlas.size();
+  const int x0 = static_cast<int>(std::lround(e.uvMin.x * size)),
+            x1 = static_cast<int>(std::lround(e.uvMax.x * size));
+  const int y0 = static_cast<int>(std::lround((1 - e.uvMax.y) * size)),
+            y1 = static_cast<int>(std::lround((1 - e.uvMin.y) * size));
+  std::vector<uint8_t> ink;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      ink.push_back(atlas.texture()->rgba[(static_cast<size_t>(y) * size + x) * 4 + 3]);
+  return ink;
+}
+
+TEST_F(GlyphAtlasTest, AGrownAtlasKeepsItsGlyphsAndDrawsTheOnesThatFoundNoRoom) {
+  GlyphAtlas small(fonts, 64);
+  char32_t unplaced = 0;
+  for (char32_t c = U'A'; c <= U'Z' && !unplaced; ++c)
+    if (const auto& e = small.Get(c, 20); e.max.x <= e.min.x) unplaced = c;
+  ASSERT_TRUE(small.full());
+  const GlyphAtlas::Entry a = small.Get(U'A', 20);
+  const std::vector<uint8_t> inkA = Ink(small, a);
+  ASSERT_FALSE(inkA.empty());
+
+  GlyphAtlas grown(small, 128);
+  EXPECT_FALSE(grown.full());
+  const auto& moved = grown.Get(U'A', 20);
+  EXPECT_EQ(moved.advance, a.advance);
+  EXPECT_EQ(moved.min, a.min);
+  EXPECT_EQ(moved.max, a.max);
+  EXPECT_EQ(Ink(grown, moved), inkA) << "the same pixels under the rescaled texture coordinates";
+  const auto& late = grown.Get(unplaced, 20);
+  EXPECT_GT(late.max.x, late.min.x) << "a glyph that found no room before has a quad now";
+  EXPECT_FALSE(Ink(grown, late).empty());
+  for (char32_t c = U'A'; c < unplaced; ++c)
+    for (char32_t d = c + 1; d <= unplaced; ++d) {
+      const auto &p = grown.Get(c, 20), &q = grown.Get(d, 20);
+      EXPECT_FALSE(p.uvMin.x < q.uvMax.x && q.uvMin.x < p.uvMax.x && p.uvMin.y < q.uvMax.y &&
+                   q.uvMin.y < p.uvMax.y)
+          << "glyphs " << static_cast<int>(c) << " and " << static_cast<int>(d) << " overlap";
+    }
 }
 
 // Thai vowels and tone marks sit on the character before them: no advance of their own, in

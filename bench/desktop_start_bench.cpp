@@ -1,0 +1,121 @@
+// Desktop start to the first frame, and resident memory, as whole processes: the game's
+// window program on a fresh data folder, with a script that prints one line once the first
+// frame is shown, against an empty SDL2 OpenGL window that prints a line once its one cleared
+// picture is shown. The two are started alternately in the same run. Time: spawn to that
+// line on stdout (medians); memory: the peak resident set of each process (medians).
+// Needs a display (Mesa under Xvfb) and the desktop build.
+#ifdef LUNCHBOX_DESKTOP
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ProcessRun {
+  double msToFirstLine = 0;
+  double peakResidentMiB = 0;
+  bool ok = false;
+};
+
+// Starts `args`, times the first byte it writes to stdout, waits for its exit.
+ProcessRun RunUntilExit(std::vector<std::string> args) {
+  ProcessRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (!spawned) {
+    close(out[0]);
+    return run;
+  }
+  char byte = 0;
+  const bool wrote = read(out[0], &byte, 1) == 1;
+  run.msToFirstLine =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  char rest[256];
+  while (read(out[0], rest, sizeof rest) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+  run.ok = wrote && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+void BM_DesktopFirstFrameAndMemoryVsEmptyWindow(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const auto dir = std::filesystem::temp_directory_path() / "lunchbox-bench-desktop-start";
+  std::filesystem::create_directories(dir);
+  const auto script = dir / "first-frame.txt";
+  // The driver runs the game's first frame before the script's first line.
+  std::ofstream(script) << "print UIStart/btnStart\n";
+  const auto data = dir / "data";
+  std::vector<double> gameMs, emptyMs, gameMiB, emptyMiB;
+  for (auto _ : state) {
+    ProcessRun empty = RunUntilExit({EMPTY_GL_WINDOW_PROGRAM});
+    std::filesystem::remove_all(data);
+    ProcessRun game =
+        RunUntilExit({LUNCHBOX_PROGRAM, "--data-dir", data.string(), "--script", script.string()});
+    if (!empty.ok || !game.ok) {
+      state.SkipWithError(empty.ok ? "the game did not show its first frame"
+                                   : "the empty window did not open");
+      break;
+    }
+    emptyMs.push_back(empty.msToFirstLine);
+    gameMs.push_back(game.msToFirstLine);
+    emptyMiB.push_back(empty.peakResidentMiB);
+    gameMiB.push_back(game.peakResidentMiB);
+    state.SetIterationTime(game.msToFirstLine / 1e3);
+  }
+  std::filesystem::remove_all(dir);
+  if (gameMs.empty()) return;
+  const double g = Median(gameMs), e = Median(emptyMs), gm = Median(gameMiB), em = Median(emptyMiB);
+  state.counters["first_frame_ms"] = g;
+  state.counters["empty_window_ms"] = e;
+  state.counters["time_ratio"] = e > 0 ? g / e : 0;
+  state.counters["game_MiB"] = gm;
+  state.counters["empty_window_MiB"] = em;
+  state.counters["memory_ratio"] = em > 0 ? gm / em : 0;
+}
+BENCHMARK(BM_DesktopFirstFrameAndMemoryVsEmptyWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+}  // namespace
+#endif
