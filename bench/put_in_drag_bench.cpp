@@ -1,15 +1,15 @@
 // One headless frame of a level while the player drags, against an idle frame of the same
-// level, in one run: the busiest level (three boxes, 25 foods) with the finger dragged across
-// the cells of the lifted box, and the busiest drag-mode level with a food held and moving.
+// level, in alternating blocks of one run: the busiest level (three boxes, 25 foods) with the
+// finger dragged across the cells of the lifted box, and the busiest drag-mode level with a
+// food held and moving. The figures are the medians of each kind of frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "app/driver/game_host.h"
+#include "bench_support.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -23,28 +23,19 @@
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
-#include "game/tables/level_config.h"
 
 namespace {
 
+using bench::Frames;
+using bench::kFrame;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kFrame = 1.0f / 60;
-
-double LevelWithRealNumber(double realLevel) {
-  for (const auto& row : LevelConfig::list)
-    if (row.RealLevel == realLevel) return row.id;
-  return 1;
-}
+constexpr int kRounds = 30, kFramesPerBlock = 40;
 
 Vector2 ScreenOf(const Vector3& world) {
   Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
   return {s.x, s.y};
-}
-
-void Frames(engine::Engine& engine, int n) {
-  for (int i = 0; i < n; ++i) engine.Tick(kFrame);
 }
 
 void Tap(engine::Engine& engine, const Vector2& at) {
@@ -54,27 +45,10 @@ void Tap(engine::Engine& engine, const Vector2& at) {
   Frames(engine, 1);
 }
 
-// The median microseconds of `frames` frames (the machine's other work shows as outliers, not
-// as a shift); `step(i)` runs before frame i, outside the measured time.
-template <class Step>
-double MicrosPerFrame(engine::Engine& engine, int frames, Step step) {
-  std::vector<double> times;
-  times.reserve(frames);
-  for (int i = 0; i < frames; ++i) {
-    step(i);
-    auto start = std::chrono::steady_clock::now();
-    engine.Tick(kFrame);
-    times.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
-  return times[frames / 2];
-}
-
 // The level in play, its opening over, the put-in panel taking input.
 void StartLevel(engine::Engine& engine, double realLevel) {
   Frames(engine, 10);
-  DataMgr::curLevel = LevelWithRealNumber(realLevel);
+  DataMgr::curLevel = bench::LevelWithRealNumber(realLevel);
   DataMgr::gameState = GameState::GamePlaying;
   UIManager::Instance()->DestroyUI(UIName::UIStart);  // as the start button does
   UIGame::Current()->StartLevel();
@@ -97,14 +71,47 @@ void OnLevel(const char* folder, double realLevel, Body body) {
   std::filesystem::remove_all(dir);
 }
 
-void Report(benchmark::State& state, double idle, double drag) {
-  state.counters["idle_frame_us"] = idle;
-  state.counters["drag_frame_us"] = drag;
-  state.counters["ratio"] = idle > 0 ? drag / idle : 0;
+int PlacedFoods() {
+  int placed = 0;
+  for (const auto& food : DataMgr::list_create_Foods) placed += food && food->isPutIn ? 1 : 0;
+  return placed;
+}
+
+// Idle frames and drag frames in alternating blocks of the same run, so that the machine's
+// other work weighs on both alike: each drag block presses at `from`, moves the finger as
+// `at(i)` says, then lifts it at `away`, over nothing, and lets the game settle.
+template <class At>
+void IdleAndDrag(benchmark::State& state, engine::Engine& engine, const Vector2& from, At at,
+                 const Vector2& away) {
+  std::vector<double> idle, drag;
+  auto round = [&] {
+    bench::TimeFrames(engine, kFramesPerBlock, idle);
+    engine::Input::SimulatePointerDown(from);
+    Frames(engine, 1);
+    bench::TimeFrames(engine, kFramesPerBlock, drag,
+                      [&](int i) { engine::Input::SimulatePointerMove(at(i)); });
+    engine::Input::SimulatePointerMove(away);
+    Frames(engine, 1);
+    engine::Input::SimulatePointerUp(away);
+    Frames(engine, 30);
+  };
+  // A first round unmeasured: a drag across the cells places the chosen dish's foods as it
+  // passes them, so the measured rounds all find the same level.
+  round();
+  idle.clear();
+  drag.clear();
+  const int placedBefore = PlacedFoods();
+  for (auto _ : state)
+    for (int i = 0; i < kRounds; ++i) round();
+  if (PlacedFoods() != placedBefore) state.SkipWithError("a drag placed a food; the blocks differ");
+  const double i = bench::Median(idle), d = bench::Median(drag);
+  state.counters["idle_frame_us"] = i;
+  state.counters["drag_frame_us"] = d;
+  state.counters["ratio"] = i > 0 ? d / i : 0;
+  state.counters["foods"] = static_cast<double>(DataMgr::list_create_Foods.size());
 }
 
 void BM_BusiestLevelDragAcrossCellsVsIdle(benchmark::State& state) {
-  double idle = 0, drag = 0;
   OnLevel("lunchbox-bench-putin-click", 24, [&](engine::Engine& engine) {
     // Lift the top box, choose the first dish.
     ObjItems& box = *DataMgr::list_create_Box.back();
@@ -116,40 +123,27 @@ void BM_BusiestLevelDragAcrossCellsVsIdle(benchmark::State& state) {
     const auto& cells = box.checkPointManager->list_allSmallPoint;
     const Vector2 a = ScreenOf(cells.front()->transform().position());
     const Vector2 z = ScreenOf(cells.back()->transform().position());
-    for (auto _ : state) Frames(engine, 1);
-    idle = MicrosPerFrame(engine, 600, [](int) {});
-    engine::Input::SimulatePointerDown(a);
-    Frames(engine, 1);
-    drag = MicrosPerFrame(engine, 600, [&](int i) {
-      const float t = 0.5f + 0.5f * std::sin(i * 0.2f);
-      engine::Input::SimulatePointerMove(a + (z - a) * t + Vector2(0, (i % 2) * 3.0f));
-    });
-    engine::Input::SimulatePointerUp(a);
-    Frames(engine, 1);
-    state.counters["foods"] = static_cast<double>(DataMgr::list_create_Foods.size());
+    IdleAndDrag(
+        state, engine, a,
+        [&](int i) {
+          const float t = 0.5f + 0.5f * std::sin(i * 0.2f);
+          return a + (z - a) * t + Vector2(0, (i % 2) * 3.0f);
+        },
+        Vector2(20, 1900));
   });
-  Report(state, idle, drag);
 }
-BENCHMARK(BM_BusiestLevelDragAcrossCellsVsIdle)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_BusiestLevelDragAcrossCellsVsIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DragModeFoodHeldVsIdle(benchmark::State& state) {
-  double idle = 0, drag = 0;
   OnLevel("lunchbox-bench-putin-drag", 13, [&](engine::Engine& engine) {
-    for (auto _ : state) Frames(engine, 1);
-    idle = MicrosPerFrame(engine, 600, [](int) {});
     ObjItems& food = *DataMgr::list_create_Foods.front();
     const Vector2 at = ScreenOf(food.transform().position());
-    engine::Input::SimulatePointerDown(at);
-    Frames(engine, 1);
-    // Round and round beside the tray, over no target.
-    drag = MicrosPerFrame(engine, 600, [&](int i) {
-      engine::Input::SimulatePointerMove(at + Vector2(40 * std::cos(i * 0.2f), 40 + 40 * std::sin(i * 0.2f)));
-    });
-    engine::Input::SimulatePointerUp(at);
-    Frames(engine, 1);
+    // Round and round beside the tray, over no target; lifted where it was picked up.
+    IdleAndDrag(
+        state, engine, at,
+        [&](int i) { return at + Vector2(40 * std::cos(i * 0.2f), 40 + 40 * std::sin(i * 0.2f)); }, at);
   });
-  Report(state, idle, drag);
 }
-BENCHMARK(BM_DragModeFoodHeldVsIdle)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_DragModeFoodHeldVsIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,13 +1,16 @@
-// One save of a full player record against its baseline, a bare write + fsync of as many
-// bytes, measured side by side in each iteration. Reports both times and their ratio.
+// One save of a full player record against its baseline, the minimal durable replace of as
+// many bytes (write a new file, fsync it, rename it over the old one, fsync the folder),
+// measured alternately in each iteration. Reports the medians of both and their ratio.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -31,9 +34,10 @@ PlayerData FullRecord() {
   return p;
 }
 
-void BareWriteAndSync(const std::string& path, size_t size) {
+void MinimalDurableReplace(const std::string& folder, const std::string& path, size_t size) {
   static const std::string bytes(64 * 1024, 'x');
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string temporary = path + ".new";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   for (size_t done = 0; done < size;) {
     ssize_t n = ::write(fd, bytes.data(), std::min(size - done, bytes.size()));
     if (n <= 0) break;
@@ -41,6 +45,15 @@ void BareWriteAndSync(const std::string& path, size_t size) {
   }
   ::fsync(fd);
   ::close(fd);
+  ::rename(temporary.c_str(), path.c_str());
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ::fsync(dir);
+  ::close(dir);
+}
+
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
 }
 
 double SecondsOf(auto&& work) {
@@ -49,7 +62,7 @@ double SecondsOf(auto&& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_SaveFullRecordVsBareWrite(benchmark::State& state) {
+void BM_SaveFullRecordVsMinimalDurableReplace(benchmark::State& state) {
   std::string folder = (std::filesystem::temp_directory_path() / "lunchbox-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) {
     state.SkipWithError("cannot make a temporary folder");
@@ -61,24 +74,30 @@ void BM_SaveFullRecordVsBareWrite(benchmark::State& state) {
   const size_t size = EncodePlayerData(DataMgr::playerData).size();
   const std::string barePath = folder + "/bare.bin";
 
-  double saveSeconds = 0, bareSeconds = 0;
+  std::vector<double> saves, bares;
+  bool saveFirst = true;
   for (auto _ : state) {
-    double save = SecondsOf([] { DataMgr::SavePlayerData(); });
-    bareSeconds += SecondsOf([&] { BareWriteAndSync(barePath, size); });
-    saveSeconds += save;
+    // Each goes first every other time, so neither always finds the disk just flushed.
+    double save = 0, bare = 0;
+    if (saveFirst) save = SecondsOf([] { DataMgr::SavePlayerData(); });
+    bare = SecondsOf([&] { MinimalDurableReplace(folder, barePath, size); });
+    if (!saveFirst) save = SecondsOf([] { DataMgr::SavePlayerData(); });
+    saveFirst = !saveFirst;
+    saves.push_back(save);
+    bares.push_back(bare);
     state.SetIterationTime(save);
   }
-  const double n = static_cast<double>(state.iterations());
+  const double save = Median(saves), bare = Median(bares);
   state.counters["bytes"] = static_cast<double>(size);
-  state.counters["save_us"] = saveSeconds / n * 1e6;
-  state.counters["bare_write_fsync_us"] = bareSeconds / n * 1e6;
-  state.counters["ratio"] = bareSeconds > 0 ? saveSeconds / bareSeconds : 0;
+  state.counters["save_us"] = save * 1e6;
+  state.counters["durable_replace_us"] = bare * 1e6;
+  state.counters["ratio"] = bare > 0 ? save / bare : 0;
 
   engine::DataFolder::Reset();
   engine::Log::SetEchoEnabled(true);
   DataMgr::playerData = PlayerData{};
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveFullRecordVsBareWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFullRecordVsMinimalDurableReplace)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,12 @@
 // A frame with a busy screen (a scrolling list of 60 rows, each a button with an image and a
-// text, inside a mask) against the empty frame, measured side by side: layout, pointer
-// handling with a finger down, and collecting the draw lists a renderer would read.
+// text, inside a mask) against the empty frame: layout, pointer handling with a finger down,
+// and collecting the draw lists a renderer would read. Only one engine may exist at a time, so
+// the two are measured in alternating rounds; the figures are medians over all rounds.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -48,41 +49,33 @@ void BuildScreen(Transform& canvas) {
   }
 }
 
-double SecondsOf(auto&& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_UIScreenFrameVsEmptyFrame(benchmark::State& state) {
-  double ui = 0, empty = 0;
-  long frames = 0;
-  {
+  std::vector<double> ui, empty;
+  for (auto _ : state) {
+    bench::TimeEmptyFrames(400, empty);
     Engine engine;
     GameObject* canvas = CreateCanvasObject("Canvas");
     BuildScreen(canvas->transform());
     Input::SimulatePointerDown({540, 960});
-    engine.Tick(1.0f / 60);
+    engine.Tick(bench::kFrame);
     float y = 960;
-    for (auto _ : state) {
+    for (int i = 0; i < 400; ++i) {
       y = y > 1500 ? 600 : y + 7;
       Input::SimulatePointerMove({540, y});
-      ui += SecondsOf([&] {
-        engine.Tick(1.0f / 60);
+      ui.push_back(bench::MicrosOf([&] {
+        engine.Tick(bench::kFrame);
         benchmark::DoNotOptimize(Canvas::CollectAllDrawLists());
-      });
-      ++frames;
+      }));
     }
+    Input::SimulatePointerUp({540, y});
+    engine.Tick(bench::kFrame);
   }
-  {
-    Engine engine;
-    for (long i = 0; i < frames; ++i) empty += SecondsOf([&] { engine.Tick(1.0f / 60); });
-  }
-  state.counters["ui_frame_us"] = ui / frames * 1e6;
-  state.counters["empty_frame_us"] = empty / frames * 1e6;
-  state.counters["ratio"] = empty > 0 ? ui / empty : 0;
+  const double u = bench::Median(ui), e = bench::Median(empty);
+  state.counters["ui_frame_us"] = u;
+  state.counters["empty_frame_us"] = e;
+  state.counters["ratio"] = e > 0 ? u / e : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_UIScreenFrameVsEmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIScreenFrameVsEmptyFrame)->Iterations(15)->Unit(benchmark::kMillisecond);

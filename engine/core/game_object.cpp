@@ -28,6 +28,7 @@ GameObject* GameObject::CreateWith(const std::string& name, std::unique_ptr<Tran
   if (parent) {
     raw->parent_ = &parent->gameObject();
     raw->parent_->children_.push_back(std::move(owned));
+    raw->RefreshActiveInHierarchy();
   } else {
     raw->scene_ = &engine.activeScene();
     engine.activeScene().roots_.push_back(std::move(owned));
@@ -35,16 +36,18 @@ GameObject* GameObject::CreateWith(const std::string& name, std::unique_ptr<Tran
   return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   bool now = activeInHierarchy();
   Engine& engine = Engine::Current();
   if (was != now && !engine.constructing()) engine.RunActivationChange(*this, now);

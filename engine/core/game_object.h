@@ -33,7 +33,8 @@ class GameObject : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as objects are activated and moved: read every frame by every phase.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -95,6 +96,8 @@ class GameObject : public Object {
   friend class Component;
   GameObject(std::string name, std::unique_ptr<Transform> transform);
   Component* Attach(std::unique_ptr<Component> component);
+  // Works out activeInHierarchy again after this object's own or its parent's state changed.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -106,6 +109,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+uint64_t Transform::changes_ = 0;
+
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
@@ -21,6 +23,7 @@ Vector3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const Vector3& d) {
   localRotation_ = EulerToQuaternion(d);
+  Moved();
 }
 
 Transform* Transform::parent() const {
@@ -29,10 +32,13 @@ Transform* Transform::parent() const {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
+  if (worldAt_ == changes_) return world_;
   Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(Matrix4(1), localScale_);
   Transform* p = parent();
-  return p ? p->localToWorldMatrix() * local : local;
+  world_ = p ? p->localToWorldMatrix() * local : local;
+  worldAt_ = changes_;
+  return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
@@ -47,6 +53,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
   Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -57,6 +64,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
   Transform* p = parent();
   localRotation_ = p ? glm::inverse(p->rotation()) * q : q;
+  Moved();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -121,6 +129,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.scene_ = scene ? scene : &Engine::Current().activeScene();
     self.scene_->roots_.push_back(std::move(owned));
   }
+  self.RefreshActiveInHierarchy();
+  Moved();
 
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -129,6 +139,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                           parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                           parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+    Moved();
   }
   bool now = self.activeInHierarchy();
   Engine& engine = Engine::Current();

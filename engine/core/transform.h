@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of an object, and its place in the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +16,20 @@ class Transform : public Component {
 
   // Local pose, relative to the parent.
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q;
+    Moved();
+  }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Moved();
+  }
   Vector3 localEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -69,6 +79,7 @@ class Transform : public Component {
   // Template fields: "position", "rotation" (Euler degrees) and "scale", all local.
   template <class V>
   static void VisitFields(V& v) {
+    Moved();  // the visitor may write the fields
     v("position", &Transform::localPosition_);
     v("rotation", &Transform::localRotation_);
     v("scale", &Transform::localScale_);
@@ -78,6 +89,12 @@ class Transform : public Component {
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
+  // World matrices are read far more often than transforms change: each keeps its last one,
+  // good while no transform anywhere has changed since (a count of changes, engine-wide).
+  static uint64_t changes_;
+  static void Moved() { ++changes_; }
+  mutable Matrix4 world_{1};
+  mutable uint64_t worldAt_ = ~uint64_t{0};
 };
 
 }  // namespace engine
