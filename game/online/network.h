@@ -157,6 +157,17 @@ class Network {
   // a number beyond 64 bits) also sets `refused` to the reason. Such a reply reaches the
   // operation as (false, error object Fail) and is not sent again.
   static Json CheckReply(const std::string& result, int64_t time, bool needUrlDecode, std::string* refused);
+  // The outcome of the reply check: the object (null when unverifiable) and, for a payload that
+  // passed the digest but cannot be read, why.
+  struct CheckedReply {
+    Json object;
+    std::string refused;
+  };
+  // Replies from this size on are checked (digest and parse) on a thread of their own, so that
+  // no frame digests megabytes; the result comes back on the main thread a frame or more later.
+  static constexpr size_t kCheckInFrameBytes = 64u << 10;
+  // Reply checks running apart whose result has not yet come back.
+  static int ChecksApart();
   static Json error_msg(int code, const std::string& msg);
   // The endpoint of an address (up to its query's first "&"): what logs may show of it.
   static std::string EndpointOf(const std::string& url);
@@ -369,6 +380,11 @@ class Network {
   void GetActivities(const std::string& url, const std::string& last, ReplyHandler callback);
   struct RetryRecord;
   void Send(const std::shared_ptr<RetryRecord>& record);
+  // The reply check with a given signing key: touches nothing else, so any thread may run it.
+  static CheckedReply CheckReplyText(const std::string& result, int64_t time, bool needUrlDecode,
+                                     const std::string& key);
+  void CheckReplyApart(std::string text, int64_t time, bool needUrlDecode,
+                       std::function<void(CheckedReply)> done);
   void SendSaveData(const std::string& packed, ReplyHandler callback,
                     const std::vector<std::pair<std::string, std::string>>& otherParam);
   void RequestLoadData(std::function<void(bool, const Json&, const std::string* packed)> handler);

@@ -1,5 +1,8 @@
 // The backend transport: request forms, signatures, the reply check and the retry chain.
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/net/outside_json.h"
@@ -110,21 +113,72 @@ Network::Json Network::Http_to_Json(const std::string& result, int64_t time, boo
 
 Network::Json Network::CheckReply(const std::string& result, int64_t time, bool needUrlDecode,
                                   std::string* refused) {
-  if (result.empty()) return nullptr;
+  CheckedReply checked = CheckReplyText(result, time, needUrlDecode, Config::Key());
+  if (!checked.refused.empty()) engine::Log::Warning(checked.refused);
+  if (refused) *refused = checked.refused;
+  return std::move(checked.object);
+}
+
+Network::CheckedReply Network::CheckReplyText(const std::string& result, int64_t time, bool needUrlDecode,
+                                              const std::string& key) {
+  CheckedReply checked;
+  if (result.empty()) return checked;
   std::vector<std::string> pieces = SplitDroppingEmpty(result, kSeparator);
-  if (pieces.size() != 2) return nullptr;
-  if (pieces[1] != md5(pieces[0] + std::to_string(time) + Config::Key())) return nullptr;
+  if (pieces.size() != 2) return checked;
+  if (pieces[1] != md5(pieces[0] + std::to_string(time) + key)) return checked;
   std::string payload = needUrlDecode ? QuarnelFW::UrlUnescape(pieces[0]) : pieces[0];
   engine::OutsideJson<Json> read = engine::ParseOutsideJson<Json>(payload, kReplyRules);
   if (!read.ok()) {
-    engine::Log::Warning("bad reply: " + read.error);
-    if (refused) *refused = "bad reply: " + read.error;
-    return nullptr;
+    checked.refused = "bad reply: " + read.error;
+    return checked;
   }
   Json& parsed = read.value;
-  if (parsed.is_array() && !payload.empty() && payload[0] == '[') return Json{{"list", std::move(parsed)}};
-  if (!parsed.is_object()) return nullptr;
-  return parsed;
+  if (parsed.is_array() && !payload.empty() && payload[0] == '[')
+    checked.object = Json{{"list", std::move(parsed)}};
+  else if (parsed.is_object())
+    checked.object = std::move(parsed);
+  return checked;
+}
+
+namespace {
+
+std::atomic<int> checksApart{0};
+
+// A reply check running on a thread of its own; the thread keeps its share until it is done.
+struct ApartCheck {
+  std::atomic<bool> done{false};
+  Network::CheckedReply checked;
+};
+
+}  // namespace
+
+int Network::ChecksApart() {
+  return checksApart.load();
+}
+
+void Network::CheckReplyApart(std::string text, int64_t time, bool needUrlDecode,
+                              std::function<void(CheckedReply)> done) {
+  QuarnelFW::QrlFW* host = GetQrlFW();
+  if (text.size() < kCheckInFrameBytes || !host) {
+    CheckedReply checked = CheckReplyText(text, time, needUrlDecode, Config::Key());
+    if (!checked.refused.empty()) engine::Log::Warning(checked.refused);
+    return done(std::move(checked));
+  }
+  auto check = std::make_shared<ApartCheck>();
+  ++checksApart;
+  std::thread([check, text = std::move(text), time, needUrlDecode, key = Config::Key()] {
+    check->checked = CheckReplyText(text, time, needUrlDecode, key);
+    check->done.store(true, std::memory_order_release);
+  }).detach();
+  auto wait = [](std::shared_ptr<ApartCheck> check,
+                 std::function<void(CheckedReply)> done) -> engine::Sequence {
+    ApartCheck* pending = check.get();  // no owning capture in an awaited temporary (GCC)
+    co_await engine::WaitUntil([pending] { return pending->done.load(std::memory_order_acquire); });
+    --checksApart;
+    if (!check->checked.refused.empty()) engine::Log::Warning(check->checked.refused);
+    done(std::move(check->checked));
+  };
+  engine::StartSequence(*host, "", wait(std::move(check), std::move(done)));
 }
 
 Network::Json Network::error_msg(int code, const std::string& msg) {
@@ -183,12 +237,12 @@ void Network::Send(const std::shared_ptr<RetryRecord>& record) {
 }
 
 void Network::PostOnce(const std::string& url, int64_t time, Body form, ReplyHandler callback) {
-  PostText(url, std::move(form), [time, callback](bool ok, const std::string& text) {
+  PostText(url, std::move(form), [this, time, callback](bool ok, const std::string& text) {
     if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
-    std::string refused;
-    Json object = CheckReply(text, time, false, &refused);
-    if (!refused.empty()) return callback(false, error_msg(ErrorCode::Fail, refused));
-    callback(true, object);
+    CheckReplyApart(text, time, false, [callback](CheckedReply checked) {
+      if (!checked.refused.empty()) return callback(false, error_msg(ErrorCode::Fail, checked.refused));
+      callback(true, checked.object);
+    });
   });
 }
 
@@ -199,22 +253,23 @@ void Network::PostCached(const std::string& url, Body form, const std::string& c
       callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
       return;
     }
-    std::string refused;
-    Json object = CheckReply(text, 0, true, &refused);
-    if (!refused.empty()) return callback(false, error_msg(ErrorCode::Fail, refused));
-    if (object.is_null()) {
-      // Unverifiable: nothing is cached; the cached copy, when there is one, answers instead.
-      engine::Log::Error("请求结果异常: " + EndpointOf(url));
-      callback(true, GetCacheData(cachekey));
-      return;
-    }
-    if (QuarnelFW::JsonInt(object, "code") == 1) {
-      SaveCache(cachekey, text, false);
-      callback(true, object);
-      return;
-    }
-    Json cached = GetCacheData(cachekey);
-    callback(true, cached.is_null() ? object : cached);
+    CheckReplyApart(text, 0, true, [this, url, cachekey, callback, text](CheckedReply checked) {
+      if (!checked.refused.empty()) return callback(false, error_msg(ErrorCode::Fail, checked.refused));
+      const Json& object = checked.object;
+      if (object.is_null()) {
+        // Unverifiable: nothing is cached; the cached copy, when there is one, answers instead.
+        engine::Log::Error("请求结果异常: " + EndpointOf(url));
+        callback(true, GetCacheData(cachekey));
+        return;
+      }
+      if (QuarnelFW::JsonInt(object, "code") == 1) {
+        SaveCache(cachekey, text, false);
+        callback(true, object);
+        return;
+      }
+      Json cached = GetCacheData(cachekey);
+      callback(true, cached.is_null() ? object : cached);
+    });
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A running engine with the backend client pointed at a loopback backend that signs with a
 // test key, in a temporary data folder. Frames advance virtual time; a frame that finds the
-// network busy yields briefly so the loopback server can answer.
+// network (or a reply check) busy yields briefly so the loopback server can answer.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,11 +41,13 @@ class BackendTest : public ::testing::Test {
     engine::Log::SetEchoEnabled(true);
   }
 
+  // Requests on the network, or replies being checked apart from the frame.
+  static bool Busy() { return engine::HttpClient::InFlight() > 0 || Network::ChecksApart() > 0; }
   // One frame of `dt` virtual seconds.
   void Frame(float dt = 0.25f) {
     engine.Tick(dt);
     EventManager::MainThreadCall();
-    if (engine::HttpClient::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // Frames until `done` holds (true) or `maxFrames` have passed (false).
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000, float dt = 0.25f) {
@@ -60,7 +62,7 @@ class BackendTest : public ::testing::Test {
     int quiet = 0;
     for (int i = 0; i < maxFrames && quiet < 12; ++i) {
       Frame();
-      quiet = engine::HttpClient::InFlight() == 0 ? quiet + 1 : 0;
+      quiet = Busy() ? 0 : quiet + 1;
     }
   }
 

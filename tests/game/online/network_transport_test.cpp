@@ -288,6 +288,18 @@ TEST_F(BackendTest, ABackendGivenByAddressIsReachedUnderEveryHostName) {
   EXPECT_EQ(server.LogOf("api/vrop.php?act=log")[0].host, "api.kv");
 }
 
+// A large reply within the cap is checked apart from the frame and reads as any other.
+TEST_F(BackendTest, ALargeReplyWithinTheCapReadsWhole) {
+  const std::string big(2u << 20, 'b');
+  server.On("api.kv", "api/vrop.php?act=log", [&](const BackendServer::Request&) {
+    return Json{{"code", 1}, {"big", big}};
+  });
+  auto got = PostLog(*this, 0, [&](auto done) { return RunUntil(done); });
+  ASSERT_TRUE(got.has_value());
+  EXPECT_TRUE(got->first);
+  EXPECT_EQ(got->second["big"], big);
+}
+
 // A reply far larger than any operation uses is cut off as it outgrows the cap and fails;
 // no frame copies or digests it whole.
 TEST_F(BackendTest, AHugeReplyIsCutOffAndFails) {
