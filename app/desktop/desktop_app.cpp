@@ -216,6 +216,12 @@ bool DesktopApp::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
+void DesktopApp::ResizeWindow(int width, int height) {
+  SDL_SetWindowSize(platform_->window, width, height);
+  PumpEvents();
+  UpdateScreenSize();
+}
+
 int DesktopApp::Run(const std::function<void()>& perFrame) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

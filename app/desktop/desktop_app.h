@@ -66,6 +66,9 @@ class DesktopApp {
   void SendMouse(uint32_t type, const engine::Vector2& screen);
   // Draws the current frame and writes it as a PNG file; false when that failed.
   bool SaveScreenshot(const std::string& path);
+  // Resizes the window to `width` x `height` screen points; the screen follows its new
+  // drawable size at once.
+  void ResizeWindow(int width, int height);
 
   engine::GLRenderBackend& renderer() { return *renderer_; }
   engine::FontSet& fonts() { return *fonts_; }
