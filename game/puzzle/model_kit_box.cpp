@@ -23,6 +23,7 @@ constexpr float kFloor = 0.1f;     // floor thickness; cells lie on its top
 constexpr float kHeight = 0.7f;    // outer wall height
 constexpr float kDivider = 0.05f;  // inner divider thickness
 constexpr float kLid = 0.12f;      // lid thickness
+constexpr float kBand = 0.03f;     // the band's thickness outside the walls
 const engine::Color kInside{0.98f, 0.97f, 0.93f};
 
 struct Frame {
@@ -162,13 +163,17 @@ Lid BuildLid(const BoxModel& m, const Frame& f, GameObject& root) {
   return lid;
 }
 
+// The band: a strap down the outside of the front and back walls, a little proud of them. It
+// stops at the walls' top edge, so that with the lid open it covers nothing inside the box.
 GameObject* BuildOther(const Frame& f, GameObject& root) {
   auto* other = Child("Other", root);
   auto* band = Child("Band", *other);
   MeshBuilder mesh;
-  const float w = f.width + 2 * kWall;
-  mesh.Add(ModelPart::Box, {0.16f, kHeight + kLid + 0.04f, f.depth + 2 * kWall + 0.04f},
-           {w * 0.3f, (kHeight + kLid) / 2, 0}, ColourMaterial({0.95f, 0.95f, 0.98f, 1}));
+  const float d = f.depth + 2 * kWall;
+  const float x = f.width * 0.3f, width = 0.18f;
+  auto strap = ColourMaterial({0.95f, 0.95f, 0.98f, 1});
+  mesh.Add(ModelPart::Box, {width, kHeight, kBand}, {x, kHeight / 2, d / 2 + kBand / 2}, strap);
+  mesh.AddToLast(ModelPart::Box, {width, kHeight, kBand}, {x, kHeight / 2, -(d / 2 + kBand / 2)});
   mesh.Attach(*band);
   return other;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
@@ -121,6 +123,38 @@ TEST_F(ModelKitTest, ARayFromAboveFindsTheCellUnderIt) {
     if (hit.collider->gameObject().layer() == engine::LayerMask::NameToLayer("CheckPoint"))
       found = hit.collider->gameObject().GetComponent<CheckPoint>();
   EXPECT_EQ(found, &target);
+}
+
+// The band shows with the lid and stays while the box is open: it must hide no cell, so all of
+// it lies outside the walls and no higher than their top.
+TEST_F(ModelKitTest, EveryBoxBandLiesOutsideItsCellsAndBelowTheWallTop) {
+  for (const Class_BoxConfig& row : BoxConfig::list) {
+    SCOPED_TRACE(row.PrefabsName);
+    GameObject* box = Make("Prefabs/Model/Box/" + row.PrefabsName);
+    ASSERT_TRUE(box);
+    engine::Transform* band = box->transform().Find("Other/Band");
+    ASSERT_TRUE(band);
+    std::optional<engine::Bounds> cells;
+    for (auto& cell : box->GetComponent<CheckPointManager>()->list_allSmallPoint) {
+      const engine::Bounds b = cell->gameObject().GetComponent<engine::BoxCollider>()->bounds();
+      if (cells)
+        cells->Encapsulate(b);
+      else
+        cells = b;
+    }
+    ASSERT_TRUE(cells);
+    const float wallTop = box->GetComponent<ObjItems>()->meshRenderer->bounds().max().y;
+    const auto* mesh = band->gameObject().GetComponent<engine::MeshFilter>()->mesh.get();
+    ASSERT_TRUE(mesh && !mesh->vertices.empty());
+    const engine::Matrix4 toWorld = band->localToWorldMatrix();
+    for (const engine::Vector3& v : mesh->vertices) {
+      const engine::Vector3 p(toWorld * engine::Vector4(v, 1));
+      const bool outside =
+          p.x <= cells->min().x || p.x >= cells->max().x || p.z <= cells->min().z || p.z >= cells->max().z;
+      ASSERT_TRUE(outside) << "a band vertex stands over the cells at " << p.x << ", " << p.z;
+      ASSERT_LE(p.y, wallTop + 1e-4f);
+    }
+  }
 }
 
 TEST_F(ModelKitTest, EveryFoodCarriesItsIdAndFitsItsFootprint) {
