@@ -2,7 +2,10 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/math/euler.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/puzzle/lid_rest.h"
 #include "game/puzzle/local_turn.h"
 #include "game/puzzle/ui_game.h"
 
@@ -40,11 +43,26 @@ void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// Where a sliding lid rests while open: the level controller's point, else beside the box.
-Vector3 LidRestPoint(const Vector3& closedPlace) {
+// Where a sliding lid rests while open: placed for this box from its own extent and the
+// camera's picture. The level controller's rest point moves there, so that it names the place.
+LidRestPose PlaceLidRestPoint(const BoxItemAni& view) {
+  const LidRestPose rest = LidRestPoint(view, engine::Camera::main());
   UIGame* game = UIGame::Current();
-  if (game && game->boxTopPoint) return game->boxTopPoint->position();
-  return closedPlace + Vector3(0, BoxItemAni::kSlideLift, 0);
+  if (game && game->boxTopPoint) game->boxTopPoint->SetPosition(rest.position);
+  return rest;
+}
+
+// Turns a lid part's world rotation from where it stands to `end` in `seconds`, linear, the
+// short way; the tween's target is the transform, so Tweens::Kill(part) stops it.
+void TurnWorld(Transform& part, const engine::Quaternion& end, float seconds) {
+  const engine::Quaternion from = part.rotation();
+  Ref<Transform> target(&part);
+  Tweens::Float(0, 1, seconds,
+                [target, from, end](float p) {
+                  if (target) target->SetRotation(glm::slerp(from, end, p));
+                })
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(part);
 }
 
 }  // namespace
@@ -127,17 +145,19 @@ void BoxItemAni::PlayOpenAni() {
 }
 
 void BoxItemAni::OpenSlide(Transform& part) {
-  const Vector3 rest = LidRestPoint(TopInitPos);
+  const LidRestPose rest = PlaceLidRestPoint(*this);
   Ref<Transform> self(&part), parent(transform().parent());
   Tweens::DOMove(part, TopInitPos + Vector3(0, kSlideLift, 0), kSlideStep)
       .SetEase(engine::Ease::Linear)
       .OnComplete([self, parent, rest] {
         if (!self) return;
-        Tweens::DOMoveX(*self, rest.x, kSlideStep)
+        Tweens::DOMoveX(*self, rest.position.x, kSlideStep)
             .SetEase(engine::Ease::Linear)
             .OnComplete([self, parent, rest] {
               if (!self) return;
-              Tweens::DOMove(*self, rest, kSlideStep)
+              // A lid that stands up to rest turns while it settles.
+              TurnWorld(*self, rest.rotation, kSlideStep);
+              Tweens::DOMove(*self, rest.position, kSlideStep)
                   .SetEase(engine::Ease::Linear)
                   .OnComplete([self, parent] {
                     if (self) self->SetParent(parent.get(), true);
@@ -168,6 +188,8 @@ void BoxItemAni::PlayCloseAni(int buckleIndex) {
 void BoxItemAni::CloseSlide(Transform& part) {
   const Vector3 closed = TopInitPos;
   Ref<Transform> self(&part), top(Top ? &Top->transform() : nullptr);
+  // A lid that stood up to rest lies down again while it lifts.
+  if (top) TurnWorld(part, top->rotation() * engine::EulerToQuaternion(Top_Init_Rotate), kSlideStep);
   Tweens::DOMoveY(part, closed.y + kSlideLift, kSlideStep)
       .SetEase(engine::Ease::Linear)
       .OnComplete([self, top, closed] {

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/euler.h"
 #include "game/puzzle/box_item_ani.h"
+#include "game/puzzle/lid_rest.h"
 #include "game/puzzle/model_kit.h"
 #include "game/puzzle/ui_game.h"
 
@@ -94,26 +95,35 @@ TEST_F(BoxViewTest, AFlipLidTurnsOpenInOneSecondAndLeavesTheModel) {
   EXPECT_LT(Angle(lid.localRotation(), view.Top_Init_Rotate), 0.5f);
 }
 
-TEST_F(BoxViewTest, ASlidingLidLiftsSlidesAndSettlesOnTheRestPoint) {
+TEST_F(BoxViewTest, ASlidingLidLiftsSlidesAndSettlesOnTheRestPointBesideTheBox) {
   GameObject* scene = GameObject::Create("UIGame");
   UIGame* game = scene->AddComponent<UIGame>();
   game->boxTopPoint = &GameObject::Create("rest")->transform();
-  game->boxTopPoint->SetPosition({4, 0, 3});
+  game->boxTopPoint->SetPosition({4, 0, 3});  // the scene's point is not where the lid goes
   BoxItemAni& view = Make("LB3_Box_Body");
   ASSERT_EQ(view.boxTopAniType, BoxTopAniType::SlideLid);
   EXPECT_FLOAT_EQ(view.LidSeconds(), 1.5f);
   Transform& lid = view.list_Top.front()->transform();
   const Vector3 closed = view.TopInitPos;
+  const engine::Bounds box = BoxBodyBounds(view), closedLid = LidBounds(view);
   view.PlayOpenAni();
+  // With no camera the lid rests flat on the ground on the box's right, clear of it; the level
+  // controller's rest point names the place.
+  const Vector3 rest = game->boxTopPoint->position();
+  EXPECT_NE(rest, Vector3(4, 0, 3));
   Wait(0.5f);
   Frames(1);
   EXPECT_NEAR(lid.position().y, closed.y + 1, 1e-3);  // lifted; the slide sideways begins
   Wait(0.5f);
-  EXPECT_NEAR(lid.position().x, 4, 1e-3);
+  EXPECT_NEAR(lid.position().x, rest.x, 1e-3);
   Wait(0.5f);
   Frames(1);
-  EXPECT_NEAR(glm::distance(lid.position(), Vector3(4, 0, 3)), 0, 1e-3);
+  EXPECT_NEAR(glm::distance(lid.position(), rest), 0, 1e-3);
   EXPECT_EQ(lid.parent(), stack);
+  const engine::Bounds open = LidBounds(view);
+  EXPECT_GT(open.min().x, box.max().x);
+  EXPECT_NEAR(open.min().y, stack->position().y, 0.02f);
+  EXPECT_NEAR(open.size().x, closedLid.size().x, 0.05f);
   view.PlayCloseAni(0);
   Wait(1.5f);
   Frames(2);
