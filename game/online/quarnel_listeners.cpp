@@ -1,37 +1,10 @@
 #include "game/online/quarnel_listeners.h"
 
-#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/online/ordered_json.h"
 
 namespace QuarnelSDK {
-
-using engine::java::JavaArgs;
-using engine::java::JavaType;
-using engine::java::JavaValue;
-
-namespace {
-
-// A text argument from the SDK; a null text counts as empty.
-std::string Text(const JavaValue& value) {
-  return value.IsNull() ? std::string() : value.As<std::string>();
-}
-
-// Every entry point the SDK can reach runs through here: an error is logged and dropped.
-template <class F>
-void Entry(const char* where, F&& body) {
-  engine::Guard(where, std::forward<F>(body));
-}
-
-template <class T>
-std::shared_ptr<T> MakeNewest(NewestListener<T>& newest, T* made) {
-  std::shared_ptr<T> listener(made);
-  newest.Set(listener);
-  return listener;
-}
-
-}  // namespace
 
 std::string ToJson(const CashOutData& d) {
   using online_json::Member;
@@ -58,134 +31,100 @@ Response<CashOutData> ReadCashOutList(const std::string& bareArray) {
 
 // ---- SDKCallbackListener ----
 
-SDKCallbackListener::SDKCallbackListener(ResultDelegate callback)
-    : JavaProxy(kInterface), result(std::move(callback)) {
-  Implement("onResult", {JavaType::String, JavaType::Bool, JavaType::String, JavaType::String},
-            [this](const JavaArgs& a) {
-              onResult(Text(a[0]), a[1].As<bool>(), Text(a[2]), Text(a[3]));
-              return JavaValue();
-            });
+SDKCallbackListener::SDKCallbackListener(ResultDelegate callback) : result(std::move(callback)) {
+  Answer("onResult", &SDKCallbackListener::onResult);
 }
 
 std::shared_ptr<SDKCallbackListener> SDKCallbackListener::Create(ResultDelegate result) {
-  return MakeNewest(newest_, new SDKCallbackListener(std::move(result)));
+  return Make(std::move(result));
 }
 
 void SDKCallbackListener::onResult(const std::string& adid, bool is_organic, const std::string& network,
                                    const std::string& adgroup) {
-  Entry("SDKCallbackListener.onResult", [&] {
-    if (result) result(adid, is_organic, network, adgroup);
-    engine::Log::Info("SDKCallbackListener_onResult: is_organic=" + engine::ToText(is_organic));
-  });
+  Deliver("SDKCallbackListener.onResult", result,
+          "SDKCallbackListener_onResult: is_organic=" + engine::ToText(is_organic), adid, is_organic, network,
+          adgroup);
 }
 
 void SDKCallbackListener::onIosResult(const std::string& adid, bool is_organic, const std::string& network,
                                       const std::string& adgroup) {
-  Entry("SDKCallbackListener.onIosResult", [&] {
-    if (auto listener = instance()) listener->onResult(adid, is_organic, network, adgroup);
-  });
+  WithNewest("SDKCallbackListener.onIosResult",
+             [&](SDKCallbackListener& listener) { listener.onResult(adid, is_organic, network, adgroup); });
 }
 
 // ---- OnIntersListener ----
 
-OnIntersListener::OnIntersListener(ResultDelegate callback)
-    : JavaProxy(kInterface), result(std::move(callback)) {
-  Implement<>("onClosed", [this] { onClosed(); });
+OnIntersListener::OnIntersListener(ResultDelegate callback) : result(std::move(callback)) {
+  Answer("onClosed", &OnIntersListener::onClosed);
 }
 
 std::shared_ptr<OnIntersListener> OnIntersListener::Create(ResultDelegate result) {
-  return MakeNewest(newest_, new OnIntersListener(std::move(result)));
+  return Make(std::move(result));
 }
 
 void OnIntersListener::onClosed() {
-  Entry("OnIntersListener.onClosed", [&] {
-    if (result) result();
-    engine::Log::Info("OnIntersListener_onClosed ");
-  });
+  Deliver("OnIntersListener.onClosed", result, "OnIntersListener_onClosed ");
 }
 
 void OnIntersListener::onIosResult() {
-  Entry("OnIntersListener.onIosResult", [] {
-    if (auto listener = instance()) listener->onClosed();
-  });
+  WithNewest("OnIntersListener.onIosResult", [](OnIntersListener& listener) { listener.onClosed(); });
 }
 
 // ---- OnRewardListener ----
 
 OnRewardListener::OnRewardListener(ResultDelegateReward callback)
-    : JavaProxy(kInterface), hasRevenue(true), resultReward(std::move(callback)) {
-  Implement<double>("onReward", [this](double revenue) { onReward(revenue); });
-  Implement<>("onReward", [this] { onReward(); });
+    : hasRevenue(true), resultReward(std::move(callback)) {
+  Answer<double>("onReward", &OnRewardListener::onReward);
+  Answer<>("onReward", &OnRewardListener::onReward);
 }
 
 std::shared_ptr<OnRewardListener> OnRewardListener::Create(ResultDelegateReward resultReward) {
-  return MakeNewest(newest_, new OnRewardListener(std::move(resultReward)));
+  return Make(std::move(resultReward));
 }
 
 void OnRewardListener::onReward(double revenue) {
-  Entry("OnRewardListener.onReward", [&] {
-    if (resultReward) resultReward(revenue);
-    engine::Log::Info("OnRewardListener_onReward: " + engine::ToText(revenue));
-  });
+  Deliver("OnRewardListener.onReward", resultReward, "OnRewardListener_onReward: " + engine::ToText(revenue),
+          revenue);
 }
 
 void OnRewardListener::onReward() {
-  Entry("OnRewardListener.onReward", [&] {
-    if (result) result();
-    engine::Log::Info("OnRewardListener_onReward ");
-  });
+  Deliver("OnRewardListener.onReward", result, "OnRewardListener_onReward ");
 }
 
 void OnRewardListener::onIosResult() {
-  Entry("OnRewardListener.onIosResult", [] {
-    auto listener = instance();
-    if (listener && listener->result) listener->onReward();
+  WithNewest("OnRewardListener.onIosResult", [](OnRewardListener& listener) {
+    if (listener.result) listener.onReward();
   });
 }
 
 void OnRewardListener::onIosResult(double revenue) {
-  Entry("OnRewardListener.onIosResult", [&] {
-    auto listener = instance();
-    if (listener && listener->resultReward) listener->onReward(revenue);
+  WithNewest("OnRewardListener.onIosResult", [&](OnRewardListener& listener) {
+    if (listener.resultReward) listener.onReward(revenue);
   });
 }
 
 // ---- OnPayListener ----
 
 OnPayListener::OnPayListener(onPayedDelegate payedCallback, onErrorDelegate errorCallback)
-    : JavaProxy(kInterface),
-      callbackOnPayed(std::move(payedCallback)),
-      callbackOnError(std::move(errorCallback)) {
-  Implement("onPayed", {JavaType::String, JavaType::String}, [this](const JavaArgs& a) {
-    onPayed(Text(a[0]), Text(a[1]));
-    return JavaValue();
-  });
-  Implement("onError", {JavaType::Int, JavaType::String}, [this](const JavaArgs& a) {
-    onError(a[0].As<int32_t>(), Text(a[1]));
-    return JavaValue();
-  });
+    : callbackOnPayed(std::move(payedCallback)), callbackOnError(std::move(errorCallback)) {
+  Answer("onPayed", &OnPayListener::onPayed);
+  Answer("onError", &OnPayListener::onError);
 }
 
 std::shared_ptr<OnPayListener> OnPayListener::Create(onPayedDelegate onPayed, onErrorDelegate onError) {
-  return MakeNewest(newest_, new OnPayListener(std::move(onPayed), std::move(onError)));
+  return Make(std::move(onPayed), std::move(onError));
 }
 
 void OnPayListener::onPayed(const std::string& orderCode, const std::string& productId) {
-  Entry("OnPayListener.onPayed", [&] {
-    if (callbackOnPayed) callbackOnPayed(orderCode, productId);
-    engine::Log::Info("OnPayListener_onPayed ");
-  });
+  Deliver("OnPayListener.onPayed", callbackOnPayed, "OnPayListener_onPayed ", orderCode, productId);
 }
 
 void OnPayListener::onError(int errorCode, const std::string& errorMsg) {
-  Entry("OnPayListener.onError", [&] {
-    if (callbackOnError) callbackOnError(errorCode, errorMsg);
-    engine::Log::Info("OnPayListener_onError ");
-  });
+  Deliver("OnPayListener.onError", callbackOnError, "OnPayListener_onError ", errorCode, errorMsg);
 }
 
 void OnPayListener::onIosResult(const std::string& orderCode, const std::string& productId) {
-  Entry("OnPayListener.onIosResult", [&] {
+  Guarded("OnPayListener.onIosResult", [&] {
     engine::Log::Info("onIosResult_onPayed : " + orderCode);
     auto listener = instance();
     if (!listener) return;
@@ -198,44 +137,36 @@ void OnPayListener::onIosResult(const std::string& orderCode, const std::string&
 
 // ---- CashoutCallbackListener ----
 
-CashoutCallbackListener::CashoutCallbackListener(ResultDelegate callback)
-    : JavaProxy(kInterface), result(std::move(callback)) {
-  Implement<bool>("onResult", [this](bool isok) { onResult(isok); });
+CashoutCallbackListener::CashoutCallbackListener(ResultDelegate callback) : result(std::move(callback)) {
+  Answer("onResult", &CashoutCallbackListener::onResult);
 }
 
 std::shared_ptr<CashoutCallbackListener> CashoutCallbackListener::Create(ResultDelegate result) {
-  return MakeNewest(newest_, new CashoutCallbackListener(std::move(result)));
+  return Make(std::move(result));
 }
 
 void CashoutCallbackListener::onResult(bool isok) {
-  Entry("CashoutCallbackListener.onResult", [&] {
-    if (result) result(isok);
-    engine::Log::Info("CashoutCallbackListener_onResult: isok=" + engine::ToText(isok));
-  });
+  Deliver("CashoutCallbackListener.onResult", result,
+          "CashoutCallbackListener_onResult: isok=" + engine::ToText(isok), isok);
 }
 
 void CashoutCallbackListener::onIosResult(bool isok) {
-  Entry("CashoutCallbackListener.onIosResult", [&] {
-    if (auto listener = instance()) listener->onResult(isok);
-  });
+  WithNewest("CashoutCallbackListener.onIosResult",
+             [&](CashoutCallbackListener& listener) { listener.onResult(isok); });
 }
 
 // ---- GetGoldCashOutListener ----
 
-GetGoldCashOutListener::GetGoldCashOutListener(ResultDelegate callback)
-    : JavaProxy(kInterface), rd(std::move(callback)) {
-  Implement("onResult", {JavaType::String}, [this](const JavaArgs& a) {
-    onResult(Text(a[0]));
-    return JavaValue();
-  });
+GetGoldCashOutListener::GetGoldCashOutListener(ResultDelegate callback) : rd(std::move(callback)) {
+  Answer("onResult", &GetGoldCashOutListener::onResult);
 }
 
 std::shared_ptr<GetGoldCashOutListener> GetGoldCashOutListener::Create(ResultDelegate rd) {
-  return MakeNewest(newest_, new GetGoldCashOutListener(std::move(rd)));
+  return Make(std::move(rd));
 }
 
 void GetGoldCashOutListener::onResult(const std::string& result) {
-  Entry("GetGoldCashOutListener.onResult", [&] {
+  Guarded("GetGoldCashOutListener.onResult", [&] {
     std::vector<CashOutData> list;
     try {
       list = ReadCashOutList(result).list;
@@ -248,82 +179,61 @@ void GetGoldCashOutListener::onResult(const std::string& result) {
 }
 
 void GetGoldCashOutListener::onIosResult(const std::string& result) {
-  Entry("GetGoldCashOutListener.onIosResult", [&] {
-    if (auto listener = instance()) listener->onResult(result);
-  });
+  WithNewest("GetGoldCashOutListener.onIosResult",
+             [&](GetGoldCashOutListener& listener) { listener.onResult(result); });
 }
 
 // ---- offerwall ----
 
-OnOfferwallListener::OnOfferwallListener(ClosedDelegate callback)
-    : JavaProxy(kInterface), callbackClosed(std::move(callback)) {
-  Implement<>("onClosed", [this] { onClosed(); });
+OnOfferwallListener::OnOfferwallListener(ClosedDelegate callback) : callbackClosed(std::move(callback)) {
+  Answer("onClosed", &OnOfferwallListener::onClosed);
 }
 
 std::shared_ptr<OnOfferwallListener> OnOfferwallListener::Create(ClosedDelegate closed) {
-  return std::shared_ptr<OnOfferwallListener>(new OnOfferwallListener(std::move(closed)));
+  return Make(std::move(closed));
 }
 
 void OnOfferwallListener::onClosed() {
-  Entry("OnOfferwallListener.onClosed", [&] {
-    if (callbackClosed) callbackClosed();
-    engine::Log::Info("OnOfferwallListener_onClosed ");
-  });
+  Deliver("OnOfferwallListener.onClosed", callbackClosed, "OnOfferwallListener_onClosed ");
 }
 
 OnGetOfferwallListener::OnGetOfferwallListener(CreditedDelegate callback)
-    : JavaProxy(kInterface), callbackCredited(std::move(callback)) {
-  Implement<int32_t>("onCredited", [this](int32_t credits) { onCredited(credits); });
+    : callbackCredited(std::move(callback)) {
+  Answer("onCredited", &OnGetOfferwallListener::onCredited);
 }
 
 std::shared_ptr<OnGetOfferwallListener> OnGetOfferwallListener::Create(CreditedDelegate credited) {
-  return std::shared_ptr<OnGetOfferwallListener>(new OnGetOfferwallListener(std::move(credited)));
+  return Make(std::move(credited));
 }
 
 void OnGetOfferwallListener::onCredited(int credits) {
-  Entry("OnGetOfferwallListener.onCredited", [&] {
-    if (callbackCredited) callbackCredited(credits);
-    engine::Log::Info("OnGetOfferwallListener_onCredited ");
-  });
+  Deliver("OnGetOfferwallListener.onCredited", callbackCredited, "OnGetOfferwallListener_onCredited ",
+          credits);
 }
 
 // ---- OnLoginListener ----
 
 OnLoginListener::OnLoginListener(onSuccessDel sucessCallback, onFailDel failCallback)
-    : JavaProxy(kInterface),
-      callbackOnSucess(std::move(sucessCallback)),
-      callbackOnFail(std::move(failCallback)) {
-  Implement("onSuccess", {JavaType::Int, JavaType::String}, [this](const JavaArgs& a) {
-    onSuccess(a[0].As<int32_t>(), Text(a[1]));
-    return JavaValue();
-  });
-  Implement("onFail", {JavaType::Int, JavaType::String}, [this](const JavaArgs& a) {
-    onFail(a[0].As<int32_t>(), Text(a[1]));
-    return JavaValue();
-  });
+    : callbackOnSucess(std::move(sucessCallback)), callbackOnFail(std::move(failCallback)) {
+  Answer("onSuccess", &OnLoginListener::onSuccess);
+  Answer("onFail", &OnLoginListener::onFail);
 }
 
 std::shared_ptr<OnLoginListener> OnLoginListener::Create(onSuccessDel sucessCallback,
                                                          onFailDel failCallback) {
-  return MakeNewest(newest_, new OnLoginListener(std::move(sucessCallback), std::move(failCallback)));
+  return Make(std::move(sucessCallback), std::move(failCallback));
 }
 
 void OnLoginListener::onSuccess(int code, const std::string& uid) {
-  Entry("OnLoginListener.onSuccess", [&] {
-    if (callbackOnSucess) callbackOnSucess(code, uid);
-    engine::Log::Info("OnLoginListener_onSuccess ");
-  });
+  Deliver("OnLoginListener.onSuccess", callbackOnSucess, "OnLoginListener_onSuccess ", code, uid);
 }
 
 void OnLoginListener::onFail(int code, const std::string& error) {
-  Entry("OnLoginListener.onFail", [&] {
-    if (callbackOnFail) callbackOnFail(code, error);
-    engine::Log::Info("OnLoginListener_onFail ");
-  });
+  Deliver("OnLoginListener.onFail", callbackOnFail, "OnLoginListener_onFail ", code, error);
 }
 
 void OnLoginListener::onIosResult(int code, const std::string& uid) {
-  Entry("OnLoginListener.onIosResult", [&] {
+  Guarded("OnLoginListener.onIosResult", [&] {
     engine::Log::Info("onIosResult : " + engine::ToText(code) + " " + uid);
     auto listener = instance();
     if (!listener) return;

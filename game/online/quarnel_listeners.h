@@ -8,14 +8,15 @@
 //
 // Listeners are made with Create(callbacks...), which also makes the new listener the newest
 // of its kind (instance()), so that it stays referenced while the SDK holds it and another
-// platform's native bridge can reach it through the static onIosResult entries.
+// platform's native bridge can reach it through the static onIosResult entries; the two
+// offerwall listeners keep no newest. What they share is SdkListener (sdk_listener.h).
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "engine/platform/java_bridge.h"
 #include "game/online/delegate.h"
+#include "game/online/sdk_listener.h"
 
 namespace QuarnelSDK {
 
@@ -41,32 +42,13 @@ std::string ToJson(const CashOutData& data);
 // Reads the SDK's bare array of cash-out options; throws on text that is not such an array.
 Response<CashOutData> ReadCashOutList(const std::string& bareArray);
 
-// The newest listener of one kind.
-template <class T>
-class NewestListener {
- public:
-  void Set(std::shared_ptr<T> listener) {
-    std::lock_guard lock(mutex_);
-    listener_ = std::move(listener);
-  }
-  std::shared_ptr<T> Get() const {
-    std::lock_guard lock(mutex_);
-    return listener_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::shared_ptr<T> listener_;
-};
-
-class SDKCallbackListener : public engine::java::JavaProxy {
+class SDKCallbackListener : public SdkListener<SDKCallbackListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$QuarnelBridgeListener";
   using ResultDelegate = std::function<void(const std::string& adid, bool is_organic,
                                             const std::string& network, const std::string& adgroup)>;
 
   static std::shared_ptr<SDKCallbackListener> Create(ResultDelegate result);
-  static std::shared_ptr<SDKCallbackListener> instance() { return newest_.Get(); }
 
   Delegate<const std::string&, bool, const std::string&, const std::string&> result;
 
@@ -76,17 +58,16 @@ class SDKCallbackListener : public engine::java::JavaProxy {
                           const std::string& adgroup);
 
  private:
+  friend SdkListener;
   explicit SDKCallbackListener(ResultDelegate callback);
-  inline static NewestListener<SDKCallbackListener> newest_;
 };
 
-class OnIntersListener : public engine::java::JavaProxy {
+class OnIntersListener : public SdkListener<OnIntersListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnInterstitialListener";
   using ResultDelegate = std::function<void()>;
 
   static std::shared_ptr<OnIntersListener> Create(ResultDelegate result);
-  static std::shared_ptr<OnIntersListener> instance() { return newest_.Get(); }
 
   Delegate<> result;
 
@@ -95,11 +76,11 @@ class OnIntersListener : public engine::java::JavaProxy {
   static void onIosResult();
 
  private:
+  friend SdkListener;
   explicit OnIntersListener(ResultDelegate callback);
-  inline static NewestListener<OnIntersListener> newest_;
 };
 
-class OnRewardListener : public engine::java::JavaProxy {
+class OnRewardListener : public SdkListener<OnRewardListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnRewardRevListener";
   using ResultDelegate = std::function<void()>;
@@ -107,7 +88,6 @@ class OnRewardListener : public engine::java::JavaProxy {
 
   // The only way the game makes one: the callback that grants the reward.
   static std::shared_ptr<OnRewardListener> Create(ResultDelegateReward resultReward);
-  static std::shared_ptr<OnRewardListener> instance() { return newest_.Get(); }
 
   Delegate<> result;  // set only through its accessor, which nothing uses
   bool hasRevenue = false;
@@ -120,18 +100,17 @@ class OnRewardListener : public engine::java::JavaProxy {
   static void onIosResult(double revenue);
 
  private:
+  friend SdkListener;
   explicit OnRewardListener(ResultDelegateReward callback);
-  inline static NewestListener<OnRewardListener> newest_;
 };
 
-class OnPayListener : public engine::java::JavaProxy {
+class OnPayListener : public SdkListener<OnPayListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnPayListener";
   using onPayedDelegate = std::function<void(const std::string& orderCode, const std::string& productId)>;
   using onErrorDelegate = std::function<void(int errorCode, const std::string& errorMsg)>;
 
   static std::shared_ptr<OnPayListener> Create(onPayedDelegate onPayed, onErrorDelegate onError);
-  static std::shared_ptr<OnPayListener> instance() { return newest_.Get(); }
 
   Delegate<const std::string&, const std::string&> callbackOnPayed;
   Delegate<int, const std::string&> callbackOnError;
@@ -142,17 +121,16 @@ class OnPayListener : public engine::java::JavaProxy {
   static void onIosResult(const std::string& orderCode, const std::string& productId);
 
  private:
+  friend SdkListener;
   OnPayListener(onPayedDelegate onPayed, onErrorDelegate onError);
-  inline static NewestListener<OnPayListener> newest_;
 };
 
-class CashoutCallbackListener : public engine::java::JavaProxy {
+class CashoutCallbackListener : public SdkListener<CashoutCallbackListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$QuarnelCashoutListener";
   using ResultDelegate = std::function<void(bool isok)>;
 
   static std::shared_ptr<CashoutCallbackListener> Create(ResultDelegate result);
-  static std::shared_ptr<CashoutCallbackListener> instance() { return newest_.Get(); }
 
   Delegate<bool> result;
 
@@ -160,17 +138,16 @@ class CashoutCallbackListener : public engine::java::JavaProxy {
   static void onIosResult(bool isok);
 
  private:
+  friend SdkListener;
   explicit CashoutCallbackListener(ResultDelegate callback);
-  inline static NewestListener<CashoutCallbackListener> newest_;
 };
 
-class GetGoldCashOutListener : public engine::java::JavaProxy {
+class GetGoldCashOutListener : public SdkListener<GetGoldCashOutListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnGetGoldCashOutListener";
   using ResultDelegate = std::function<void(const std::vector<CashOutData>& list)>;
 
   static std::shared_ptr<GetGoldCashOutListener> Create(ResultDelegate rd);
-  static std::shared_ptr<GetGoldCashOutListener> instance() { return newest_.Get(); }
 
   Delegate<const std::vector<CashOutData>&> rd;
 
@@ -179,11 +156,11 @@ class GetGoldCashOutListener : public engine::java::JavaProxy {
   static void onIosResult(const std::string& result);
 
  private:
+  friend SdkListener;
   explicit GetGoldCashOutListener(ResultDelegate callback);
-  inline static NewestListener<GetGoldCashOutListener> newest_;
 };
 
-class OnOfferwallListener : public engine::java::JavaProxy {
+class OnOfferwallListener : public SdkListener<OnOfferwallListener, KeepNewest::No> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnOfferwallListener";
   using ClosedDelegate = std::function<void()>;
@@ -195,10 +172,11 @@ class OnOfferwallListener : public engine::java::JavaProxy {
   void onClosed();
 
  private:
+  friend SdkListener;
   explicit OnOfferwallListener(ClosedDelegate callback);
 };
 
-class OnGetOfferwallListener : public engine::java::JavaProxy {
+class OnGetOfferwallListener : public SdkListener<OnGetOfferwallListener, KeepNewest::No> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnGetOfferwallListener";
   using CreditedDelegate = std::function<void(int credits)>;
@@ -210,17 +188,17 @@ class OnGetOfferwallListener : public engine::java::JavaProxy {
   void onCredited(int credits);
 
  private:
+  friend SdkListener;
   explicit OnGetOfferwallListener(CreditedDelegate callback);
 };
 
-class OnLoginListener : public engine::java::JavaProxy {
+class OnLoginListener : public SdkListener<OnLoginListener> {
  public:
   static constexpr const char* kInterface = "com.quarnel.sdk.QuarnelBridge$OnLoginCallback";
   using onSuccessDel = std::function<void(int code, const std::string& uid)>;
   using onFailDel = std::function<void(int code, const std::string& error)>;
 
   static std::shared_ptr<OnLoginListener> Create(onSuccessDel sucessCallback, onFailDel failCallback);
-  static std::shared_ptr<OnLoginListener> instance() { return newest_.Get(); }
 
   Delegate<int, const std::string&> callbackOnSucess;
   Delegate<int, const std::string&> callbackOnFail;
@@ -231,8 +209,8 @@ class OnLoginListener : public engine::java::JavaProxy {
   static void onIosResult(int code, const std::string& uid);
 
  private:
+  friend SdkListener;
   OnLoginListener(onSuccessDel sucessCallback, onFailDel failCallback);
-  inline static NewestListener<OnLoginListener> newest_;
 };
 
 }  // namespace QuarnelSDK
