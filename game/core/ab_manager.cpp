@@ -4,9 +4,11 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/net/outside_json.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/digest.h"
 #include "engine/platform/files.h"
@@ -25,7 +27,8 @@ const std::string& ABManager::BundleKey() {
     auto file = engine::Resources::FindFile("Settings/ABManager", {".json"});
     if (!file) return std::string();
     std::ifstream in(*file);
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json j = engine::ParseOutsideJson(text).value;
     return j.is_object() && j.contains("bundleKey") && j["bundleKey"].is_string()
                ? j["bundleKey"].get<std::string>()
                : std::string();
