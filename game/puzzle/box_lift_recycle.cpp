@@ -57,12 +57,12 @@ engine::Sequence PutInModeDragPanel::StartBoxAni() {
   co_await Wait(0.5f);
   if (!box) co_return ResetLiftLock();
 
-  const float depth = box->collider ? box->collider->bounds().size().z : 0.0f;
-  engine::Tweens::DOLocalMoveZ(box->transform(), box->transform().localPosition().z - depth - 1.1f, 0.25f);
+  const engine::Vector3 lifted = LiftedBoxLocalPosition(*box);
+  engine::Tweens::DOLocalMoveZ(box->transform(), lifted.z, 0.25f);
   co_await Wait(0.25f);
   if (!box) co_return ResetLiftLock();
 
-  engine::Tweens::DOLocalMoveY(box->transform(), 1.0f, 0.25f);
+  engine::Tweens::DOLocalMoveY(box->transform(), lifted.y, 0.25f);
   co_await Wait(0.25f);
   if (!box) co_return ResetLiftLock();
 
@@ -86,6 +86,12 @@ engine::Sequence PutInModeDragPanel::StartBoxAni() {
     ShowHintsForSelectedKind(true);
   }
   isPlayBoxAni = false;
+}
+
+engine::Vector3 LiftedBoxLocalPosition(const ObjItems& box) {
+  const float depth = box.collider ? box.collider->bounds().size().z : 0.0f;
+  const engine::Vector3 at = box.transform().localPosition();
+  return {at.x, 1.0f, at.z - depth - 1.1f};
 }
 
 void PutInModeDragPanel::ResetLiftLock() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,6 +37,8 @@ using engine::Vector3;
 using Records = std::vector<ItemsData>;
 
 constexpr const char* kPlayScene = "Scenes/Main";
+constexpr const char* kLevelBar = "Prefabs/UI/UIMain";
+constexpr float kReferenceHeight = 1920;
 constexpr ScreenShape kScreens[] = {kTallScreen, kWideScreen};
 
 std::string At(size_t record) {
@@ -251,15 +254,75 @@ bool OnScreen(const Vector2& p) {
   return p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::width() && p.y <= engine::Screen::height();
 }
 
+const engine::Json* FindNamed(const engine::Json& node, const std::string& name) {
+  if (node.is_object() && node.value("name", std::string()) == name) return &node;
+  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+    for (const engine::Json& kid : *kids)
+      if (const engine::Json* found = FindNamed(kid, name)) return found;
+  return nullptr;
+}
+
+const engine::Json* FindComponent(const engine::Json& node, const std::string& type) {
+  if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+    for (const engine::Json& c : *comps)
+      if (c.is_object() && c.value("type", std::string()) == type) return &c;
+  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+    for (const engine::Json& kid : *kids)
+      if (const engine::Json* found = FindComponent(kid, type)) return found;
+  return nullptr;
+}
+
+// The put-in panel's divide between box and slider area, as the play scene sets it.
+float SliderDivide(const engine::Json& scene) {
+  constexpr float fallback = -400;  // the panel's own default
+  const engine::Json* panel = FindComponent(scene, "PutInModeDragPanel");
+  return panel ? panel->value("operationDis", fallback) : fallback;
+}
+
+// A rectangle of the in-level bar's template anchored to one corner of the screen (both anchors
+// equal), in reference pixels from that corner's edges.
+std::optional<PlayStage::Rect> BarRect(const std::string& name) {
+  auto bar = engine::Resources::LoadPrefab(kLevelBar);
+  const engine::Json* node = bar ? FindNamed(bar->document(), name) : nullptr;
+  if (!node || !node->contains("rect")) return std::nullopt;
+  const engine::Json& rect = (*node)["rect"];
+  auto at = [&](const char* field, int k, float fallback) {
+    auto v = rect.find(field);
+    return v != rect.end() && v->is_array() && v->size() > static_cast<size_t>(k) ? (*v)[k].get<float>()
+                                                                                  : fallback;
+  };
+  const float ax = at("anchorMin", 0, 0.5f), ay = at("anchorMin", 1, 0.5f);
+  const float w = at("size", 0, 0), h = at("size", 1, 0);
+  const float x0 = at("anchoredPosition", 0, 0) - at("pivot", 0, 0.5f) * w;
+  const float y0 = at("anchoredPosition", 1, 0) - at("pivot", 1, 0.5f) * h + ay * kReferenceHeight;
+  return PlayStage::Rect{x0, y0, x0 + w, y0 + h, ax == 1};
+}
+
+// How far down from the top of the screen the in-level bar's top row reaches, in reference pixels.
+float TopBarDepth() {
+  auto row = BarRect("TopBar");
+  return row ? std::max(0.0f, kReferenceHeight - row->y0) : 0;
+}
+
 int DefaultMask() {
   return engine::LayerMask::GetMask({"Default"});
 }
 
 // The food that a press at a screen point grabs: the first hit of the pointer's ray, in query
 // order, on "Default" that is an unplaced food.
+// Whether the object is one of the stage's own (not of a scene that runs beside the check, such as
+// the level editor's, whose objects may stand in the same places).
+bool OnStage(const engine::GameObject& object, const engine::GameObject& stage) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (&t->gameObject() == &stage) return true;
+  return false;
+}
+
 ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
+  const engine::GameObject& stage = camera.gameObject().transform().root()->gameObject();
   for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
            camera.ScreenPointToRay(screen), engine::Physics::Infinity, DefaultMask())) {
+    if (!OnStage(hit.collider->gameObject(), stage)) continue;
     auto* item = hit.collider->gameObject().GetComponent<ObjItems>();
     if (item && item->kind() == itemType::food && !item->isPutIn) return item;
   }
@@ -282,16 +345,20 @@ class GeometryChecker {
       engine::Screen::Set(screen.width, screen.height, engine::Screen::dpi());
       screen_ = screen.name;
       CheckInPicture("box", layout_.boxes);
+      CheckClearOfTheBar(layout_.boxes, "");
+      CheckBoxesInPlay();
       CheckInPicture("target", layout_.targets);
       CheckInPicture("fixed food", layout_.fixed);
       if (records_.front().modeTpye == modeType::Dragmode) {
         CheckInPicture("dish", layout_.dishes);
         CheckInPicture("food", layout_.foods);
         CheckGrabs();
+        CheckFoodPickAreas();
         CheckTargetsUncovered();
         CheckGhostSnaps();
       } else {
         CheckScrolledIntoView();
+        CheckDishPickAreas();
       }
     }
   }
@@ -317,21 +384,156 @@ class GeometryChecker {
     return item.gameObject().name() + " (" + std::to_string(item.data.index) + ")";
   }
 
+  // Screen measures, in pixels of the screen being looked at.
+  float MinTouch() const { return kMinTouchOfHeight * static_cast<float>(engine::Screen::height()); }
+  float BarBottom() const {
+    return static_cast<float>(engine::Screen::height()) * (1 - stage_.topBarDepth / kReferenceHeight);
+  }
+  float SliderTop() const {
+    return static_cast<float>(engine::Screen::height()) * (0.5f + stage_.sliderDivide / kReferenceHeight);
+  }
+  Vector2 ScreenOf(const Vector3& world) const {
+    const Vector3 s = camera().WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  std::string Px(float pixels) const {
+    return std::to_string(
+        static_cast<int>(std::lround(pixels * kReferenceHeight / engine::Screen::height())));
+  }
+
+  // No box reaches up under the in-level bar's top row, where the bar's buttons cover it.
+  void CheckClearOfTheBar(const std::vector<Layout::Placed>& boxes, const std::string& pose) {
+    for (auto& box : boxes) {
+      const Bounds b = ColliderBounds(*box.item);
+      float top = 0;
+      for (int k = 0; k < 8; ++k) {
+        const Vector3 lo = b.min(), hi = b.max();
+        top = std::max(top, ScreenOf({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z}).y);
+      }
+      if (top > BarBottom() + 0.5f)
+        Fail(box.record, "the box " + Name(*box.item) + pose + " reaches under the in-level bar" + OnThe());
+    }
+  }
+
+  // The box the player fills: the only one, or each box of a stack once it is lifted out.
+  void CheckBoxesInPlay() {
+    if (layout_.boxes.size() == 1) {
+      CheckCells(layout_.boxes.front(), "");
+      return;
+    }
+    for (auto& box : layout_.boxes) {
+      Transform& t = box.item->transform();
+      const Vector3 rest = t.localPosition();
+      t.SetLocalPosition(LiftedBoxLocalPosition(*box.item));
+      CheckInPicture("box", {box});
+      CheckClearOfTheBar({box}, " lifted out of the stack");
+      CheckCells(box, " lifted out of the stack");
+      t.SetLocalPosition(rest);
+    }
+  }
+
+  // Every cell is large enough to tap on its own and lies clear of the bar (click mode: also
+  // above the food slider's area, where a tap chooses a dish instead).
+  void CheckCells(const Layout::Placed& box, const std::string& pose) {
+    if (!box.item->checkPointManager) return;
+    const Transform& t = box.item->transform();
+    const Vector3 across = t.TransformVector({0.5f, 0, 0}), deep = t.TransformVector({0, 0, 0.5f});
+    const bool clickMode = records_.front().modeTpye != modeType::Dragmode;
+    float smallest = std::numeric_limits<float>::max(), lowest = smallest, highest = 0;
+    for (auto& cell : box.item->checkPointManager->list_allSmallPoint) {
+      if (!cell) continue;
+      const Vector3 c = cell->transform().position();
+      const Vector2 near = ScreenOf(c - deep), far = ScreenOf(c + deep);
+      smallest = std::min(
+          {smallest, glm::distance(ScreenOf(c - across), ScreenOf(c + across)), glm::distance(near, far)});
+      lowest = std::min(lowest, std::min(near.y, far.y));
+      highest = std::max(highest, std::max(near.y, far.y));
+    }
+    if (smallest == std::numeric_limits<float>::max()) return;
+    const std::string what = "the box " + Name(*box.item) + pose;
+    if (smallest < MinTouch())
+      Fail(box.record, what + " has a cell " + Px(smallest) + " px across, under the " + Px(MinTouch()) +
+                           " px of a finger" + OnThe());
+    if (highest > BarBottom() + 0.5f) Fail(box.record, what + " has a cell under the in-level bar" + OnThe());
+    if (clickMode && lowest < SliderTop())
+      Fail(box.record, what + " has a cell in the food slider's area" + OnThe());
+    if (!pose.empty())
+      for (auto& cell : box.item->checkPointManager->list_allSmallPoint)
+        if (cell && UnderRecycleButton(ScreenOf(cell->transform().position()))) {
+          Fail(box.record, what + " has a cell under the recycle button" + OnThe());
+          break;
+        }
+  }
+
+  bool UnderRecycleButton(const Vector2& at) const {
+    const PlayStage::Rect& r = stage_.recycleButton;
+    const float scale = static_cast<float>(engine::Screen::height()) / kReferenceHeight;
+    const float right = r.xFromRight ? static_cast<float>(engine::Screen::width()) : 0;
+    return at.x >= right + r.x0 * scale && at.x <= right + r.x1 * scale && at.y >= r.y0 * scale &&
+           at.y <= r.y1 * scale;
+  }
+
+  // How far, through a screen point, the points run that `picks` accepts: the shorter of the
+  // horizontal and the vertical run, in pixels.
+  template <class Picks>
+  float PickSpan(const Vector2& centre, Picks picks) const {
+    if (!picks(centre)) return 0;
+    const float limit = static_cast<float>(engine::Screen::height()) * 0.5f;
+    auto run = [&](Vector2 step) {
+      float length = 0;
+      while (length < limit && picks(centre + step * (length + 1))) length += 1;
+      return length;
+    };
+    return std::min(run({1, 0}) + run({-1, 0}), run({0, 1}) + run({0, -1})) + 1;
+  }
+
+  // Drag mode: the area where a press grabs each food is large enough for a finger.
+  void CheckFoodPickAreas() {
+    for (auto& food : layout_.foods) {
+      const float span = PickSpan(ScreenOf(food.item->PictureCentre()), [&](const Vector2& at) {
+        return OnScreen(at) && GrabbedAt(camera(), at) == food.item;
+      });
+      if (span < MinTouch())
+        Fail(food.record, "the food " + Name(*food.item) + " can be grabbed only across " + Px(span) +
+                              " px, under the " + Px(MinTouch()) + " px of a finger" + OnThe());
+    }
+  }
+
+  // Click mode: the area where a tap in the slider's area chooses each dish (the first dish the
+  // pointer's ray meets), with the slider scrolled to show it, is large enough for a finger.
+  void CheckDishPickAreas() {
+    Transform& slider = *stage_.game->foodslider;
+    const Vector3 start = slider.position();
+    const int dishLayer = engine::LayerMask::NameToLayer("Dish");
+    for (auto& dish : layout_.dishes) {
+      if (!dish.item->gameObject().activeSelf()) continue;
+      ScrollTo(*dish.item);
+      // Measured through the middle of the dish's floor, where the player aims at a dish.
+      const float span = PickSpan(ScreenOf(dish.item->transform().position()), [&](const Vector2& at) {
+        if (!OnScreen(at) || at.y > SliderTop()) return false;
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+                 camera().ScreenPointToRay(at), engine::Physics::Infinity, engine::LayerMask::Of(dishLayer)))
+          if (hit.collider && hit.collider->gameObject().layer() == dishLayer &&
+              OnStage(hit.collider->gameObject(), *stage_.root))
+            return hit.collider->gameObject().GetComponent<ObjItems>() == dish.item;
+        return false;
+      });
+      if (span < MinTouch())
+        Fail(dish.record, "the dish " + Name(*dish.item) + " can be tapped only across " + Px(span) +
+                              " px, under the " + Px(MinTouch()) + " px of a finger" + OnThe());
+    }
+    slider.SetPosition(start);
+  }
+
   // The food slider scrolls left by up to its rightmost dish's x (at least this level's). Each
   // dish, scrolled as near to the middle of the picture as that allows, must come into view
   // whole with its foods.
   void CheckScrolledIntoView() {
     Transform& slider = *stage_.game->foodslider;
     const Vector3 start = slider.position();
-    float travel = 0;
-    for (auto& dish : layout_.dishes)
-      if (dish.item->gameObject().activeSelf())
-        travel = std::max(travel, dish.item->transform().localPosition().x);
-    const float middle = camera().transform().position().x - start.x;
     for (auto& dish : layout_.dishes) {
       if (!dish.item->gameObject().activeSelf()) continue;
-      const float x = dish.item->transform().localPosition().x;
-      slider.SetPosition(start - Vector3(std::clamp(x - middle, 0.0f, travel), 0, 0));
+      ScrollTo(*dish.item);
       bool whole = WholeInPicture(camera(), ColliderBounds(*dish.item));
       for (auto& food : layout_.foods)
         if (layout_.dishOf[food.item] == dish.item)
@@ -341,6 +543,19 @@ class GeometryChecker {
                               " however far the food slider scrolls");
     }
     slider.SetPosition(start);
+  }
+
+  // Scrolls the food slider, from its start, to bring the dish as near to the middle of the
+  // picture as its travel allows.
+  void ScrollTo(const ObjItems& dish) {
+    Transform& slider = *stage_.game->foodslider;
+    if (!sliderStart_) sliderStart_ = slider.position();
+    float travel = 0;
+    for (auto& d : layout_.dishes)
+      if (d.item->gameObject().activeSelf()) travel = std::max(travel, d.item->transform().localPosition().x);
+    const float middle = camera().transform().position().x - sliderStart_->x;
+    const float x = dish.transform().localPosition().x;
+    slider.SetPosition(*sliderStart_ - Vector3(std::clamp(x - middle, 0.0f, travel), 0, 0));
   }
 
   void CheckGrabs() {
@@ -507,11 +722,11 @@ class GeometryChecker {
   std::vector<std::string>& errors_;
   const char* screen_ = "";
   std::set<std::string> seen_;
+  std::optional<Vector3> sliderStart_;
 };
 
 }  // namespace
 
-// The stage's references resolve inside it as they do in the scene.
 std::string LevelFoodName(int id) {
   const Class_FoodConfig* row = FoodConfig::list.Find(id);
   return (row ? row->PrefabsName : "?") + " (" + std::to_string(id) + ")";
@@ -554,6 +769,9 @@ PlayStage BuildPlayStage(std::string& error) {
     error = "the play scene's level controller lacks an anchor";
     return stage;
   }
+  stage.sliderDivide = SliderDivide(scene->document());
+  stage.topBarDepth = TopBarDepth();
+  if (auto button = BarRect("btnRecycleBox")) stage.recycleButton = *button;
   // The play pose: where the opening sequence leaves the camera.
   Transform& cam = stage.camera->transform();
   cam.SetLocalPosition(PlayPosition(*stage.game));

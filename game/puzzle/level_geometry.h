@@ -2,7 +2,12 @@
 // Proves a level playable on screen. The level is laid out as play lays it out, in a stage made
 // from the play scene (its camera and the level controller's anchors), with the camera at its
 // play pose, and looked at on a tall and on a wide screen:
-// - every box, dish, food and drag-mode target lies whole inside the picture;
+// - every box, dish, food and drag-mode target lies whole inside the picture, no box under the
+//   in-level bar's top row;
+// - the box in play (each box lifted out of a stack) has every cell at least kMinTouchShare of
+//   a 9:16 screen's width wide and deep, in click mode above the food slider's area; every
+//   food's pick area (drag mode: where a press grabs it; click mode: its dish, where a tap in
+//   the slider's area chooses it) is as large;
 // - drag mode (the food tray does not scroll): a press on each food grabs that food, and with
 //   the pointer on the projected centre of each ghost it fits (on the screen) the carried food
 //   is drawn there and letting go fills that ghost;
@@ -26,6 +31,10 @@ struct ScreenShape {
 };
 inline constexpr ScreenShape kTallScreen{"9:16", 540, 960};
 inline constexpr ScreenShape kWideScreen{"3:4", 720, 960};
+// The smallest cell or pick area on screen: 48 dp, 11 % of the width of a 9:16 phone, taken of a
+// screen's height (a wider screen of the same height shows the play pose as large).
+inline constexpr float kMinTouchShare = 0.11f;
+inline constexpr float kMinTouchOfHeight = kMinTouchShare * 9.0f / 16.0f;
 
 // How both level checks name a food in their fault lines: its model name and id, "Egg (71)"
 // ("?" for an id the food table lacks).
@@ -45,6 +54,17 @@ struct PlayStage {
   engine::GameObject* root = nullptr;
   engine::Camera* camera = nullptr;
   UIGame* game = nullptr;
+  // Reference pixels (of 1920) from the top of the screen that the in-level bar's top row covers.
+  float topBarDepth = 0;
+  // The put-in panel's divide between box and slider area: reference pixels from the middle.
+  float sliderDivide = -400;
+  // The in-level bar's recycle button, shown while a box is lifted out of a stack: its corners in
+  // reference pixels from the bottom left corner (x measured from the right edge when anchored
+  // there: xFromRight).
+  struct Rect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool xFromRight = false;
+  } recycleButton;
 };
 // Fills `error` (and may leave `root` set, to be destroyed) when the scene cannot give a stage.
 PlayStage BuildPlayStage(std::string& error);

@@ -1,4 +1,6 @@
 // Food, dish, hint sphere and grab marker models.
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/core/layers.h"
 #include "engine/physics/box_collider.h"
@@ -37,6 +39,28 @@ engine::BoxCollider* FitCollider(GameObject& object, const engine::Mesh& mesh) {
   return collider;
 }
 
+// A small food (an eye, a mouth) is picked up where a finger lands on its cell, not only on its
+// few pixels: its collider covers at least most of the cells its footprint fills.
+void WidenToFootprint(engine::BoxCollider& collider, Footprint footprint) {
+  constexpr float kCover = 0.8f;  // of a cell's side
+  float width = kCover, depth = kCover;
+  switch (footprint) {
+    case Footprint::Loose:
+      return;  // a loose food falls into the box with its own shape
+    case Footprint::Single:
+      break;
+    case Footprint::Long:
+      width += 1;
+      break;
+    case Footprint::Square:
+      width += 1;
+      depth += 1;
+      break;
+  }
+  collider.size.x = std::max(collider.size.x, width);
+  collider.size.z = std::max(collider.size.z, depth);
+}
+
 }  // namespace
 
 GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
@@ -53,7 +77,9 @@ GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
   item->data.index = model.id;
   item->data.putInType = ShapeOf(model.footprint);
   item->data.Height = 4;
-  item->collider = FitCollider(*root, *root->GetComponent<engine::MeshFilter>()->mesh);
+  engine::BoxCollider* collider = FitCollider(*root, *root->GetComponent<engine::MeshFilter>()->mesh);
+  WidenToFootprint(*collider, model.footprint);
+  item->collider = collider;
   item->meshRenderer = renderer;
   return root;
 }

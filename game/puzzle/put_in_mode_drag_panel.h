@@ -153,6 +153,10 @@ bool CheckIsEye(int targetIndex, int foodIndex);
 // A drag-mode target takes a food of its own id, and an eye target any eye food.
 bool TargetTakesFood(int targetIndex, int foodIndex);
 
+// Where the lift puts a box standing in the stack: out of the stack along its local z, by its own
+// depth and a gap, at local height 1.
+engine::Vector3 LiftedBoxLocalPosition(const ObjItems& box);
+
 // Drag mode's pointer rules, which play, the level check, the driver and the tutorial share.
 // The target that a food snaps onto with the pointer on this ray: the first hit, in query order,
 // on "Default" that is a shown, unfilled target taking the food; nullptr for none.

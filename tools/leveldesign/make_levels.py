@@ -56,7 +56,7 @@ LEVELS = {
              dishes=[(4, 71, 2), (5, 72, 1)], loose=[73]),
     10: dict(boxes=[19], dishes=[dish(11, 52, 1, 'b'), dish(7, 54, 1, 'b'), dish(10, 1, 2, 'v'),
                                  dish(4, 77, 4)]),
-    28: dict(boxes=[2, 23], dishes=[dish(3, 36, 5, 'h'), dish(10, 31, 3, 'h'), dish(4, 71, 4)]),
+    28: dict(boxes=[23, 2], dishes=[dish(3, 36, 5, 'h'), dish(10, 31, 3, 'h'), dish(4, 71, 4)]),
     # The 2 by 2 corner takes only the pizza, the pairs only the biscotti.
     18: dict(boxes=[32, 33], dishes=[dish(11, 54, 1, 'b'), dish(3, 85, 4, 'h'), dish(4, 68, 6)]),
     16: dict(boxes=[25], dishes=[dish(11, 52, 1, 'b'), dish(6, 69, 10, 's', 2)]),
@@ -168,13 +168,17 @@ def click_level(design):
 
 # Drag mode: the food tray does not scroll, so its dishes and loose foods stand in places in
 # front of the box, all in view at the play pose and none hiding a target (levelcheck proves
-# it): three places in the back row, two in the front row, where the picture narrows, with
-# room for one loose food between them. A place holds a dish, or as many loose foods as it
-# takes.
-TRAY_DISH_SCALE = 0.8
-TRAY_PLACES = [((0.3, 1.3), 2), ((2.6, 1.3), 2), ((4.9, 1.3), 2), ((0.9, -1.1), 2), ((4.3, -1.1), 2),
-               ((2.6, -1.1), 1)]
-LOOSE_SPACING = 1.2
+# it): two rows of three places around the tray's middle, the back row first. A place holds a
+# dish, or as many loose foods as it takes. Every food lies on the tray at the size it has in the
+# box, so that a finger finds it (levelcheck proves its pick area too).
+TRAY_DISH_SCALE = 1.3
+TRAY_FOOD_SIZE = BOX_SCALE
+PLACE_X, PLACE_Z = 3.4, 3.5
+TRAY_PLACES = [((c * PLACE_X, 0.5 * PLACE_Z), 2) for c in (-1, 0, 1)] + \
+              [((c * PLACE_X, -0.5 * PLACE_Z), 2) for c in (-1, 1, 0)]
+LOOSE_SPACING = 1.6
+# Foods on a tray dish: their spacing along x and z in the dish's units, by arrangement.
+TRAY_SPACING = {'s': (1.25, 1.2, 2), 'h': (0.0, 1.2, 1)}
 
 
 def tray_places(dish_count, loose_count):
@@ -187,6 +191,15 @@ def tray_places(dish_count, loose_count):
     if len(dishes) < dish_count or len(loose) < loose_count:
         raise ValueError("the food tray has no room for %d dishes and %d loose foods" % (dish_count, loose_count))
     return dishes, loose
+
+
+def tray_spots(count, shape='s'):
+    """Local positions of `count` foods on a tray dish."""
+    dx, dz, most = TRAY_SPACING[shape]
+    per_row = min(count, most)
+    rows = math.ceil(count / per_row)
+    return [((c - (min(per_row, count - r * per_row) - 1) / 2) * dx, 0.12, ((rows - 1) / 2 - r) * dz)
+            for r, c in (divmod(i, per_row) for i in range(count))]
 
 
 def target_position(box, cells):
@@ -209,11 +222,12 @@ def drag_level(design):
         food, step, cells = t[:3]
         yaw = t[3] if len(t) > 3 else 0
         recs.append(record(mode, 3, food, pos=target_position(box, cells), angle=(0, yaw, 0), step=step))
+    on_dish = TRAY_FOOD_SIZE / TRAY_DISH_SCALE
     for i, (dish_id, food, count, *arrangement) in enumerate(dishes):
-        for p in spots(count, *arrangement):
-            recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=p, parent=i, dish_index=dish_id))
+        for p in tray_spots(count, *arrangement):
+            recs.append(record(mode, 1, food, scale=(on_dish,) * 3, pos=p, parent=i, dish_index=dish_id))
     for food, p in zip(loose_foods, loose_places):
-        recs.append(record(mode, 1, food, scale=(0.55, 0.55, 0.55), pos=p, loose=1))
+        recs.append(record(mode, 1, food, scale=(TRAY_FOOD_SIZE,) * 3, pos=p, loose=1))
     return recs
 
 

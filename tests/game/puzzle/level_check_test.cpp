@@ -66,13 +66,15 @@ TEST(LevelCheckTest, TheOnceEasyLevelsNoLongerDipInTheLevelOrder) {
   }
 }
 
-// Small level builders for the fixtures.
+// Small level builders for the fixtures, at the shipped levels' sizes (the check proves cells and
+// pick areas large enough for a finger).
 ItemsData Box(int id, int height = 4, modeType mode = modeType::clickmode) {
   ItemsData d;
   d.modeTpye = mode;
   d.type = itemType::box;
   d.index = id;
   d.Height = height;
+  d.scale = {1.5f, 1.5f, 1.5f};
   return d;
 }
 ItemsData Dish(int ordinal, modeType mode = modeType::clickmode) {
@@ -81,6 +83,8 @@ ItemsData Dish(int ordinal, modeType mode = modeType::clickmode) {
   d.type = itemType::dish;
   d.index = 4;
   d.independentDishIndex = ordinal;
+  d.scale = {1.3f, 1.3f, 1.3f};
+  d.locpos = {1.0f + 3.9f * ordinal, 0, 0};  // side by side on the slider, as shipped
   return d;
 }
 ItemsData Food(int id, putInType shape, int height, int dish, float yaw = 0) {
@@ -97,10 +101,12 @@ ItemsData DragFood(int id, int dish, engine::Vector3 at = {0, 0.1f, 0}) {
   ItemsData d = Food(id, putInType::none, 0, dish);
   d.modeTpye = modeType::Dragmode;
   d.locpos = at;
+  // On the tray a food is as large as in the box.
+  d.scale = engine::Vector3(dish < 0 ? 1.5f : 1.5f / 1.3f);
   if (dish < 0) d.isHadDish = 1;
   return d;
 }
-// A target over a cell of an unscaled box of 2 x 2 cells.
+// A target over a cell of a box of 2 x 2 cells.
 ItemsData Target(int id, int step, int row = 0, int col = 0) {
   ItemsData d;
   d.modeTpye = modeType::Dragmode;
@@ -292,6 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
         OffScreen{"BigTargetOverWalls", "a wall runs through it"},
         // Two loose foods in one spot: a press grabs the first one made, never the other.
         OffScreen{"FoodUnderFood", "record 5: a press on the food sushi2__part_2 (71) does not grab it"},
+        // Cells and pick areas a finger cannot hit on their own, and a box under the bar's buttons.
+        OffScreen{"SmallBox",
+                  "record 1: the box LB8_BoxBody_2 (22) has a cell 86 px across, under the 119 px"},
+        OffScreen{"SmallTrayFood", "record 6: the food sushi2__part_2 (71) can be grabbed only across"},
+        OffScreen{"BoxUnderTheBar", "record 1: the box LB8_BoxBody_2 (22) reaches under the in-level bar"},
         // Two ghosts in one spot: letting go on the second one's picture fills the first.
         OffScreen{"GhostUnderGhost",
                   "record 3: the target sushi2__part_2 (71) with sushi2__part_2 (71): letting "
