@@ -61,7 +61,7 @@ void ResetPlayerState() {
   DataMgr::playerData = PlayerData{};
   DataMgr::playerDataFromSave = false;
   DataMgr::isFinshCallBack = false;
-  DataMgr::ver = "0";
+  DataMgr::ver = std::string("0");  // a move: GCC 12 warns falsely (-Wrestrict) on assigning "0"
   DataMgr::isOrganic = true;
   DataMgr::chanel = "";
   DataMgr::adid = "";
