@@ -49,4 +49,42 @@ float RubberDelta(float over, float viewSize) {
   return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
 }
 
+Vector2 DragPosition(Vector2 position, Vector2 offset, const Rect& view, bool elastic) {
+  position += offset;
+  if (elastic) {
+    if (offset.x != 0) position.x -= RubberDelta(offset.x, view.width);
+    if (offset.y != 0) position.y -= RubberDelta(offset.y, view.height);
+  }
+  return position;
+}
+
+Vector2 WheelScrollPosition(Vector2 from, Vector2 scrollDelta, float sensitivity, const Rect& content,
+                            const Rect& view, bool horizontal, bool vertical, bool clamped) {
+  Vector2 delta = scrollDelta;
+  delta.y *= -1;
+  if (vertical && !horizontal) {
+    if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+    delta.x = 0;
+  }
+  if (horizontal && !vertical) {
+    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+    delta.y = 0;
+  }
+  Vector2 position = from + delta * sensitivity;
+  if (clamped) position += OffsetIntoView(content, view, position - from, horizontal, vertical);
+  return position;
+}
+
+float NormalizedPosition(const Rect& content, const Rect& view, int axis) {
+  const float hidden = content.size()[axis] - view.size()[axis];
+  if (hidden <= 0) return view.min()[axis] > content.min()[axis] ? 1.0f : 0.0f;
+  return (view.min()[axis] - content.min()[axis]) / hidden;
+}
+
+float ShiftToNormalizedPosition(const Rect& content, const Rect& view, float value, int axis) {
+  const float hidden = content.size()[axis] - view.size()[axis];
+  const float wantedMin = view.min()[axis] - value * hidden;
+  return wantedMin - content.min()[axis];
+}
+
 }  // namespace engine

@@ -57,10 +57,6 @@ Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
   return OffsetIntoView(state_->contentBounds, state_->viewBounds, delta, horizontal, vertical);
 }
 
-float ScrollRect::RubberDelta(float over, float viewSize) {
-  return engine::RubberDelta(over, viewSize);
-}
-
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   RectTransform* c = content.get();
   if (!c) return;
@@ -96,13 +92,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     return;
   UpdateBounds();
   Vector2 position = state_->contentStartPosition + (local - state_->pointerStartLocalCursor);
-  Vector2 offset = CalculateOffset(position - content->anchoredPosition);
-  position += offset;
-  if (movementType == MovementType::Elastic) {
-    if (offset.x != 0) position.x -= RubberDelta(offset.x, state_->viewBounds.width);
-    if (offset.y != 0) position.y -= RubberDelta(offset.y, state_->viewBounds.height);
-  }
-  SetContentAnchoredPosition(position);
+  SetContentAnchoredPosition(DragPosition(position, CalculateOffset(position - content->anchoredPosition),
+                                          state_->viewBounds, movementType == MovementType::Elastic));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& e) {
@@ -113,20 +104,9 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnScroll(PointerEventData& e) {
   if (!IsActive() || !content) return;
   UpdateBounds();
-  Vector2 delta = e.scrollDelta;
-  delta.y *= -1;
-  if (vertical && !horizontal) {
-    if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
-    delta.x = 0;
-  }
-  if (horizontal && !vertical) {
-    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
-    delta.y = 0;
-  }
-  Vector2 position = content->anchoredPosition + delta * scrollSensitivity;
-  if (movementType == MovementType::Clamped)
-    position += CalculateOffset(position - content->anchoredPosition);
-  SetContentAnchoredPosition(position);
+  SetContentAnchoredPosition(WheelScrollPosition(content->anchoredPosition, e.scrollDelta, scrollSensitivity,
+                                                 state_->contentBounds, state_->viewBounds, horizontal,
+                                                 vertical, movementType == MovementType::Clamped));
 }
 
 void ScrollRect::LateUpdate() {
@@ -178,18 +158,12 @@ void ScrollRect::OnDisable() {
 
 float ScrollRect::horizontalNormalizedPosition() {
   UpdateBounds();
-  const Rect& cb = state_->contentBounds;
-  const Rect& vb = state_->viewBounds;
-  if (cb.width <= vb.width) return vb.xMin() > cb.xMin() ? 1.0f : 0.0f;
-  return (vb.xMin() - cb.xMin()) / (cb.width - vb.width);
+  return NormalizedPosition(state_->contentBounds, state_->viewBounds, 0);
 }
 
 float ScrollRect::verticalNormalizedPosition() {
   UpdateBounds();
-  const Rect& cb = state_->contentBounds;
-  const Rect& vb = state_->viewBounds;
-  if (cb.height <= vb.height) return vb.yMin() > cb.yMin() ? 1.0f : 0.0f;
-  return (vb.yMin() - cb.yMin()) / (cb.height - vb.height);
+  return NormalizedPosition(state_->contentBounds, state_->viewBounds, 1);
 }
 
 Vector2 ScrollRect::normalizedPosition() {
@@ -206,18 +180,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   if (!c) return;
   Canvas::ForceUpdateCanvases();
   UpdateBounds();
-  const Rect& cb = state_->contentBounds;
-  const Rect& vb = state_->viewBounds;
-  float hidden = cb.size()[axis] - vb.size()[axis];
-  float wantedMin = vb.min()[axis] - value * hidden;
-  float shift = wantedMin - cb.min()[axis];
-  if (std::abs(shift) > 0.01f) {
-    Vector2 p = c->anchoredPosition;
-    p[axis] += shift;
-    c->SetAnchoredPosition(p);
-    state_->velocity[axis] = 0;
-    UpdateBounds();
-  }
+  const float shift = ShiftToNormalizedPosition(state_->contentBounds, state_->viewBounds, value, axis);
+  if (std::abs(shift) <= 0.01f) return;
+  Vector2 p = c->anchoredPosition;
+  p[axis] += shift;
+  c->SetAnchoredPosition(p);
+  state_->velocity[axis] = 0;
+  UpdateBounds();
 }
 
 }  // namespace engine

@@ -66,7 +66,6 @@ class ScrollRect : public UIBehaviour,
   void UpdateBounds();
   // The move that would bring the content (moved by delta) back inside the viewport.
   Vector2 CalculateOffset(const Vector2& delta) const;
-  static float RubberDelta(float overStretching, float viewSize);
   Rect contentBounds() const { return state_->contentBounds; }
   Rect viewBounds() const { return state_->viewBounds; }
 

@@ -316,10 +316,6 @@ Vector2 ScrollView::CalculateOffset(Vector2 delta) const {
   return engine::OffsetIntoView(m_ContentBounds, m_ViewBounds, delta, horizontal, !horizontal);
 }
 
-float ScrollView::RubberDelta(float over, float viewSize) {
-  return engine::RubberDelta(over, viewSize);
-}
-
 void ScrollView::SetContentAnchoredPosition(Vector2 position) {
   RectTransform* c = m_Content.get();
   if (!c) return;
@@ -453,13 +449,9 @@ void ScrollView::OnDrag(engine::PointerEventData& e) {
     return;
   UpdateBounds();
   Vector2 position = m_ContentStartPosition + (local - m_PointerStartLocalCursor);
-  Vector2 offset = CalculateOffset(position - m_Content->anchoredPosition);
-  position += offset;
-  if (m_MovementType == MovementType::Elastic) {
-    if (offset.x != 0) position.x -= RubberDelta(offset.x, m_ViewBounds.width);
-    if (offset.y != 0) position.y -= RubberDelta(offset.y, m_ViewBounds.height);
-  }
-  SetContentAnchoredPosition(position);
+  SetContentAnchoredPosition(engine::DragPosition(position,
+                                                  CalculateOffset(position - m_Content->anchoredPosition),
+                                                  m_ViewBounds, m_MovementType == MovementType::Elastic));
 }
 
 void ScrollView::OnEndDrag(engine::PointerEventData& e) {
@@ -471,19 +463,10 @@ void ScrollView::OnScroll(engine::PointerEventData& e) {
   if (!IsActive() || !m_Content) return;
   engine::Canvas::ForceUpdateCanvases();
   UpdateBounds();
-  Vector2 delta = e.scrollDelta;
-  delta.y *= -1;
-  if (m_MotionType == MotionType::Vertical) {
-    if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
-    delta.x = 0;
-  } else {
-    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
-    delta.y = 0;
-  }
-  Vector2 position = m_Content->anchoredPosition + delta * m_ScrollSensitivity;
-  if (m_MovementType == MovementType::Clamped)
-    position += CalculateOffset(position - m_Content->anchoredPosition);
-  SetContentAnchoredPosition(position);
+  const bool horizontal = m_MotionType == MotionType::Horizontal;
+  SetContentAnchoredPosition(engine::WheelScrollPosition(
+      m_Content->anchoredPosition, e.scrollDelta, m_ScrollSensitivity, m_ContentBounds, m_ViewBounds,
+      horizontal, !horizontal, m_MovementType == MovementType::Clamped));
 }
 
 // --- shown and hidden, scrollbars, normalised position --------------------------------------
@@ -535,16 +518,12 @@ void ScrollView::UpdateScrollbarVisibility() {
 
 float ScrollView::horizontalNormalizedPosition() {
   UpdateBounds();
-  if (m_ContentBounds.width <= m_ViewBounds.width)
-    return m_ViewBounds.xMin() > m_ContentBounds.xMin() ? 1.0f : 0.0f;
-  return (m_ViewBounds.xMin() - m_ContentBounds.xMin()) / (m_ContentBounds.width - m_ViewBounds.width);
+  return engine::NormalizedPosition(m_ContentBounds, m_ViewBounds, 0);
 }
 
 float ScrollView::verticalNormalizedPosition() {
   UpdateBounds();
-  if (m_ContentBounds.height <= m_ViewBounds.height)
-    return m_ViewBounds.yMin() > m_ContentBounds.yMin() ? 1.0f : 0.0f;
-  return (m_ViewBounds.yMin() - m_ContentBounds.yMin()) / (m_ContentBounds.height - m_ViewBounds.height);
+  return engine::NormalizedPosition(m_ContentBounds, m_ViewBounds, 1);
 }
 
 Vector2 ScrollView::normalizedPosition() {
@@ -560,14 +539,11 @@ void ScrollView::SetNormalizedPosition(float value, int axis) {
   RectTransform* c = m_Content.get();
   if (!c) return;
   UpdateBounds();
-  float hidden = m_ContentBounds.size()[axis] - m_ViewBounds.size()[axis];
-  float wantedMin = m_ViewBounds.min()[axis] - value * hidden;
-  float shift = wantedMin - m_ContentBounds.min()[axis];
-  if (std::abs(shift) > 0.01f) {
-    Vector2 p = c->anchoredPosition;
-    p[axis] += shift;
-    c->SetAnchoredPosition(p);
-    m_Velocity[axis] = 0;
-    UpdateBounds();
-  }
+  const float shift = engine::ShiftToNormalizedPosition(m_ContentBounds, m_ViewBounds, value, axis);
+  if (std::abs(shift) <= 0.01f) return;
+  Vector2 p = c->anchoredPosition;
+  p[axis] += shift;
+  c->SetAnchoredPosition(p);
+  m_Velocity[axis] = 0;
+  UpdateBounds();
 }

@@ -166,7 +166,6 @@ class ScrollView : public engine::UIBehaviour,
   engine::Vector2 ItemCentre(int line, int k) const;
   void UpdateBounds();
   engine::Vector2 CalculateOffset(engine::Vector2 delta) const;
-  static float RubberDelta(float overStretching, float viewSize);
   void SetContentAnchoredPosition(engine::Vector2 position);
   void SetNormalizedPosition(float value, int axis);
   void UpdateScrollbars();
