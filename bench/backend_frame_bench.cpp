@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kRequests = 20, kRounds = 8, kFramesPerBlock = 60;
-constexpr int kHoldMs = 600;  // how long the server holds each reply
+constexpr int kRequests = 20, kRounds = 6, kFramesPerBlock = 60;
+constexpr int kHoldMs = 1000;  // how long the server holds each reply
 
 // Ticks (unmeasured, a millisecond apart) until `done()`, at most a few seconds.
 template <class Done>
@@ -74,6 +74,7 @@ void BM_LevelFrameWith20RequestsInFlightVsNone(benchmark::State& state) {
     bench::Frames(engine, 200);
     auto idle = [] { return engine::HttpClient::InFlight() == 0; };
     if (!TickUntil(engine, idle)) state.SkipWithError("the game's own requests did not finish");
+    int kept = 0;
     for (auto _ : state) {
       for (int round = 0; round < kRounds && !state.error_occurred(); ++round) {
         bench::TimeFrames(engine, kFramesPerBlock, quiet);
@@ -82,14 +83,20 @@ void BM_LevelFrameWith20RequestsInFlightVsNone(benchmark::State& state) {
         // Most requests reach the server within a few frames, so the frames timed poll live
         // transfers, connected or connecting.
         TickUntil(engine, [&] { return server.Log().size() >= logged + kRequests / 2; });
+        // A round whose replies came early (a slow machine) times too few transfers: dropped.
+        std::vector<double> block;
         const size_t inFlight = engine::HttpClient::InFlight();
-        bench::TimeFrames(engine, kFramesPerBlock, busy);
-        if (inFlight < kRequests || engine::HttpClient::InFlight() < kRequests)
-          state.SkipWithError("replies came before the frames were timed");
+        bench::TimeFrames(engine, kFramesPerBlock, block);
+        if (inFlight >= kRequests && engine::HttpClient::InFlight() >= kRequests) {
+          busy.insert(busy.end(), block.begin(), block.end());
+          ++kept;
+        }
         if (!TickUntil(engine, idle)) state.SkipWithError("the replies did not come");
       }
     }
     if (settings) settings->signingKey = key;
+    if (kept == 0) state.SkipWithError("no round kept 20 requests in flight while its frames were timed");
+    state.counters["rounds"] = kept;
   }
   std::filesystem::remove_all(data);
   Network::instance.ResetForTests();

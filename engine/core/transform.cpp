@@ -10,7 +10,13 @@
 
 namespace engine {
 
-uint64_t Transform::changes_ = 0;
+uint64_t Transform::fieldWrites_ = 0;
+
+void Transform::Moved() {
+  if (stale_) return;
+  stale_ = true;
+  for (auto& child : gameObject().children_) child->transform().Moved();
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -32,17 +38,24 @@ Transform* Transform::parent() const {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-  if (worldAt_ == changes_) return world_;
+  if (!stale_ && worldAt_ == fieldWrites_) return world_;
   Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(Matrix4(1), localScale_);
   Transform* p = parent();
   world_ = p ? p->localToWorldMatrix() * local : local;
-  worldAt_ = changes_;
+  stale_ = false;
+  inverseKnown_ = false;
+  worldAt_ = fieldWrites_;
   return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+  const Matrix4 world = localToWorldMatrix();
+  if (!inverseKnown_) {
+    worldInverse_ = glm::inverse(world);
+    inverseKnown_ = true;
+  }
+  return worldInverse_;
 }
 
 Vector3 Transform::position() const {

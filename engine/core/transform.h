@@ -79,7 +79,7 @@ class Transform : public Component {
   // Template fields: "position", "rotation" (Euler degrees) and "scale", all local.
   template <class V>
   static void VisitFields(V& v) {
-    Moved();  // the visitor may write the fields
+    ++fieldWrites_;  // the visitor may write the fields of any transform
     v("position", &Transform::localPosition_);
     v("rotation", &Transform::localRotation_);
     v("scale", &Transform::localScale_);
@@ -89,12 +89,16 @@ class Transform : public Component {
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
-  // World matrices are read far more often than transforms change: each keeps its last one,
-  // good while no transform anywhere has changed since (a count of changes, engine-wide).
-  static uint64_t changes_;
-  static void Moved() { ++changes_; }
+  // World matrices are read far more often than transforms change: each keeps its last one
+  // until it or an ancestor moves (which marks its subtree stale; a stale transform's subtree
+  // is stale already) or a field visitor may have written any transform's fields.
+  void Moved();
+  static uint64_t fieldWrites_;
   mutable Matrix4 world_{1};
-  mutable uint64_t worldAt_ = ~uint64_t{0};
+  mutable Matrix4 worldInverse_{1};
+  mutable bool stale_ = true;
+  mutable bool inverseKnown_ = false;
+  mutable uint64_t worldAt_ = 0;
 };
 
 }  // namespace engine
