@@ -7,10 +7,12 @@
 #include "engine/core/engine.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/grid_grouping.h"
+#include "game/puzzle/hint_target.h"
 #include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
 
 ENGINE_REGISTER_COMPONENT(CheckPointManager);
+ENGINE_REGISTER_COMPONENT(HintTarget);
 
 using engine::Ref;
 using engine::Transform;
@@ -131,7 +133,8 @@ void CheckPointManager::ShowEntries(const std::map<int, Cells>& entries, ::putIn
   for (int k = 0; k < count; ++k) {
     auto it = entries.find(k);
     if (it == entries.end() || it->second.empty()) continue;
-    if (EntryShows(it->second, shape, foodHeight)) ActiveGreenPoint(kind, k, GetPoint(it->second));
+    if (EntryShows(it->second, shape, foodHeight))
+      ActiveGreenPoint(kind, k, GetPoint(it->second), it->second.front().get());
   }
 }
 
@@ -146,7 +149,7 @@ void CheckPointManager::ActivePutInTipsPoint(ObjItems* item) {
       if (!cell) continue;
       bool room = cell->curPutInHeight < boxHeight && cell->curPutInHeight + foodHeight <= boxHeight;
       bool fits = cell->putInType == ::putInType::none || cell->putInType == ::putInType::small;
-      if (room && fits) ActiveGreenPoint(1, static_cast<int>(i), cell->transform().position());
+      if (room && fits) ActiveGreenPoint(1, static_cast<int>(i), cell->transform().position(), cell);
     }
   } else if (isActiveDrawLine_Mid_Hor) {
     ShowEntries(dic_midPoint_Hor, ::putInType::midHor, 2, foodHeight);
@@ -157,9 +160,10 @@ void CheckPointManager::ActivePutInTipsPoint(ObjItems* item) {
   }
 }
 
-void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, const Vector3& targetPos) {
+void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, const Vector3& targetPos,
+                                         CheckPoint* target) {
   Transform* parent = LevelHost::Active().HintParent();  // the level editor's while it exists
-  const Vector3 target = targetPos + Vector3(0, 0.4f, 0);
+  const Vector3 at = targetPos + Vector3(0, 0.4f, 0);
   auto& pools = DataMgr::dic_greenTips;
   Transform* sphere = nullptr;
   auto pool = pools.find(greentipsType);
@@ -182,8 +186,9 @@ void CheckPointManager::ActiveGreenPoint(int greentipsType, int targetIndex, con
   }
   static constexpr float kScales[] = {0.1f, 0.15f, 0.2f};
   const float scale = kScales[std::clamp(greentipsType, 1, 3) - 1];
-  sphere->SetPosition(target);
+  sphere->SetPosition(at);
   sphere->SetLocalScale(Vector3(scale));
+  if (auto* marks = sphere->gameObject().GetComponent<HintTarget>()) marks->cell = target;
   sphere->gameObject().SetActive(true);
 }
 

@@ -62,7 +62,10 @@ class CheckPointManager : public engine::Component {
   // Hints for a food (hides them all in drag mode).
   void SetPointActive(ObjItems* item);
   void ActivePutInTipsPoint(ObjItems* item);
-  void ActiveGreenPoint(int greentipsType, int targetIndex, const engine::Vector3& targetPos);
+  // Shows a hint sphere of a kind in a pool slot over `targetPos`; a tap on it reaches `target`
+  // (the cell, or the first cell of the pair or group it marks).
+  void ActiveGreenPoint(int greentipsType, int targetIndex, const engine::Vector3& targetPos,
+                        CheckPoint* target = nullptr);
   // Deactivates every child of the hint parent.
   static void HideAllGreenTips();
 

@@ -89,8 +89,9 @@ GameObject* BuildCells(const BoxModel& m, const Frame& f, GameObject& root) {
       auto* cell =
           Child("CheckPoint (" + std::to_string(k) + ")", *parent, f.CellCentre(r, c, m.rows(), m.cols()));
       cell->SetLayer(layer);
+      // The colliders meet, so that no tap between two cells falls through.
       auto* collider = cell->AddComponent<engine::BoxCollider>();
-      collider->size = {kCell * 0.96f, 0.02f, kCell * 0.96f};
+      collider->size = {kCell, 0.02f, kCell};
       auto* point = cell->AddComponent<CheckPoint>();
       point->row = r;
       point->col = c;

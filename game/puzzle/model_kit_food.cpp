@@ -4,8 +4,10 @@
 #include "engine/assets/resources.h"
 #include "engine/core/layers.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/animator.h"
 #include "game/puzzle/dish_items.h"
+#include "game/puzzle/hint_target.h"
 #include "game/puzzle/model_kit_box.h"
 #include "game/puzzle/model_kit_parts.h"
 #include "game/puzzle/obj_items.h"
@@ -128,13 +130,17 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
   return root;
 }
 
-// A green sphere that pulses; the hint shows it at a uniform scale of 0.1 to 0.2.
+// A green sphere that pulses; the hint shows it at a uniform scale of 0.1 to 0.2. Its collider
+// lies on the cells' layer and names the target it marks, so that a tap on it places the food.
 GameObject* BuildHintSphere(engine::Transform* parent) {
   auto* root = GameObject::Create("greenTipsSphere", parent);
+  root->SetLayer(engine::LayerMask::NameToLayer("CheckPoint"));
   MeshBuilder mesh;
   auto green = NamedMaterial("greenTips");
   mesh.Add(ModelPart::Sphere, {5, 5, 5}, {0, 0, 0}, green ? green : ColourMaterial({0.2f, 1, 0.3f, 0.7f}));
   mesh.Attach(*root);
+  root->AddComponent<engine::SphereCollider>()->radius = 2.5f;
+  root->AddComponent<HintTarget>();
   root->AddComponent<engine::Animator>()->runtimeAnimatorController =
       engine::Resources::Load<engine::AnimatorController>(ObjItems::kGreenTipsAnimator);
   return root;

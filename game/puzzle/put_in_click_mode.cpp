@@ -14,6 +14,8 @@
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/dish_items.h"
+#include "game/puzzle/hint_target.h"
 #include "game/puzzle/level_host.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_ads.h"
@@ -32,6 +34,17 @@ T* FirstOnLayer(const std::vector<engine::RaycastHit>& hits, int layer) {
     if (object.layer() != layer) continue;
     if (T* found = object.GetComponent<T>()) return found;
   }
+  return nullptr;
+}
+
+// A tap on a shown hint means the target it marks, wherever on the hint the finger lands: the
+// cell it names, when that cell is one of the selected box's.
+CheckPoint* HintedCell(const std::vector<engine::RaycastHit>& hits, int layer) {
+  const HintTarget* hint = FirstOnLayer<HintTarget>(hits, layer);
+  const ObjItems* box = DataMgr::curSeleteBox_Click.get();
+  if (!hint || !hint->cell || !box) return nullptr;
+  for (const engine::Transform* t = &hint->cell->transform(); t; t = t->parent())
+    if (t == &box->transform()) return hint->cell.get();
   return nullptr;
 }
 
@@ -112,9 +125,10 @@ void PutInModeDragPanel::PlaceAtPointer(const engine::Vector2& screenPoint, bool
   if (panelGround.Raycast(ray, enter)) dropPoint = ray.GetPoint(enter);
   if (!DataMgr::curSeleteDish_Click) return;
   const int cellLayer = cellLayer_;
-  CheckPoint* cell = FirstOnLayer<CheckPoint>(
-      engine::Physics::RaycastAll(ray, engine::Physics::Infinity, engine::LayerMask::Of(cellLayer)),
-      cellLayer);
+  const auto hits =
+      engine::Physics::RaycastAll(ray, engine::Physics::Infinity, engine::LayerMask::Of(cellLayer));
+  CheckPoint* cell = HintedCell(hits, cellLayer);
+  if (!cell) cell = FirstOnLayer<CheckPoint>(hits, cellLayer);
   if (!cell) return;
   auto kind = DataMgr::dic_create_Foods.find(DataMgr::curSeleteDish_Item_Index);
   if (kind == DataMgr::dic_create_Foods.end() || kind->second.empty() || !kind->second.front()) return;
@@ -193,8 +207,9 @@ bool PutInModeDragPanel::PlaceInCells(ObjItems& food, CheckPoint& cell, bool asD
 
   engine::Tweens::Kill(food.transform());
   food.transform().SetPosition(target + Vector3(0, 1, 0));
-  engine::Tweens::DOMove(food.transform(), target, 0.2f).SetEase(engine::Ease::Linear);
-  engine::Tweens::DORotate(food.transform(), food.data.putinAnglepos, 0.2f).SetEase(engine::Ease::Linear);
+  // The food drops into its cells and settles: fast at first, easing out as it lands.
+  engine::Tweens::DOMove(food.transform(), target, 0.2f).SetEase(engine::Ease::OutQuad);
+  engine::Tweens::DORotate(food.transform(), food.data.putinAnglepos, 0.2f).SetEase(engine::Ease::OutQuad);
   MoveIntoBox(food, *box);
 
   auto kind = DataMgr::dic_create_Foods.find(food.data.index);
@@ -247,13 +262,14 @@ void PutInModeDragPanel::TapInSliderArea(const engine::Vector2& screenPoint) {
                                                 engine::LayerMask::Of(dishLayer));
   ObjItems* tapped = FirstOnLayer<ObjItems>(hits, dishLayer);
   if (!tapped || tapped == DataMgr::curSeleteDish_Click.get()) return;
+  // Every dish goes back to its own size (the level's scale); the chosen one grows from there.
   for (auto& dish : DataMgr::list_create_Dish) {
     if (!dish) continue;
     if (dish.get() == tapped) DataMgr::curSeleteDish_Click = dish;
     engine::Tweens::Kill(dish->transform());
-    dish->transform().SetLocalScale({1, 1, 1});
+    dish->transform().SetLocalScale(dish->data.scale);
   }
-  engine::Tweens::DOScale(tapped->transform(), tapped->transform().localScale() * 1.2f, 0.5f)
+  engine::Tweens::DOScale(tapped->transform(), tapped->transform().localScale() * kChosenDishGrowth, 0.5f)
       .SetEase(engine::Ease::Linear);
   ObjItems* box = DataMgr::curSeleteBox_Click.get();
   if (!box) return;

@@ -17,6 +17,7 @@
 #include "game/online/sdk_custom_event_name.h"
 #include "game/puzzle/box_item_ani.h"
 #include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/dish_items.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
@@ -97,7 +98,7 @@ void UIGame::SelectFirstDish() {
   if (!dish) return;
   DataMgr::curSeleteDish_Click = dish;
   engine::Tweens::Kill(dish->transform());
-  dish->transform().SetLocalScale(engine::Vector3(1.2f));
+  dish->transform().SetLocalScale(dish->data.scale * kChosenDishGrowth);  // the chosen dish, larger
   ObjItems* box = DataMgr::curSeleteBox_Click.get();
   if (!box) return;
   DataMgr::curSeleteDish_Item_Index = -1;

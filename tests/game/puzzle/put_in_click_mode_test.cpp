@@ -2,13 +2,18 @@
 // limit, drags across cells, loose drops, the slider's range and its in-play interstitial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/dish_items.h"
+#include "game/puzzle/hint_target.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_fixture.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
@@ -228,23 +233,96 @@ TEST_F(PutInClickTest, LooseFoodsDropOnTheTapAndOnDragSteps1_6_11) {
   EXPECT_EQ(dropped.gameObject().GetComponent<engine::Rigidbody>(), nullptr);
 }
 
-TEST_F(PutInClickTest, ChoosingADishEnlargesItAndTakesItsKind) {
+// The hint of a pair or a 2 x 2 group stands over the seam between its cells: a tap anywhere on
+// its picture (its centre, near its rim on every side) puts the food into the target it marks.
+TEST_F(PutInClickTest, ATapAnywhereOnATargetsHintPlacesTheFood) {
+  struct HintCase {
+    const char* name;
+    int food;
+    putInType shape;
+    int kind;  // of the hint sphere
+  };
+  const HintCase cases[] = {{"horizontal pair", kLong, putInType::midHor, 2},
+                            {"vertical pair", kLong, putInType::midVer, 2},
+                            {"2 x 2 group", kSquare, putInType::big, 3}};
+  // Where on the hint's picture the finger lands, in parts of its radius on screen.
+  const Vector2 spots[] = {{0, 0}, {0.8f, 0}, {-0.8f, 0}, {0, 0.8f}, {0, -0.8f}, {0.55f, 0.55f}};
+  for (const HintCase& c : cases)
+    for (const Vector2& spot : spots) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(spot.x) + ", " + std::to_string(spot.y));
+      Load({Box(kOpenBox, {0, 0, 0}, 2), Dish(kPlate, {0, 0, 0}), Food(c.food, c.shape, 1, 0)});
+      ChooseDish(0);
+      Wait(0.5f);
+      auto pool = DataMgr::dic_greenTips.find(c.kind);
+      ASSERT_NE(pool, DataMgr::dic_greenTips.end());
+      engine::Transform* hint = nullptr;
+      for (auto& sphere : pool->second)
+        if (sphere && sphere->gameObject().activeInHierarchy()) hint = sphere.get();
+      ASSERT_TRUE(hint);
+      const CheckPoint* marked = hint->gameObject().GetComponent<HintTarget>()->cell.get();
+      ASSERT_TRUE(marked);
+      // The sphere's radius on screen, from a point on its rim beside the camera's view.
+      const float radius =
+          hint->gameObject().GetComponent<engine::SphereCollider>()->radius * hint->localScale().x;
+      const Vector3 right = engine::Camera::main()->transform().right();
+      const Vector2 centre = ScreenOf(hint->position());
+      const float onScreen = glm::length(ScreenOf(hint->position() + right * radius) - centre);
+      Tap(centre + spot * onScreen);
+      Wait(0.25f);
+      EXPECT_TRUE(FoodAt(0).isPutIn);
+      EXPECT_EQ(marked->putInType, c.shape);
+      DataMgr::gameState = GameState::Start;
+      game->CleanLevel();
+      Frames(1);
+    }
+}
+
+// A placed food drops the last unit into its cell in 0.2 s with an ease that slows it as it
+// lands (out-quad: three quarters of the drop are done halfway), never below the cell.
+TEST_F(PutInClickTest, APlacedFoodDropsIntoItsCellWithAnEaseOut) {
+  Load({Box(kOpenBox, {0, 0, 0}, 2), Dish(kPlate, {0, 0, 0}), Food(kSmall, putInType::small, 1, 0)});
+  ChooseDish(0);
+  Wait(0.5f);
+  const float floor = Cell(3).transform().position().y;
+  TapWorld(Cell(3).transform().position());
+  ASSERT_TRUE(FoodAt(0).isPutIn);
+  std::vector<float> above;  // the food's height over its place, frame by frame
+  for (int frame = 0; frame < 16; ++frame) {
+    above.push_back(FoodAt(0).transform().position().y - floor);
+    Frames(1);
+  }
+  EXPECT_NEAR(above.back(), 0, 1e-4);
+  for (float h : above) EXPECT_GE(h, -1e-4);
+  // Halfway through the fifth of a second (6 of its 12 frames after the first step).
+  const auto start =
+      std::find_if(above.begin(), above.end(), [&](float h) { return h < above.front() - 1e-4f; });
+  ASSERT_NE(start, above.end());
+  const float dropped = 1 - *(start + 5) / above.front();
+  EXPECT_GT(dropped, 0.65f) << "a linear drop would be half way";
+}
+
+// Dishes are sized by their level records (1.3 here); choosing one grows it from its own size
+// and puts every other dish back to its own size, never to an absolute 1.
+TEST_F(PutInClickTest, ChoosingADishEnlargesItFromItsOwnSizeAndTakesItsKind) {
   Load({Box(kOpenBox, {0, 0, 0}, 2), Dish(kPlate, {0, 0, 0}), Dish(kPlate, {3.9f, 0, 0}),
         Food(kSmall, putInType::small, 1, 0), Food(kSmall2, putInType::small, 1, 1)});
   ObjItems* first = DataMgr::list_create_Dish[0].get();
   ObjItems* second = DataMgr::list_create_Dish[1].get();
-  const Vector3 base = first->transform().localScale();
+  const Vector3 own = first->data.scale;
+  ASSERT_EQ(own, Vector3(1.3f));
+  EXPECT_EQ(first->transform().localScale(), own);
   ChooseDish(0);
   Wait(0.5f);
   EXPECT_EQ(DataMgr::curSeleteDish_Click.get(), first);
   EXPECT_EQ(DataMgr::curSeleteDish_Item_Index, kSmall);
-  EXPECT_NE(base, Vector3(1, 1, 1));
-  EXPECT_NEAR(first->transform().localScale().x, 1.2f, 1e-3);  // from 1: every dish is reset first
+  EXPECT_NEAR(first->transform().localScale().x, own.x * 1.2f, 1e-3);  // larger than the others
+  EXPECT_EQ(second->transform().localScale(), own);                    // the first tap shrinks none
   ChooseDish(1);
   EXPECT_EQ(DataMgr::curSeleteDish_Item_Index, kSmall2);
-  EXPECT_EQ(first->transform().localScale(), Vector3(1, 1, 1));  // the others go back to 1
-  // Tapping the chosen dish again changes nothing.
+  EXPECT_EQ(first->transform().localScale(), own);  // the others go back to their own size
   Wait(0.5f);
+  EXPECT_NEAR(second->transform().localScale().x, own.x * 1.2f, 1e-3);
+  // Tapping the chosen dish again changes nothing.
   const Vector3 grown = second->transform().localScale();
   ChooseDish(1);
   Wait(0.5f);

@@ -53,7 +53,9 @@ TEST_F(Layout, AOneBoxLevelChoosesItsBoxAndTheFirstDish) {
   EXPECT_TRUE(BoxAt(0).checkPointManager->pointParent->activeSelf());
   ASSERT_TRUE(DataMgr::curSeleteDish_Click);
   EXPECT_EQ(DataMgr::curSeleteDish_Click.get(), DataMgr::list_create_Dish.front().get());
-  EXPECT_EQ(DataMgr::curSeleteDish_Click->transform().localScale(), Vector3(1.2f));
+  // The chosen dish grows from its own size (the level's 1.3), the other keeps its own.
+  EXPECT_EQ(DataMgr::curSeleteDish_Click->transform().localScale(), Vector3(1.3f * 1.2f));
+  EXPECT_EQ(DataMgr::list_create_Dish[1]->transform().localScale(), Vector3(1.3f));
   EXPECT_EQ(DataMgr::curSeleteDish_Item_Index, 71);
   EXPECT_EQ(DataMgr::curBoxHeight, 4);
 }
