@@ -17,7 +17,7 @@ std::vector<DishModel> MakeDishes() {
       {8, "Plate_5", K::Plate, {1.0f, 0.95f, 0.7f}, 2.6f, 2.6f, 3, 3},
       {9, "Plate_6", K::Plate, {0.9f, 0.85f, 1.0f}, 1.8f, 1.8f, 2, 2},
       {10, "Plate_7", K::Plate, {0.95f, 0.75f, 0.6f}, 3.0f, 2.0f, 2, 3},
-      {11, "Plate_8", K::Plate, {0.8f, 0.8f, 0.82f}, 3.0f, 3.0f, 3, 3},
+      {11, "Plate_8", K::Plate, {0.8f, 0.8f, 0.82f}, 2.8f, 2.8f, 3, 3},
       {12, "Sponge", K::Sponge, {1.0f, 0.9f, 0.3f}, 2.0f, 1.4f, 2, 2},
   };
 }
