@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/data_mgr.h"
+#include "game/menus/screen_buttons.h"
 
 ENGINE_REGISTER_COMPONENT(MainScrollView);
 
@@ -57,14 +58,8 @@ void MainScrollView::Start() {
   onValueChanged.AddListener([self](engine::Vector2 v) {
     if (self) self->OnValueChanged(v);
   });
-  if (btnLeft)
-    btnLeft->onClick.AddListener([self] {
-      if (self) self->BtnLeft();
-    });
-  if (btnRight)
-    btnRight->onClick.AddListener([self] {
-      if (self) self->BtnRight();
-    });
+  screen_buttons::OnClick(btnLeft, this, &MainScrollView::BtnLeft);
+  screen_buttons::OnClick(btnRight, this, &MainScrollView::BtnRight);
 }
 
 void MainScrollView::OnBeginDrag(engine::PointerEventData& e) {

@@ -27,4 +27,11 @@ void OnClick(const engine::Ref<engine::Button>& button, T* screen, F action) {
   if (button) button->onClick.AddListener(WhileAlive(screen, std::move(action)));
 }
 
+// Clicks of `button` (when the template has one) run `action`, which needs no screen (it opens
+// or closes screens by name, say).
+template <class F>
+void OnClick(const engine::Ref<engine::Button>& button, F action) {
+  if (button) button->onClick.AddListener(std::move(action));
+}
+
 }  // namespace screen_buttons

@@ -15,10 +15,9 @@ ENGINE_REGISTER_COMPONENT(UIWarning);
 ENGINE_REGISTER_COMPONENT(UIConfirmDelete);
 
 void UIWarning::Start() {
-  if (btnyes)
-    btnyes->onClick.AddListener(
-        [] { UIManager::Instance()->OpenUI(UIName::UIConfirmDelete, nullptr, true); });
-  if (btnno) btnno->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UIWarning); });
+  screen_buttons::OnClick(btnyes,
+                          [] { UIManager::Instance()->OpenUI(UIName::UIConfirmDelete, nullptr, true); });
+  screen_buttons::OnClick(btnno, [] { UIManager::Instance()->DestroyUI(UIName::UIWarning); });
 }
 
 bool UIConfirmDelete::CanDelete() {

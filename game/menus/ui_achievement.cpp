@@ -1,4 +1,5 @@
 #include "game/menus/ui_achievement.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/text.h"
@@ -13,6 +14,5 @@ void UIAchievement::OnEnableUI() {
 }
 
 void UIAchievement::Start() {
-  if (!btnClose) return;
-  btnClose->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UIAchievement); });
+  screen_buttons::OnClick(btnClose, [] { UIManager::Instance()->DestroyUI(UIName::UIAchievement); });
 }

@@ -1,4 +1,5 @@
 #include "game/menus/ui_diy.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
@@ -11,12 +12,10 @@
 ENGINE_REGISTER_COMPONENT(UIDiy);
 
 void UIDiy::Start() {
-  if (btnClaim)
-    btnClaim->onClick.AddListener([] { AdGates::Rewarded(AdSites::DiyClaim, &UIDiy::OpenEditor); });
-  if (btnClose)
-    btnClose->onClick.AddListener([] {
-      AdGates::Interstitial(AdSites::DiyClose, [] { UIManager::Instance()->DestroyUI(UIName::UIDiy); });
-    });
+  screen_buttons::OnClick(btnClaim, [] { AdGates::Rewarded(AdSites::DiyClaim, &UIDiy::OpenEditor); });
+  screen_buttons::OnClick(btnClose, [] {
+    AdGates::Interstitial(AdSites::DiyClose, [] { UIManager::Instance()->DestroyUI(UIName::UIDiy); });
+  });
 }
 
 void UIDiy::OpenEditor() {

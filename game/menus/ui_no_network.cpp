@@ -1,4 +1,5 @@
 #include "game/menus/ui_no_network.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/tween/tween.h"
@@ -13,11 +14,7 @@ void UINoNetwork::OnEnableUI() {
 }
 
 void UINoNetwork::Start() {
-  if (!btnTryAgain) return;
-  engine::Ref<UINoNetwork> self(this);
-  btnTryAgain->onClick.AddListener([self] {
-    if (self) self->TryAgain();
-  });
+  screen_buttons::OnClick(btnTryAgain, this, &UINoNetwork::TryAgain);
 }
 
 void UINoNetwork::TryAgain() {

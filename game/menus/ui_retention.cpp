@@ -91,7 +91,7 @@ void UIFeedback::OnEnableUI() {
 }
 
 void UIFeedback::Start() {
-  OnClick(btnClose, this, [](UIFeedback&) { UIManager::Instance()->DestroyUI(UIName::UIFeedback); });
+  OnClick(btnClose, [] { UIManager::Instance()->DestroyUI(UIName::UIFeedback); });
   OnClick(btnSubmit, this, [](UIFeedback& s) {
     QuarnelApp::CustomEvent("Feedback", s.inputComment ? s.inputComment->text() : "");
     UIManager::Instance()->DestroyUI(UIName::UIFeedback);

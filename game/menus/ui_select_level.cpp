@@ -50,8 +50,7 @@ void UISelectLevel::OnEnableUI() {
 }
 
 void UISelectLevel::Start() {
-  if (!btnBack) return;
-  btnBack->onClick.AddListener([] {
+  screen_buttons::OnClick(btnBack, [] {
     UIManager::Instance()->DestroyUI(UIName::UISelectLevel);
     UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false);
   });

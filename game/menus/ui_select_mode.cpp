@@ -1,4 +1,5 @@
 #include "game/menus/ui_select_mode.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
@@ -13,12 +14,11 @@ ENGINE_REGISTER_COMPONENT(ItemSelectMode);
 ENGINE_REGISTER_COMPONENT(UISelectMode);
 
 void ItemSelectMode::Start() {
-  if (btnSelf)
-    btnSelf->onClick.AddListener([] {
-      UIManager* screens = UIManager::Instance();
-      screens->OpenUI(UIName::UISelectLevel, nullptr, false);
-      screens->DestroyUI(UIName::UISelectMode);
-    });
+  screen_buttons::OnClick(btnSelf, [] {
+    UIManager* screens = UIManager::Instance();
+    screens->OpenUI(UIName::UISelectLevel, nullptr, false);
+    screens->DestroyUI(UIName::UISelectMode);
+  });
 }
 
 void ItemSelectMode::InitData(int type, int lastModel, int curModel) {
@@ -44,12 +44,11 @@ void ItemSelectMode::InitData(int type, int lastModel, int curModel) {
 
 void UISelectMode::Start() {
   QuarnelApp::CreateBanner(320, 50, false, 0, 0);
-  if (btnHome)
-    btnHome->onClick.AddListener([] {
-      UIManager* screens = UIManager::Instance();
-      screens->OpenUI(UIName::UIStart, nullptr, false);
-      screens->DestroyUI(UIName::UISelectMode);
-    });
+  screen_buttons::OnClick(btnHome, [] {
+    UIManager* screens = UIManager::Instance();
+    screens->OpenUI(UIName::UIStart, nullptr, false);
+    screens->DestroyUI(UIName::UISelectMode);
+  });
   int running = 0;
   for (size_t a = 0; a < list_Item.size(); ++a) {
     if (!list_Item[a]) continue;

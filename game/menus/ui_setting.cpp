@@ -1,4 +1,5 @@
 #include "game/menus/ui_setting.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
@@ -74,7 +75,7 @@ void UISetting::RemoveEventHandlers() {
 }
 
 void UISetting::Start() {
-  if (btnClose) btnClose->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UISetting); });
+  screen_buttons::OnClick(btnClose, [] { UIManager::Instance()->DestroyUI(UIName::UISetting); });
   if (toggleSound)
     toggleSound->onValueChanged.AddListener([](bool on) {
       DataMgr::playerData.isSoundMute = !on;
@@ -104,8 +105,8 @@ bool UISetting::SetUpAccountLine(engine::Text* txt, engine::Button* copy, engine
   if (copy) copy->gameObject().SetActive(!deleted);
   if (erase) erase->gameObject().SetActive(!deleted);
   if (deleted) return false;
-  if (copy) copy->onClick.AddListener(&UISetting::BtnADID);
-  if (erase) erase->onClick.AddListener(&UISetting::BtnDelete);
+  screen_buttons::OnClick(copy, &UISetting::BtnADID);
+  screen_buttons::OnClick(erase, &UISetting::BtnDelete);
   return !adid_line::Show(txt);
 }
 

@@ -1,4 +1,5 @@
 #include "game/menus/ui_shop.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
@@ -35,11 +36,9 @@ void ItemBrainCoin::Awake() {
 }
 
 void ItemBrainCoin::Start() {
-  if (!btnBuy) return;
-  engine::Ref<ItemBrainCoin> self(this);
-  btnBuy->onClick.AddListener([self] {
-    if (!self || !self->hasRow) return;  // a cell without a price-list row sells nothing
-    const Class_PricingTable row = self->classPricingTable;
+  screen_buttons::OnClick(btnBuy, this, [](ItemBrainCoin& cell) {
+    if (!cell.hasRow) return;  // a cell without a price-list row sells nothing
+    const Class_PricingTable row = cell.classPricingTable;
     store_purchase::Buy(row, [row] { GrantCoins(row); });
   });
 }
@@ -94,11 +93,10 @@ void UIShop::RemoveEventHandlers() {
 }
 
 void UIShop::Start() {
-  if (btnHome)
-    btnHome->onClick.AddListener([] { UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false); });
-  if (btnReturn) btnReturn->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UIShop); });
-  if (btnVip)
-    btnVip->onClick.AddListener([] { UIManager::Instance()->OpenUI(UIName::UIVip, nullptr, false); });
+  using screen_buttons::OnClick;
+  OnClick(btnHome, [] { UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false); });
+  OnClick(btnReturn, [] { UIManager::Instance()->DestroyUI(UIName::UIShop); });
+  OnClick(btnVip, [] { UIManager::Instance()->OpenUI(UIName::UIVip, nullptr, false); });
   FillPacks(std::vector<Class_PricingTable>(PricingTable::list.begin(), PricingTable::list.end()));
 }
 

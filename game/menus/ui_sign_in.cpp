@@ -76,7 +76,7 @@ void UISignIn::Start() {
   EventManager::AddEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
   OnPlayerDataChange();
   if (btnNextDay) imgNextDay = btnNextDay->gameObject().GetComponent<engine::Image>();
-  if (btnClose) btnClose->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UISignIn); });
+  screen_buttons::OnClick(btnClose, [] { UIManager::Instance()->DestroyUI(UIName::UISignIn); });
   screen_buttons::OnClick(btnClaim, this, &UISignIn::GetAward);
   screen_buttons::OnClick(btnNextDay, this, [](UISignIn& s) {
     AdGates::Rewarded(AdSites::SignInNextDay, screen_buttons::WhileAlive(&s, &UISignIn::GetAward));

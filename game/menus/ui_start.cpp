@@ -49,9 +49,9 @@ void UIStart::RemoveEventHandlers() {
 }
 
 void UIStart::Start() {
-  OnClick(btnSetting, this, [](UIStart&) { OpenPopUp(UIName::UISetting); });
-  OnClick(btnNotAD, this, [](UIStart&) { OpenPopUp(UIName::UIVip); });
-  OnClick(btnSignIn, this, [](UIStart&) { OpenPopUp(UIName::UISignIn); });
+  OnClick(btnSetting, [] { OpenPopUp(UIName::UISetting); });
+  OnClick(btnNotAD, [] { OpenPopUp(UIName::UIVip); });
+  OnClick(btnSignIn, [] { OpenPopUp(UIName::UISignIn); });
   OnClick(btnStart, this, &UIStart::OnStart);
   OnClick(btnSelectMode, this, &UIStart::SelectMode);
   OnPlayerDataChange();

@@ -1,4 +1,5 @@
 #include "game/menus/ui_vip.h"
+#include "game/menus/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
@@ -19,11 +20,9 @@ ENGINE_REGISTER_COMPONENT(UIVip);
 void UIVip::Start() {
   if (const Class_PricingTable* row = PricingTable::list.Find(kVipRow)) classPricingTable = *row;
   if (txtPrice) txtPrice->text = "USD $" + engine::ToText(classPricingTable.Price);
-  if (btnClose) btnClose->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UIVip); });
-  if (btnBuy) {
-    const Class_PricingTable row = classPricingTable;
-    btnBuy->onClick.AddListener([row] { store_purchase::Buy(row, [row] { GrantVip(row); }); });
-  }
+  screen_buttons::OnClick(btnClose, [] { UIManager::Instance()->DestroyUI(UIName::UIVip); });
+  const Class_PricingTable row = classPricingTable;
+  screen_buttons::OnClick(btnBuy, [row] { store_purchase::Buy(row, [row] { GrantVip(row); }); });
   screen_objects::Show(btnRestore, false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_buttons.h"
 #include "game/puzzle/ui_game.h"
 
 ENGINE_REGISTER_COMPONENT(UIGameOver);
@@ -18,19 +19,15 @@ void UIGameOver::OnEnableUI() {
 }
 
 void UIGameOver::Start() {
-  engine::Ref<UIGameOver> self(this);
-  if (btnClose)
-    btnClose->onClick.AddListener([self] {
-      AdGates::Interstitial(AdSites::GameOverNext, [self] {
-        if (self) self->Grant(1);
-      });
-    });
-  if (btnAD)
-    btnAD->onClick.AddListener([self] {
-      AdGates::Rewarded(AdSites::GameOverDoubleCoin, [self] {
-        if (self) self->Grant(2);
-      });
-    });
+  using screen_buttons::OnClick;
+  using screen_buttons::WhileAlive;
+  OnClick(btnClose, this, [](UIGameOver& s) {
+    AdGates::Interstitial(AdSites::GameOverNext, WhileAlive(&s, [](UIGameOver& screen) { screen.Grant(1); }));
+  });
+  OnClick(btnAD, this, [](UIGameOver& s) {
+    AdGates::Rewarded(AdSites::GameOverDoubleCoin,
+                      WhileAlive(&s, [](UIGameOver& screen) { screen.Grant(2); }));
+  });
 }
 
 void UIGameOver::Grant(int times) {

@@ -77,12 +77,10 @@ void UILevelPass::Start() {
     AdGates::Rewarded(AdSites::LevelPassReward, WhileAlive(&s, &UILevelPass::GrantReward));
   });
   auto openVip = [] { UIManager::Instance()->OpenUI(UIName::UIVip, nullptr, true); };
-  if (btnNoAds) btnNoAds->onClick.AddListener(openVip);
-  if (btnBrainpower) btnBrainpower->onClick.AddListener(openVip);
-  if (btnHome)
-    btnHome->onClick.AddListener([] { UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false); });
-  if (btnRestart)
-    btnRestart->onClick.AddListener([] { UIManager::Instance()->DestroyUI(UIName::UILevelPass); });
+  OnClick(btnNoAds, openVip);
+  OnClick(btnBrainpower, openVip);
+  OnClick(btnHome, [] { UIManager::Instance()->OpenUI(UIName::UIStart, nullptr, false); });
+  OnClick(btnRestart, [] { UIManager::Instance()->DestroyUI(UIName::UILevelPass); });
 }
 
 void UILevelPass::BtnNext() {

@@ -12,6 +12,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_buttons.h"
 #include "game/menus/ui_guide_panel.h"
 #include "game/online/quarnel_app.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
@@ -48,10 +49,11 @@ void CloseGuide(engine::Ref<Panel>& field, const char* screen) {
 void UIMain::Start() {
   if (GameManager::Instance) GameManager::Instance->uiMain = this;
   OnPlayerDataChange();
-  if (btnReturn) btnReturn->onClick.AddListener([this] { OnBtnReturn(); });
-  if (btnRestart) btnRestart->onClick.AddListener([this] { OnBtnRestart(); });
-  if (btnReBack) btnReBack->onClick.AddListener([this] { OnBtnReBack(); });
-  if (btnRecycleBox) btnRecycleBox->onClick.AddListener([this] { BtnReycleBox(); });
+  using screen_buttons::OnClick;
+  OnClick(btnReturn, this, &UIMain::OnBtnReturn);
+  OnClick(btnRestart, this, &UIMain::OnBtnRestart);
+  OnClick(btnReBack, this, &UIMain::OnBtnReBack);
+  OnClick(btnRecycleBox, this, &UIMain::BtnReycleBox);
   HideBtnBoxRecycleBox();
   if (btnReBack) btnReBack->gameObject().SetActive(DataMgr::modetype == modeType::clickmode);
   ActiveDesignTips();
