@@ -141,11 +141,25 @@ def cell_position(box, row, col):
     return ((col - (cols - 1) / 2), FLOOR_TOP, ((rows - 1) / 2 - row))
 
 
+# A click-mode level with one box shows it as large as the widest (five columns) and the deepest
+# (four rows) boxes stand at BOX_SCALE, which the play pose frames; stacks and drag-mode boxes
+# keep BOX_SCALE (a lifted box and the food tray need the room).
+WIDEST = (5 + 0.2) * BOX_SCALE
+DEEPEST = (4 + 0.2) * BOX_SCALE
+
+
+def single_box_scale(box):
+    rows, cols = GRIDS[box]
+    return max(BOX_SCALE, round(min(WIDEST / (cols + 0.2), DEEPEST / (rows + 0.2)), 2))
+
+
 def box_records(mode, design):
     out = []
-    for k, box in enumerate(design['boxes']):
-        buckle = design.get('buckles', [0] * len(design['boxes']))[k]
-        out.append(record(mode, 0, box, scale=(BOX_SCALE,) * 3, pos=(0, STACK_STEP * k, 0), height=design.get('height', 4), buckle=buckle))
+    boxes = design['boxes']
+    scale = single_box_scale(boxes[0]) if mode == 0 and len(boxes) == 1 else BOX_SCALE
+    for k, box in enumerate(boxes):
+        buckle = design.get('buckles', [0] * len(boxes))[k]
+        out.append(record(mode, 0, box, scale=(scale,) * 3, pos=(0, STACK_STEP * k, 0), height=design.get('height', 4), buckle=buckle))
     return out
 
 
