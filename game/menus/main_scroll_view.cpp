@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/core/data_mgr.h"
 #include "game/menus/screen_buttons.h"
+#include "game/menus/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(MainScrollView);
 
@@ -234,14 +235,14 @@ void MainScrollView::RebuildItemRects() {
   for (int i = 0; i < contentRect->childCount(); ++i) {
     engine::RectTransform* cell = RectOf(contentRect->GetChild(i));
     if (!cell) continue;
-    cell->gameObject().SetActive(true);
+    screen_objects::Show(cell, true);
     itemRects.emplace_back(cell);
   }
 }
 
 void MainScrollView::TakeOut(engine::RectTransform* cell) {
   cell->SetParent(&transform());
-  cell->gameObject().SetActive(false);
+  screen_objects::Show(cell, false);
   itemOrganicFades.emplace_back(cell);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Showing and hiding the objects a screen's template refers to, whether the screen holds the
-// object itself or one of its components. A reference the template leaves empty (or whose
-// object is gone) changes nothing.
+// Showing and hiding the objects a screen works with: those its template refers to, copies it
+// made, cells it moves, itself. Each may be given as the object or as one of its components,
+// held by reference or at hand; a reference the template leaves empty (or whose object is
+// gone), or a null pointer, changes nothing.
 #include <type_traits>
 
 #include "engine/core/component.h"
@@ -11,12 +12,17 @@
 namespace screen_objects {
 
 template <class T>
-void Show(const engine::Ref<T>& ref, bool shown) {
-  if (!ref) return;
+void Show(T* object, bool shown) {
+  if (!object) return;
   if constexpr (std::is_base_of_v<engine::GameObject, T>)
-    ref->SetActive(shown);
+    object->SetActive(shown);
   else
-    ref->gameObject().SetActive(shown);
+    object->gameObject().SetActive(shown);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& ref, bool shown) {
+  Show(ref.get(), shown);
 }
 
 }  // namespace screen_objects

@@ -6,6 +6,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ad_gates.h"
+#include "game/menus/screen_objects.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 
@@ -23,7 +24,6 @@ void UIDiy::OpenEditor() {
   // The editor opens first: should it fail, the player keeps the home screen and the offer.
   screens->OpenUI(UIName::UISelectColor, nullptr, true);
   screens->DestroyUI(UIName::UIStart);
-  if (UIGame* game = UIGame::Current())
-    if (game->putInModeDrag) game->putInModeDrag->gameObject().SetActive(false);
+  if (UIGame* game = UIGame::Current()) screen_objects::Show(game->putInModeDrag, false);
   screens->DestroyUI(UIName::UIDiy);
 }

@@ -273,7 +273,7 @@ void UIGuidePanel2::StopAll() {
 namespace {
 
 void ShowMarker(const engine::Ref<ObjItems>& box, bool show) {
-  if (box && box->boxItemAni && box->boxItemAni->GuideTips) box->boxItemAni->GuideTips->SetActive(show);
+  if (box && box->boxItemAni) screen_objects::Show(box->boxItemAni->GuideTips, show);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/tween/tween.h"
 #include "game/core/net_work_manager.h"
+#include "game/menus/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(UINoNetwork);
 
@@ -22,9 +23,9 @@ void UINoNetwork::TryAgain() {
   if (NetWorkManager::Instance && NetWorkManager::Instance->CheckNetWork()) {
     callBack = nullptr;  // the action runs once
     if (waiting) waiting();
-    gameObject().SetActive(false);
+    screen_objects::Show(this, false);
     return;
   }
-  gameObject().SetActive(false);
+  screen_objects::Show(this, false);
   if (NetWorkManager::Instance) NetWorkManager::Instance->OpenUINoNetwork(waiting);
 }

@@ -46,19 +46,19 @@ engine::Transform* ShownCoinCounter() {
 void UIRewardsAniPanel::Start() {
   if (item) {
     item->sprite = coinSprite;
-    item->gameObject().SetActive(false);
+    screen_objects::Show(item, false);
   }
   coin = 100;
   if (txtCoin) {
     txtCoin->text = std::to_string(coin);
-    txtCoin->gameObject().SetActive(false);
+    screen_objects::Show(txtCoin, false);
   }
   if (item) {
     for (int i = 0; i < kCoinCopies; ++i) {
       engine::GameObject* copy = engine::Instantiate(item->gameObject(), &transform());
       list_curCreateItem.emplace_back(copy);
     }
-    item->gameObject().SetActive(true);
+    screen_objects::Show(item, true);
   }
   screen_objects::Show(txtCoin, true);
   DataMgr::playerData.coin += coin;
@@ -74,7 +74,7 @@ void UIRewardsAniPanel::PlayAni(const Vector3& from, const Vector3& to) {
   targetPos = to;
   for (auto& copy : list_curCreateItem) {
     if (!copy) continue;
-    copy->SetActive(true);
+    screen_objects::Show(copy, true);
     engine::Tweens::Kill(copy->transform());
   }
   StartSequence("StartAni", StartAni());
@@ -86,7 +86,7 @@ engine::Sequence UIRewardsAniPanel::StartAni() {
     const float x = static_cast<float>(engine::Random::Range(-kScatter, kScatter + 1));
     const float y = static_cast<float>(engine::Random::Range(-kScatter, kScatter + 1));
     copy->transform().SetLocalPosition(initPos + Vector3{x, y, 0});
-    copy->SetActive(true);
+    screen_objects::Show(copy, true);
     co_await engine::Wait(kScatterStep);
   }
   for (size_t i = 0; i < list_curCreateItem.size(); ++i) {

@@ -72,7 +72,7 @@ void UISelectColor::Start() {
       const double number = static_cast<double>(i);
       const bool signIn = i >= 7 && i <= 9;
       const bool shown = !signIn || std::find(unlocked.begin(), unlocked.end(), number) != unlocked.end();
-      list_btnSprite[i]->gameObject().SetActive(shown);
+      screen_objects::Show(list_btnSprite[i], shown);
     }
     screen_objects::Show(list_spriteImgSelect[i], false);
   }

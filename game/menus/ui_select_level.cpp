@@ -63,5 +63,5 @@ void UISelectLevel::Init(int itemCount) {
     copy->SetName("level" + std::to_string(level));  // so that scripts can name a level's cell
     if (auto* cell = copy->GetComponent<ItemSelectLevel>()) cell->Init(level);
   }
-  Item->gameObject().SetActive(false);
+  screen_objects::Show(Item, false);
 }

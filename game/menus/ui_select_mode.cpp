@@ -38,7 +38,7 @@ void ItemSelectMode::InitData(int type, int lastModel, int curModel) {
   const double done = frontier - lastModel >= count ? count : frontier - lastModel;
   if (txtModeLevel) {
     txtModeLevel->text = engine::ToText(done) + "/" + std::to_string(curTypeModeLevelCount);
-    txtModeLevel->gameObject().SetActive(true);
+    screen_objects::Show(txtModeLevel, true);
   }
 }
 
@@ -55,12 +55,12 @@ void UISelectMode::Start() {
     const double mode = static_cast<double>(a + 1);
     auto it = DataMgr::dic_classifyLevelConfig.find(mode);
     if (it == DataMgr::dic_classifyLevelConfig.end()) {
-      list_Item[a]->gameObject().SetActive(false);
+      screen_objects::Show(list_Item[a], false);
       continue;
     }
     const int count = static_cast<int>(it->second.size());
     list_Item[a]->InitData(static_cast<int>(mode), running, running + count);
-    list_Item[a]->gameObject().SetActive(true);
+    screen_objects::Show(list_Item[a], true);
     running += count;
   }
 }

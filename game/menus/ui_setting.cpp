@@ -12,6 +12,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/adid_line.h"
+#include "game/menus/screen_objects.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
 
@@ -101,9 +102,9 @@ void UISetting::Start() {
 
 bool UISetting::SetUpAccountLine(engine::Text* txt, engine::Button* copy, engine::Button* erase) {
   const bool deleted = DataMgr::playerData.isDeletedAccount;
-  if (txt) txt->gameObject().SetActive(!deleted);
-  if (copy) copy->gameObject().SetActive(!deleted);
-  if (erase) erase->gameObject().SetActive(!deleted);
+  screen_objects::Show(txt, !deleted);
+  screen_objects::Show(copy, !deleted);
+  screen_objects::Show(erase, !deleted);
   if (deleted) return false;
   screen_buttons::OnClick(copy, &UISetting::BtnADID);
   screen_buttons::OnClick(erase, &UISetting::BtnDelete);

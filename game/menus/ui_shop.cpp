@@ -12,6 +12,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/core/ui_tips_manager.h"
+#include "game/menus/screen_objects.h"
 #include "game/menus/store_purchase.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
@@ -107,7 +108,7 @@ void UIShop::OnPlayerDataChange() {
 
 void UIShop::FillPacks(const std::vector<Class_PricingTable>& rows) {
   if (!itemBrainCoin || !trsItemBrainGrid) return;
-  itemBrainCoin->gameObject().SetActive(true);  // the copies start out shown, like their template
+  screen_objects::Show(itemBrainCoin, true);  // the copies start out shown, like their template
   bool templateFilled = false;
   for (const Class_PricingTable& row : rows) {
     if (row.Id == kFirstPackRow) {
@@ -125,5 +126,5 @@ void UIShop::FillPacks(const std::vector<Class_PricingTable>& rows) {
   }
   // The shipped list has no packs: the template cell offers nothing rather than a purchase
   // without a row.
-  itemBrainCoin->gameObject().SetActive(templateFilled);
+  screen_objects::Show(itemBrainCoin, templateFilled);
 }
