@@ -25,7 +25,7 @@ std::vector<Collider*> Collider::AllInCreationOrder() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject().GetComponentInParent<Rigidbody>();
+  return Rigidbody::AnyExist() ? gameObject().GetComponentInParent<Rigidbody>() : nullptr;
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

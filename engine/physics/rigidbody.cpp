@@ -31,7 +31,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       useGravity(other.useGravity),
       isKinematic(other.isKinematic),
       velocity(other.velocity),
-      constraints(other.constraints) {}
+      constraints(other.constraints) {
+  ++existing_;
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   float m = mass > 0 ? mass : 1;

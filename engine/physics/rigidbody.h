@@ -42,9 +42,12 @@ class Rigidbody : public Component {
   int constraints = RigidbodyConstraints::None;
   ENGINE_FIELDS(Rigidbody, mass, drag, useGravity, isKinematic, velocity, constraints)
 
-  Rigidbody() = default;
+  Rigidbody() { ++existing_; }
   // A copy takes the settings and the velocity, and starts awake.
   Rigidbody(const Rigidbody& other);
+  ~Rigidbody() override { --existing_; }
+  // Whether any body exists: most scenes have none, and a ray hit then needs no search for one.
+  static bool AnyExist() { return existing_ > 0; }
 
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void MovePosition(const Vector3& position);
@@ -76,6 +79,7 @@ class Rigidbody : public Component {
   Bounds ShapeBounds(const std::vector<Collider*>& own) const;
   float SweepAxis(const Bounds& shape, int axis, float amount, const std::vector<Obstacle>& obstacles) const;
   std::vector<Obstacle> Obstacles(const Bounds& swept) const;
+  inline static int existing_ = 0;
   bool Frozen(int axis) const { return (constraints & (RigidbodyConstraints::FreezePositionX << axis)) != 0; }
 
   Vector3 forceAcceleration_{0, 0, 0};

@@ -216,14 +216,14 @@ void DrawSubtree(GameObject& o, Canvas* sorting, DrawContext ctx, UIDrawList& li
 
 bool Canvas::isRootCanvas() const {
   for (GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
-    if (o->GetComponent<Canvas>()) return false;
+    if (CanvasOn(*o)) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   for (GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
-    if (auto* c = o->GetComponent<Canvas>()) root = c;
+    if (auto* c = CanvasOn(*o)) root = c;
   return root;
 }
 

@@ -26,10 +26,18 @@ struct ExecuteEvents {
     std::vector<Ref<Component>> targets;
     for (auto& c : o->components())
       if (dynamic_cast<H*>(c.get()) && c->enabled()) targets.emplace_back(c.get());
+    const Ref<GameObject> object(o);
     for (auto& t : targets) {
       Component* c = t.get();
       if (!c || !c->enabled()) continue;
-      Guard("pointer event on " + o->transform().HierarchyPath(), [&] { f(*dynamic_cast<H*>(c)); });
+      // The boundary's description is built only when something failed: a drag sends events
+      // every frame.
+      try {
+        f(*dynamic_cast<H*>(c));
+      } catch (...) {
+        LogCurrentException("pointer event on " + (object ? object->transform().HierarchyPath()
+                                                          : std::string("a destroyed object")));
+      }
     }
     return true;
   }
