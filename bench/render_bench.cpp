@@ -1,32 +1,29 @@
 // Frame time of the desktop renderer (under Mesa when run under Xvfb) against an empty
-// clear-and-swap loop measured in the same run; needs a display and the desktop build.
+// clear-and-swap, alternately in one run; needs a display and the desktop build.
 #ifdef LUNCHBOX_DESKTOP
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/test_scene.h"
 #include "app/driver/game_host.h"
+#include "bench_support.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "game/core/data_mgr.h"
+#include "game/core/ui_manager.h"
+#include "game/core/ui_name.h"
+#include "game/puzzle/ui_game.h"
 
 namespace {
 
-// Seconds per frame of `frame`, averaged over `count` frames.
-template <class F>
-double SecondsPerFrame(int count, F&& frame) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < count; ++i) frame();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
-}
-
 // Opens the window for a benchmark; nullptr (and the benchmark skipped) without a display.
-std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state) {
+std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state, float vignette = 0) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
     state.SkipWithError("no display");
@@ -35,6 +32,7 @@ std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state) {
   desktop::DesktopOptions options;
   options.vsync = false;
   options.sound = false;
+  options.vignette = vignette;
   try {
     return std::make_unique<desktop::DesktopApp>(options);
   } catch (const std::exception& e) {
@@ -43,7 +41,8 @@ std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state) {
   }
 }
 
-// Times `frame` against an empty clear-and-swap loop in the same run, and reports both.
+// Times `frame` against an empty clear-and-swap, in alternating blocks of frames of one run,
+// and reports the medians of both and their ratio.
 template <class F>
 void MeasureAgainstClearAndSwap(benchmark::State& state, desktop::DesktopApp& app, F&& frame) {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
@@ -53,14 +52,16 @@ void MeasureAgainstClearAndSwap(benchmark::State& state, desktop::DesktopApp& ap
     r.EndFrame();
     SDL_GL_SwapWindow(window);
   };
-  for (int i = 0; i < 10; ++i) clearAndSwap();  // warm up
-  double baseline = SecondsPerFrame(120, clearAndSwap);
-  for (int i = 0; i < 10; ++i) frame();
-  for (auto _ : state) frame();
-  double scene = SecondsPerFrame(120, frame);
-  state.counters["clear_swap_ms"] = baseline * 1e3;
-  state.counters["scene_ms"] = scene * 1e3;
-  state.counters["ratio"] = baseline > 0 ? scene / baseline : 0;
+  for (int i = 0; i < 10; ++i) clearAndSwap(), frame();  // warm up
+  std::vector<double> baseline, scene;
+  for (auto _ : state) {
+    for (int i = 0; i < 20; ++i) baseline.push_back(bench::MicrosOf(clearAndSwap));
+    for (int i = 0; i < 20; ++i) scene.push_back(bench::MicrosOf(frame));
+  }
+  const double b = bench::Median(baseline), f = bench::Median(scene);
+  state.counters["clear_swap_ms"] = b / 1e3;
+  state.counters["scene_ms"] = f / 1e3;
+  state.counters["ratio"] = b > 0 ? f / b : 0;
   state.counters["draw_calls"] = app.renderer().drawCalls();
 }
 
@@ -73,31 +74,34 @@ void BM_RenderTestSceneVsClearAndSwap(benchmark::State& state) {
   MeasureAgainstClearAndSwap(state, *app, [&] { app->Present(); });
 }
 
-// The game's own scene (home screen and the first level behind it), one tick and one
-// picture a frame; skipped while there is no game scene.
-void BM_RenderGameSceneVsClearAndSwap(benchmark::State& state) {
-  driver::HostOptions options;
-  if (!engine::Resources::LoadPrefab(options.scene)) {
-    state.SkipWithError("no game scene yet");
-    return;
-  }
+// The busiest level in play (three boxes, 25 foods, the home screen gone), as the game's
+// window draws it (with its vignette): one tick and one picture a frame.
+void BM_RenderLevelInPlayVsClearAndSwap(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "lunchbox_render_bench";
   std::filesystem::remove_all(data);
+  driver::HostOptions options;
   options.dataDir = data.string();
   options.headless = false;
   driver::GameHost host(options);
-  auto app = OpenWindow(state);
+  auto app = OpenWindow(state, 0.32f);
   if (!app) return;
-  for (int i = 0; i < 60; ++i) host.engine().Tick(1 / 60.0f);  // past start-up
+  engine::Engine& engine = host.engine();
+  bench::Frames(engine, 10);
+  DataMgr::curLevel = bench::LevelWithRealNumber(24);
+  DataMgr::gameState = GameState::GamePlaying;
+  UIManager::Instance()->DestroyUI(UIName::UIStart);  // as the start button does
+  UIGame::Current()->StartLevel();
+  bench::Frames(engine, 200);  // past the level's opening
   MeasureAgainstClearAndSwap(state, *app, [&] {
-    host.engine().Tick(1 / 60.0f);
+    engine.Tick(bench::kFrame);
     app->Present();
   });
+  state.counters["foods"] = static_cast<double>(DataMgr::list_create_Foods.size());
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_RenderGameSceneVsClearAndSwap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLevelInPlayVsClearAndSwap)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-BENCHMARK(BM_RenderTestSceneVsClearAndSwap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTestSceneVsClearAndSwap)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 #endif
