@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/desktop/debug_overlay.h"
+#include "app/desktop/resolved_frame.h"
 #include "app/driver/driver.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sdl/sdl_mixer_backend.h"
@@ -31,9 +32,14 @@ DesktopApp* g_current = nullptr;
 struct DesktopApp::Platform {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  ~Platform() {
+  void Close() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+  }
+  ~Platform() {
+    Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -49,14 +55,12 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  platform_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
-  if (!platform_->window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-  platform_->context = SDL_GL_CreateContext(platform_->window);
-  if (!platform_->context)
+  // Smooth edges where the display offers a multisampled picture; without one, a plain one.
+  if (options.multisamples > 1 && !OpenWindow(options.multisamples)) platform_->Close();
+  if (!platform_->context && !OpenWindow(0)) {
+    if (!platform_->window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     throw std::runtime_error(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  }
   // The option is the engine's vertical sync setting at start; the game may change it later.
   engine::Application::SetVSyncCount(options.vsync ? 1 : 0);
   ApplyVSync();
@@ -83,6 +87,23 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
     if (auto audio = engine::SdlMixerBackend::Open())
       soundInstalled_ = engine::Audio::Install(std::move(audio));
   g_current = this;
+}
+
+bool DesktopApp::OpenWindow(int multisamples) {
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 1 ? multisamples : 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  platform_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options_.width, options_.height, flags);
+  if (!platform_->window) return false;
+  platform_->context = SDL_GL_CreateContext(platform_->window);
+  if (!platform_->context) return false;
+  int buffers = 0, samples = 0;
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+  multisamples_ = buffers > 0 ? samples : 0;
+  return true;
 }
 
 DesktopApp::~DesktopApp() {
@@ -209,9 +230,14 @@ void DesktopApp::Present() {
   SDL_GL_SwapWindow(platform_->window);
 }
 
-bool DesktopApp::SaveScreenshot(const std::string& path) {
+std::vector<uint8_t> DesktopApp::ReadFrame() {
   RenderFrame();
-  bool ok = engine::WritePng(path, renderer_->width(), renderer_->height(), renderer_->ReadPixels());
+  return ReadResolvedFrame(*renderer_, multisamples_);
+}
+
+bool DesktopApp::SaveScreenshot(const std::string& path) {
+  const std::vector<uint8_t> pixels = ReadFrame();
+  bool ok = engine::WritePng(path, renderer_->width(), renderer_->height(), pixels);
   if (!ok) engine::Log::Error("screenshot: cannot write " + path);
   return ok;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/desktop/ad_card.h"
 #include "app/desktop/desktop_input.h"
@@ -36,6 +37,7 @@ struct DesktopOptions {
   int maxStepsPerFrame = 5;          // a slow frame catches up at most this many steps
   bool sound = true;                 // open the audio device (SDL2_mixer) for the audio sources
   float vignette = 0;                // darkening towards the 3D picture's edges (the game's look)
+  int multisamples = 4;              // samples per pixel asked of the display (smooth edges); 0 for none
 };
 
 class DesktopApp {
@@ -64,6 +66,8 @@ class DesktopApp {
   // at a screen pixel through the window's event queue and handles it, as if the mouse had
   // done it there.
   void SendMouse(uint32_t type, const engine::Vector2& screen);
+  // Draws the current frame and reads it back as the display shows it (RGBA, top row first).
+  std::vector<uint8_t> ReadFrame();
   // Draws the current frame and writes it as a PNG file; false when that failed.
   bool SaveScreenshot(const std::string& path);
   // Resizes the window to `width` x `height` screen points; the screen follows its new
@@ -76,11 +80,16 @@ class DesktopApp {
   AdCard& adCard() { return adCard_; }
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
+  // The samples per pixel of the window's picture: 0 when the display gave a plain one.
+  int multisamples() const { return multisamples_; }
   // The vertical sync the window runs with: the engine's setting as last applied.
   int appliedVSyncCount() const { return appliedVSync_; }
 
  private:
   struct Platform;
+  // Opens the window and its GL context with `multisamples` samples per pixel (0: none);
+  // false when the display offers no such picture.
+  bool OpenWindow(int multisamples);
   void UpdateScreenSize();
   void ConnectPlatform();
   void DisconnectPlatform();
@@ -94,6 +103,7 @@ class DesktopApp {
   DesktopOptions options_;
   std::unique_ptr<Platform> platform_;
   int appliedVSync_ = -1;
+  int multisamples_ = 0;
   std::unique_ptr<engine::GLRenderBackend> renderer_;
   std::unique_ptr<engine::FontSet> fonts_;
   std::unique_ptr<engine::ScreenText> text_;
