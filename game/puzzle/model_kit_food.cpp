@@ -92,11 +92,9 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
   MeshBuilder mesh;
   const float w = model.width, d = model.depth;
   auto main = ColourMaterial(model.color);
-  auto shade = ColourMaterial({model.color.r * 0.85f, model.color.g * 0.85f, model.color.b * 0.85f, 1});
   switch (model.kind) {
     case DishModel::Plate:
-      mesh.Add(ModelPart::Cylinder, {w * 0.75f, 0.06f, d * 0.75f}, {0, 0.03f, 0}, shade);
-      mesh.Add(ModelPart::Cylinder, {w, 0.06f, d}, {0, 0.07f, 0}, main);
+      mesh.Add(*PlateMesh(w, d, 0.1f), {0, 0, 0}, main);
       break;
     case DishModel::Bag:
       mesh.Add(ModelPart::RoundedBox, {w, 0.1f, d}, {0, 0.05f, 0}, main);

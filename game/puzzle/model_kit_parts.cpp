@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <tuple>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -88,13 +90,16 @@ engine::Matrix4 PartMatrix(const Vector3& position, const Vector3& rotation) {
 
 namespace {
 
+// Steps around a round part: enough that a big part's outline stays smooth on a phone.
+constexpr int kRoundSegments = 36;
+
 // A capsule whose rounded ends lie along the longest side of `size`.
 std::shared_ptr<Mesh> FittedCapsule(const Vector3& size) {
   int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
   const float length = size[axis];
   const float a = size[(axis + 1) % 3], b = size[(axis + 2) % 3];
   const float radius = std::min(std::max(a, b) * 0.5f, length * 0.5f);
-  auto capsule = Mesh::Capsule(radius, length, 16, 4);
+  auto capsule = Mesh::Capsule(radius, length, kRoundSegments, kRoundSegments / 6);
   // The capsule stands along y: squeeze its girth to the two other sides, then lay it down.
   Vector3 girth{1, 1, 1};
   engine::Matrix4 lay(1);
@@ -120,6 +125,76 @@ std::shared_ptr<Mesh> Scaled(const Mesh& unit, const Vector3& size) {
 
 }  // namespace
 
+namespace {
+
+// The plate's profile from the middle of its underside round to the middle of its well, as
+// (radius, height) in parts of the plate's size and of the well's height.
+struct ProfilePoint {
+  float r, y;
+  bool corner;  // a crease: the surfaces on either side keep their own normals
+};
+constexpr ProfilePoint kPlateProfile[] = {
+    {0.00f, 0.00f, true},  {0.36f, 0.00f, true},  {0.38f, 0.25f, true},  {0.43f, 0.55f, false},
+    {0.48f, 0.95f, false}, {0.50f, 1.30f, false}, {0.49f, 1.45f, false}, {0.47f, 1.45f, false},
+    {0.44f, 1.25f, false}, {0.38f, 1.02f, false}, {0.34f, 1.00f, true},  {0.00f, 1.00f, true},
+};
+constexpr int kPlateSegments = 64;
+
+// The outward normal of the profile between two of its points, in the (r, y) plane.
+Vector3 ProfileNormal(const ProfilePoint& a, const ProfilePoint& b, float scaleR, float scaleY) {
+  const float dr = (b.r - a.r) * scaleR, dy = (b.y - a.y) * scaleY;
+  const float length = std::sqrt(dr * dr + dy * dy);
+  return length > 0 ? Vector3(dy / length, -dr / length, 0) : Vector3(0, 1, 0);
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> PlateMesh(float width, float depth, float wellHeight) {
+  auto mesh = std::make_shared<Mesh>();
+  constexpr int n = static_cast<int>(std::size(kPlateProfile));
+  const float size = std::max(width, depth);
+  // One ring of vertices per profile point and side: a crease starts a new ring.
+  for (int k = 0; k + 1 < n; ++k) {
+    const ProfilePoint& a = kPlateProfile[k];
+    const ProfilePoint& b = kPlateProfile[k + 1];
+    auto normalAt = [&](int i, bool start) {
+      const Vector3 here = ProfileNormal(a, b, size, wellHeight);
+      const ProfilePoint& p = kPlateProfile[i];
+      if (p.corner) return here;
+      const int other = start ? i - 1 : i + 1;
+      const Vector3 there = start ? ProfileNormal(kPlateProfile[other], p, size, wellHeight)
+                                  : ProfileNormal(p, kPlateProfile[other], size, wellHeight);
+      return glm::normalize(here + there);
+    };
+    const Vector3 na = normalAt(k, true), nb = normalAt(k + 1, false);
+    const auto first = static_cast<uint32_t>(mesh->vertices.size());
+    for (int s = 0; s <= kPlateSegments; ++s) {
+      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / kPlateSegments;
+      const float c = std::cos(angle), sn = std::sin(angle);
+      for (const auto& [p, nrm] : {std::pair{a, na}, std::pair{b, nb}}) {
+        mesh->vertices.push_back({p.r * width * c, p.y * wellHeight, p.r * depth * sn});
+        // An ellipse's normal leans with its axes: the radial part divided by each axis's scale.
+        mesh->normals.push_back(glm::normalize(Vector3(nrm.x * c / width, nrm.y / size, nrm.x * sn / depth)));
+        mesh->uv.push_back({static_cast<float>(s) / kPlateSegments, p.y});
+      }
+    }
+    for (int s = 0; s < kPlateSegments; ++s) {
+      const uint32_t a0 = first + 2 * s, b0 = a0 + 1, a1 = a0 + 2, b1 = a0 + 3;
+      for (auto [x, y, z] : {std::tuple{a0, a1, b1}, std::tuple{a0, b1, b0}}) {
+        // Wound clockwise seen from the side the normals face.
+        const Vector3 face =
+            glm::cross(mesh->vertices[y] - mesh->vertices[x], mesh->vertices[z] - mesh->vertices[x]);
+        if (glm::dot(face, face) < 1e-14f) continue;
+        if (glm::dot(face, mesh->normals[x] + mesh->normals[y] + mesh->normals[z]) < 0) std::swap(y, z);
+        mesh->triangles.insert(mesh->triangles.end(), {x, y, z});
+      }
+    }
+  }
+  mesh->RecalculateBounds();
+  mesh->MarkChanged();
+  return mesh;
+}
+
 std::shared_ptr<Mesh> PartMesh(ModelPart::Shape shape, const Vector3& size) {
   switch (shape) {
     case ModelPart::Box:
@@ -127,7 +202,7 @@ std::shared_ptr<Mesh> PartMesh(ModelPart::Shape shape, const Vector3& size) {
     case ModelPart::RoundedBox:
       return Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.3f, 3);
     case ModelPart::Cylinder:
-      return Scaled(*Mesh::Cylinder(0.5f, 1, 20), size);
+      return Scaled(*Mesh::Cylinder(0.5f, 1, kRoundSegments), size);
     case ModelPart::Prism3:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 3), size);
     case ModelPart::Prism5:
@@ -135,7 +210,7 @@ std::shared_ptr<Mesh> PartMesh(ModelPart::Shape shape, const Vector3& size) {
     case ModelPart::Prism6:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 6), size);
     case ModelPart::Sphere:
-      return Scaled(*Mesh::Sphere(0.5f, 16, 10), size);
+      return Scaled(*Mesh::Sphere(0.5f, kRoundSegments, kRoundSegments / 2), size);
     case ModelPart::Capsule:
       return FittedCapsule(size);
   }
@@ -145,6 +220,11 @@ std::shared_ptr<Mesh> PartMesh(ModelPart::Shape shape, const Vector3& size) {
 void MeshBuilder::Add(ModelPart::Shape shape, const Vector3& size, const Vector3& position,
                       std::shared_ptr<engine::Material> material, const Vector3& rotation) {
   mesh_->Append(*PartMesh(shape, size), PartMatrix(position, rotation), true);
+  materials_.push_back(std::move(material));
+}
+
+void MeshBuilder::Add(const Mesh& part, const Vector3& position, std::shared_ptr<engine::Material> material) {
+  mesh_->Append(part, PartMatrix(position, {0, 0, 0}), true);
   materials_.push_back(std::move(material));
 }
 

@@ -22,11 +22,19 @@ std::shared_ptr<engine::Material> NamedMaterial(const std::string& name);
 std::shared_ptr<engine::Mesh> PartMesh(ModelPart::Shape shape, const engine::Vector3& size);
 engine::Matrix4 PartMatrix(const engine::Vector3& position, const engine::Vector3& rotation);
 
+// A plate turned on a lathe: a flat well, a rim that curves up to a rounded lip and a foot
+// underneath, `width` across x and `depth` across z, its well's top at `wellHeight`. Smooth
+// normals, so that it reads round and not faceted.
+std::shared_ptr<engine::Mesh> PlateMesh(float width, float depth, float wellHeight);
+
 // Collects parts into one mesh, one sub-mesh (material slot) per part.
 class MeshBuilder {
  public:
   void Add(ModelPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
            std::shared_ptr<engine::Material> material, const engine::Vector3& rotation = {0, 0, 0});
+  // A mesh of its own, as a part in a slot of its own.
+  void Add(const engine::Mesh& part, const engine::Vector3& position,
+           std::shared_ptr<engine::Material> material);
   // Parts of one slot share the slot: adds into the last sub-mesh.
   void AddToLast(ModelPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
                  const engine::Vector3& rotation = {0, 0, 0});

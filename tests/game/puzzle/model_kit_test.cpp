@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <set>
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
@@ -194,6 +196,32 @@ TEST_F(ModelKitTest, EveryDishAndTheSmallModelsExist) {
   ASSERT_TRUE(sphere->GetComponent<engine::Animator>());
   EXPECT_TRUE(sphere->GetComponent<engine::Animator>()->runtimeAnimatorController);
   EXPECT_TRUE(Make(model_kit::kGrabMarkerPath));
+}
+
+// A plate is big on screen: its outline takes many steps round, and the normals at its outer
+// edge point straight out from it (smooth shading), so that it reads round, not faceted.
+TEST_F(ModelKitTest, EveryPlateIsRoundWithManyStepsAndSmoothNormals) {
+  for (const DishModel& model : DishModels()) {
+    if (model.kind != DishModel::Plate) continue;
+    SCOPED_TRACE(model.name);
+    GameObject* dish = Make("Prefabs/Model/Dish/" + model.name);
+    ASSERT_TRUE(dish);
+    const engine::Mesh& mesh = *dish->GetComponent<engine::MeshFilter>()->mesh;
+    const float a = model.width / 2, b = model.depth / 2;
+    std::set<int> steps;  // tenths of a degree round the plate, at its outer edge
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      const engine::Vector3& v = mesh.vertices[i];
+      if (v.x * v.x / (a * a) + v.z * v.z / (b * b) < 0.995f) continue;
+      steps.insert(static_cast<int>(std::lround(glm::degrees(std::atan2(v.z, v.x)) * 10)));
+      const engine::Vector2 out = glm::normalize(engine::Vector2(v.x / (a * a), v.z / (b * b)));
+      const engine::Vector3& n = mesh.normals[i];
+      const engine::Vector2 flat(n.x, n.z);
+      ASSERT_GT(glm::length(flat), 0.2f) << "the outer edge faces outwards";
+      EXPECT_GT(glm::dot(glm::normalize(flat), out), std::cos(glm::radians(2.0f)))
+          << "the normal at " << v.x << ", " << v.z << " leans away from the outline";
+    }
+    EXPECT_GE(steps.size(), 48u);
+  }
 }
 
 TEST_F(ModelKitTest, MaterialsStickersAndUnlockSpritesLoad) {
