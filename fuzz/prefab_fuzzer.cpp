@@ -1,8 +1,12 @@
 // The prefab loader on any text: the JSON reader, the template check and the building of the
 // object tree (with the game's components) in an engine of its own. A bad template is an
 // AssetError, never a crash.
+#include <unistd.h>
 #include <cstddef>
+
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/assets/asset_error.h"
@@ -10,9 +14,21 @@
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "game/online/backend/qrl_fw_settings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetEchoEnabled(false);
+  // The game's components may save or ask the backend: into a folder of the fuzzer's own, and
+  // at a closed loopback port.
+  static const std::string folder =
+      std::filesystem::temp_directory_path() / ("fuzz-prefab-" + std::to_string(getpid()));
+  engine::DataFolder::Set(folder);
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  });
+  QuarnelFW::QrlFWSettings::UseBackend("http://localhost:9");
   return 0;
 }
 
