@@ -120,6 +120,7 @@ void Engine::Tick(float dt) {
   RunHooks(FramePhase::Render);
   RunHooks(FramePhase::EndOfFrame);
   std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+  std::erase_if(frameBehaviours_, [](const Ref<Component>& r) { return !r; });
   FlushGraveyard();
   inTick_ = false;
 }
@@ -155,11 +156,10 @@ void Engine::RunFixedUpdates() {
   fixedAccumulator_ += deltaTime_;
   while (fixedAccumulator_ >= fixedDeltaTime_ - 1e-7) {
     fixedAccumulator_ -= fixedDeltaTime_;
-    size_t n = behaviours_.size();
+    size_t n = frameBehaviours_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i].get();
-      if (c && c->started_ && c->isActiveAndEnabled() && c->WantsFrameUpdates())
-        Call(*c, "FixedUpdate", &Component::FixedUpdate);
+      Component* c = frameBehaviours_[i].get();
+      if (c && c->started_ && c->isActiveAndEnabled()) Call(*c, "FixedUpdate", &Component::FixedUpdate);
     }
   }
 }
@@ -173,16 +173,17 @@ void Engine::RunLateUpdates() {
 }
 
 void Engine::RunOnStartedBehaviours(const char* hook, void (Component::*fn)()) {
-  size_t n = behaviours_.size();  // components made during the pass wait for the next frame
+  size_t n = frameBehaviours_.size();  // components made during the pass wait for the next frame
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i].get();
-    if (c && c->started_ && c->isActiveAndEnabled() && c->WantsFrameUpdates()) Call(*c, hook, fn);
+    Component* c = frameBehaviours_[i].get();
+    if (c && c->started_ && c->isActiveAndEnabled()) Call(*c, hook, fn);
   }
 }
 
 void Engine::OnComponentAttached(Component& c) {
   if (dynamic_cast<Transform*>(&c)) return;
   behaviours_.emplace_back(&c);
+  if (c.WantsFrameUpdates()) frameBehaviours_.emplace_back(&c);
   pendingStart_.emplace_back(&c);
 }
 

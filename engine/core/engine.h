@@ -122,6 +122,9 @@ class Engine {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   std::vector<Ref<Component>> behaviours_;  // creation order
+  // Those of them that want FixedUpdate, Update and LateUpdate, in the same order: the frame's
+  // passes visit these only (renderers, colliders and the like do nothing per frame).
+  std::vector<Ref<Component>> frameBehaviours_;
   std::vector<Ref<Component>> pendingStart_;
   struct Hook {
     int id;
