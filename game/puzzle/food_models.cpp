@@ -1,6 +1,9 @@
 // The look and footprint of every food of FoodConfig: a few primitives each, sized so that a
 // one-cell food fits a cell of 1 x 1 units (a long food 2 x 1, a square food 2 x 2).
+#include <cmath>
 #include <functional>
+
+#include <glm/trigonometric.hpp>
 
 #include "game/puzzle/model_catalog.h"
 #include "game/tables/food_config.h"
@@ -20,6 +23,8 @@ constexpr Color red{0.85f, 0.12f, 0.15f}, orange{1.0f, 0.55f, 0.12f}, pink{1.0f,
 constexpr Color purple{0.48f, 0.2f, 0.55f}, black{0.08f, 0.08f, 0.1f}, yellow{1.0f, 0.88f, 0.15f};
 constexpr Color salmon{1.0f, 0.5f, 0.35f}, blue{0.2f, 0.3f, 0.75f}, ham{0.95f, 0.55f, 0.6f};
 constexpr Color sky{0.55f, 0.8f, 1.0f}, tan{0.82f, 0.7f, 0.5f}, grey{0.7f, 0.7f, 0.72f};
+constexpr Color nori{0.1f, 0.16f, 0.12f}, plum{0.85f, 0.15f, 0.3f}, olive{0.45f, 0.4f, 0.15f};
+constexpr Color toast{0.96f, 0.86f, 0.66f}, flesh{1.0f, 0.93f, 0.6f}, cashew{0.92f, 0.76f, 0.5f};
 }  // namespace colour
 
 ModelPart P(S shape, Color c, Vector3 pos, Vector3 size, Vector3 rot = {0, 0, 0}) {
@@ -82,9 +87,13 @@ Parts Cluster(Color c, float d = 0.3f) {
   p.push_back(P(S::Sphere, c, {0, d * 1.3f, 0.05f}, {d, d, d}));
   return p;
 }
+// A rice triangle on a dark seaweed base that rims it, a wide seaweed wrap on its front and a
+// red plum on top: it reads as a rice ball on a pale cell, not as a white blot.
 Parts Onigiri(Color rice) {
-  return {P(S::Prism3, rice, {0, 0.18f, 0}, {0.85f, 0.36f, 0.8f}, {0, 180, 0}),
-          P(S::Box, colour::black, {0, 0.19f, -0.25f}, {0.3f, 0.38f, 0.12f})};
+  return {P(S::Prism3, colour::nori, {0, 0.05f, 0}, {0.92f, 0.1f, 0.87f}, {0, 180, 0}),
+          P(S::Prism3, rice, {0, 0.2f, 0}, {0.85f, 0.36f, 0.8f}, {0, 180, 0}),
+          P(S::Box, colour::nori, {0, 0.2f, -0.2f}, {0.46f, 0.4f, 0.14f}),
+          P(S::Sphere, colour::plum, {0, 0.39f, 0.06f}, {0.16f, 0.06f, 0.16f})};
 }
 Parts Sushi(Color topping) {
   return {P(S::Cylinder, colour::black, {0, 0.2f, 0}, {0.7f, 0.4f, 0.7f}),
@@ -138,17 +147,40 @@ Parts Broccoli() {
 }
 
 // Long looks (about 1.8 along x).
+
+// A banana's crescent lying on its side: short capsules along an arc (bulging towards -z),
+// thickest in the middle, with a brown tip and a stalk at the ends. `dz` moves it across.
+void AddBanana(Parts& p, Color skin, float dz, float girth = 0.36f, float span = 1.6f) {
+  constexpr int kPieces = 6;
+  constexpr float kBend = 50;  // degrees from the middle to each end
+  const float radius = span / 2 / std::sin(glm::radians(kBend));
+  const float sag = radius * (1 - std::cos(glm::radians(kBend)));
+  auto at = [&](float degrees) {
+    const float a = glm::radians(degrees);
+    return Vector3(radius * std::sin(a), girth / 2, dz - radius * std::cos(a) + radius - sag / 2);
+  };
+  const float piece = 2 * radius * std::sin(glm::radians(kBend / kPieces)) * 1.25f;
+  for (int k = 0; k < kPieces; ++k) {
+    const float degrees = -kBend + kBend * (2 * k + 1) / kPieces;
+    const float thick = girth * (0.7f + 0.3f * std::cos(glm::radians(degrees) * 1.6f));
+    p.push_back(P(S::Capsule, skin, at(degrees), {piece, thick, thick}, {0, -degrees, 0}));
+  }
+  const Vector3 tip = at(-kBend), stalk = at(kBend);
+  p.push_back(P(S::Sphere, colour::chocolate, tip, {0.09f, 0.09f, 0.09f}));
+  p.push_back(
+      P(S::Cylinder, colour::olive, stalk + Vector3(0.04f, 0, 0.02f), {0.11f, 0.2f, 0.11f}, {0, 0, 90}));
+}
 Parts Banana(bool peeled) {
-  Color c = peeled ? colour::cream : colour::banana;
-  return {P(S::Capsule, c, {0, 0.2f, 0}, {0.4f, 0.4f, 1.7f}, {0, 90, 90}),
-          P(S::Cylinder, colour::brown, {0.86f, 0.2f, 0}, {0.1f, 0.1f, 0.1f}, {0, 0, 90})};
+  Parts p;
+  AddBanana(p, peeled ? colour::flesh : colour::banana, 0);
+  if (peeled)  // the peel hangs back from the stalk end
+    AddBanana(p, colour::banana, 0.08f, 0.2f, 0.55f);
+  return p;
 }
 Parts Bunch() {
   Parts p;
-  for (int i = 0; i < 3; ++i)
-    p.push_back(P(S::Capsule, colour::banana, {0, 0.18f, -0.25f + 0.25f * i}, {0.34f, 0.34f, 1.6f},
-                  {0, 90 + (i - 1) * 6.0f, 90}));
-  p.push_back(P(S::Box, colour::brown, {0.82f, 0.2f, 0}, {0.15f, 0.15f, 0.4f}));
+  for (int i = 0; i < 3; ++i) AddBanana(p, colour::banana, -0.2f + 0.2f * i, 0.3f);
+  p.push_back(P(S::RoundedBox, colour::olive, {0.85f, 0.18f, 0.05f}, {0.16f, 0.16f, 0.42f}));
   return p;
 }
 Parts Sausage(Color c) {
@@ -240,7 +272,7 @@ std::vector<Entry> Entries() {
   return {
       {1, F::Long, [] { return Bunch(); }},
       {2, F::Long, [] { return Banana(true); }},
-      {3, F::Single, [] { return Disc(c::cream, c::banana, 0.55f, 0.1f); }},
+      {3, F::Single, [] { return Disc(c::banana, c::flesh, 0.55f, 0.1f); }},
       {4, F::Single, [] { return Broccoli(); }},
       {5, F::Single, [] { return Wedge(c::lime, c::orange); }},
       {6, F::Single, [] { return Cake(c::orange, c::white); }},
@@ -331,8 +363,8 @@ std::vector<Entry> Entries() {
       {55, F::Single, [] { return Wedge(c::golden, c::red, 0.85f); }},
       {56, F::Loose, [] { return Pebble(c::red, 0.3f); }},
       {57, F::Loose, [] { return Pebble(c::yellow, 0.3f); }},
-      {58, F::Single, [] { return Sandwich(c::white, c::yellow); }},
-      {59, F::Single, [] { return Sandwich(c::white, c::ham); }},
+      {58, F::Single, [] { return Sandwich(c::toast, c::yellow); }},
+      {59, F::Single, [] { return Sandwich(c::toast, c::ham); }},
       {60, F::Single, [] { return Sandwich(c::cream, c::pink); }},
       {61, F::Long, [] { return SubSandwich(); }},
       {62, F::Single, [] { return Ball(c::golden, 0.7f); }},
@@ -385,7 +417,7 @@ std::vector<Entry> Entries() {
        }},
       {101, F::Loose, [] { return Pebble(c::blue, 0.24f); }},
       {102, F::Single, [] { return Ball(c::golden, 0.8f); }},
-      {103, F::Loose, [] { return Pebble(c::cream, 0.26f); }},
+      {103, F::Loose, [] { return Pebble(c::cashew, 0.26f); }},
       {104, F::Single, [] { return Disc(c::darkGreen, c::white, 0.4f, 0.08f); }},
       {105, F::Single, [] { return Disc(c::darkGreen, c::white, 0.4f, 0.08f); }},
       {106, F::Single, [] { return Flat(S::Capsule, c::darkGreen, 0.2f, 0.6f, 0.1f); }},
@@ -449,7 +481,7 @@ std::vector<Entry> Entries() {
       {161, F::Square, [] { return MadeDish(c::white, c::red); }},
       {162, F::Square, [] { return MadeDish(c::sky, c::yellow); }},
       {163, F::Square, [] { return MadeDish(c::pink, c::lime); }},
-      {164, F::Square, [] { return MadeDish(c::cream, c::purple); }},
+      {164, F::Square, [] { return MadeDish(c::white, c::purple); }},
       {165, F::Single, [] { return Star(c::yellow, 6); }},
       {166, F::Single, [] { return Half(c::orange, c::yellow, 0.65f); }},
       {167, F::Single, [] { return Wedge(c::orange, c::yellow, 0.65f); }},

@@ -82,7 +82,7 @@ engine::Collider* BuildColliders(const Frame& f, GameObject& root) {
 GameObject* BuildCells(const BoxModel& m, const Frame& f, GameObject& root) {
   auto* parent = Child("CheckPoints", root);
   const int layer = engine::LayerMask::NameToLayer("CheckPoint");
-  auto pad = ColourMaterial({1.0f, 1.0f, 1.0f, 0.35f});
+  auto pad = ColourMaterial(kCellPad);
   int k = 0;
   for (int c = 0; c < m.cols(); ++c)
     for (int r = 0; r < m.rows(); ++r, ++k) {

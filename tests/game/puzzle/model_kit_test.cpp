@@ -1,4 +1,6 @@
 #include "game/puzzle/model_kit.h"
+#include "game/puzzle/model_kit_box.h"
+#include "game/puzzle/model_kit_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,38 @@ TEST_F(ModelKitTest, EveryDishAndTheSmallModelsExist) {
   ASSERT_TRUE(sphere->GetComponent<engine::Animator>());
   EXPECT_TRUE(sphere->GetComponent<engine::Animator>()->runtimeAnimatorController);
   EXPECT_TRUE(Make(model_kit::kGrabMarkerPath));
+}
+
+// On its cell a food is seen from above against the cell's mat over the box's pale floor: the
+// part of it that covers most of the cell must stand out from them by its colour.
+TEST_F(ModelKitTest, EveryFoodStandsOutFromItsCellByColour) {
+  const engine::Color floor = model_kit::NamedMaterial("LB8_1")->color, pad = model_kit::kCellPad;
+  const engine::Vector3 cell =
+      engine::Vector3(pad.r, pad.g, pad.b) * pad.a + engine::Vector3(floor.r, floor.g, floor.b) * (1 - pad.a);
+  for (const FoodModel& food : FoodModels()) {
+    const ModelPart* face = nullptr;
+    for (const ModelPart& part : food.parts)
+      if (!face || part.size.x * part.size.z > face->size.x * face->size.z) face = &part;
+    ASSERT_TRUE(face) << food.name;
+    const float apart = glm::distance(engine::Vector3(face->color.r, face->color.g, face->color.b), cell);
+    EXPECT_GE(apart, 0.15f) << food.name << " (" << food.id << ") melts into its cell";
+  }
+}
+
+// A banana lies as a crescent: its parts bend away from the line between its ends, so that it
+// does not read as a breadstick.
+TEST_F(ModelKitTest, BananasAreCurved) {
+  for (int id : {1, 2}) {
+    const FoodModel* banana = FindFoodModel(id);
+    ASSERT_TRUE(banana);
+    float lo = 1e9f, hi = -1e9f;
+    for (const ModelPart& part : banana->parts) {
+      if (part.shape != ModelPart::Capsule) continue;
+      lo = std::min(lo, part.position.z);
+      hi = std::max(hi, part.position.z);
+    }
+    EXPECT_GE(hi - lo, 0.25f) << banana->name << " is straight";
+  }
 }
 
 // A plate is big on screen: its outline takes many steps round, and the normals at its outer
