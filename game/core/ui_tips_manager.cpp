@@ -3,7 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/ui_tips.h"
+#include "game/core/ui_tips.h"
 
 ENGINE_REGISTER_COMPONENT(UITipsManager);
 

@@ -7,8 +7,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/data_mgr.h"
-#include "game/menus/screen_buttons.h"
-#include "game/menus/screen_objects.h"
+#include "game/core/screen_buttons.h"
+#include "game/core/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(MainScrollView);
 

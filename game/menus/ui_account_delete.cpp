@@ -5,10 +5,10 @@
 #include "engine/platform/application.h"
 #include "game/core/data_mgr.h"
 #include "game/core/net_work_manager.h"
+#include "game/core/screen_buttons.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/screen_buttons.h"
-#include "game/menus/screen_objects.h"
 #include "game/online/quarnel_app.h"
 
 ENGINE_REGISTER_COMPONENT(UIWarning);

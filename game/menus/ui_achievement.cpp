@@ -1,5 +1,5 @@
 #include "game/menus/ui_achievement.h"
-#include "game/menus/screen_buttons.h"
+#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/text.h"

@@ -1,12 +1,12 @@
 #include "game/menus/ui_diy.h"
-#include "game/menus/screen_buttons.h"
+#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/ad_gates.h"
-#include "game/menus/screen_objects.h"
+#include "game/online/ad_gates.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 

@@ -8,9 +8,9 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/screen_objects.h"
 #include "game/menus/ui_start.h"
 #include "game/puzzle/ui_main.h"
 

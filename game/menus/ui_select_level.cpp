@@ -4,10 +4,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/core/data_mgr.h"
+#include "game/core/screen_buttons.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/screen_buttons.h"
-#include "game/menus/screen_objects.h"
 #include "game/puzzle/ui_game.h"
 #include "game/tables/level_config.h"
 

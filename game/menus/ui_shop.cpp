@@ -1,5 +1,5 @@
 #include "game/menus/ui_shop.h"
-#include "game/menus/screen_buttons.h"
+#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
@@ -9,10 +9,10 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/core/ui_tips_manager.h"
-#include "game/menus/screen_objects.h"
 #include "game/menus/store_purchase.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"

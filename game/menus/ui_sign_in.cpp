@@ -10,13 +10,13 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
+#include "game/core/screen_buttons.h"
+#include "game/core/screen_objects.h"
 #include "game/core/tool.h"
 #include "game/core/tween_ext.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/ad_gates.h"
-#include "game/menus/screen_buttons.h"
-#include "game/menus/screen_objects.h"
+#include "game/online/ad_gates.h"
 
 ENGINE_REGISTER_COMPONENT(ItemSignIn);
 ENGINE_REGISTER_COMPONENT(UISignIn);

@@ -1,7 +1,7 @@
 #include "game/puzzle/put_in_ads.h"
 
 #include "game/core/data_mgr.h"
-#include "game/menus/ad_gates.h"
+#include "game/online/ad_gates.h"
 
 namespace putin_ads {
 

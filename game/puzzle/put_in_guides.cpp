@@ -1,12 +1,12 @@
 // The tutorial steps that the player's moves advance: the first level's six steps, the
 // drag-mode tutorial's end and the two-box tutorial's end.
 #include "game/core/data_mgr.h"
-#include "game/menus/ui_guide_panel.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
+#include "game/puzzle/ui_guide_panel.h"
 
 namespace {
 

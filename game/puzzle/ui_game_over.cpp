@@ -4,10 +4,10 @@
 #include "engine/core/text.h"
 #include "engine/platform/random.h"
 #include "game/core/data_mgr.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/ad_gates.h"
-#include "game/menus/screen_buttons.h"
+#include "game/online/ad_gates.h"
 #include "game/puzzle/ui_game.h"
 
 ENGINE_REGISTER_COMPONENT(UIGameOver);

@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
-#include "game/menus/ad_gates.h"
+#include "game/online/ad_gates.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/dish_items.h"

@@ -7,11 +7,11 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/tool.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/ad_gates.h"
-#include "game/menus/screen_buttons.h"
+#include "game/online/ad_gates.h"
 #include "game/tables/level_config.h"
 
 ENGINE_REGISTER_COMPONENT(UILevelPass);

@@ -8,15 +8,15 @@
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
 #include "game/core/game_manager.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/tool.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/ad_gates.h"
-#include "game/menus/screen_buttons.h"
-#include "game/menus/ui_guide_panel.h"
+#include "game/online/ad_gates.h"
 #include "game/online/quarnel_app.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
+#include "game/puzzle/ui_guide_panel.h"
 #include "game/tables/next_unlock_config.h"
 
 ENGINE_REGISTER_COMPONENT(UIMain);

@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/core/data_mgr.h"
-#include "game/menus/ui_tips.h"
+#include "game/core/ui_tips.h"
 #include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/level_object_factory.h"

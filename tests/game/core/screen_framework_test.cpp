@@ -10,8 +10,8 @@
 #include "game/core/event_manager.h"
 #include "game/core/ui_call_back.h"
 #include "game/core/ui_manager.h"
+#include "game/core/ui_tips.h"
 #include "game/core/ui_tips_manager.h"
-#include "game/menus/ui_tips.h"
 #include "support/harness.h"
 
 // Hide hooks by screen name, counted past the screen's own life.

@@ -10,11 +10,11 @@
 #include "engine/ui/text.h"
 #include "game/core/audio_mgr.h"
 #include "game/core/data_mgr.h"
+#include "game/core/ui_tips.h"
 #include "game/core/universal_button.h"
 #include "game/menus/ui_achievement.h"
 #include "game/menus/ui_interstitial_ads_tip.h"
 #include "game/menus/ui_no_network.h"
-#include "game/menus/ui_tips.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/net_work_manager.h"
 #include "game/core/ui_manager.h"
+#include "game/core/ui_tips.h"
 #include "game/core/ui_tips_manager.h"
-#include "game/menus/ui_tips.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/menus/ui_guide_panel.h"
+#include "game/puzzle/ui_guide_panel.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,9 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/menus/screen_objects.h"
 #include "game/puzzle/box_item_ani.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"

@@ -1,4 +1,4 @@
-#include "game/menus/ad_gates.h"
+#include "game/online/ad_gates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "game/menus/ui_tips.h"
+#include "game/core/ui_tips.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_tips_manager.h"
-#include "game/menus/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(UITips);
 
