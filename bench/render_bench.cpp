@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -41,8 +42,15 @@ std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state, float v
   }
 }
 
+// CPU time of all the process's threads so far.
+double ProcessCpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Times `frame` against an empty clear-and-swap, in alternating blocks of frames of one run,
-// and reports the medians of both and their ratio.
+// and reports the medians of both and their ratio, on the clock and in CPU time per frame.
 template <class F>
 void MeasureAgainstClearAndSwap(benchmark::State& state, desktop::DesktopApp& app, F&& frame) {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
@@ -53,15 +61,25 @@ void MeasureAgainstClearAndSwap(benchmark::State& state, desktop::DesktopApp& ap
     SDL_GL_SwapWindow(window);
   };
   for (int i = 0; i < 10; ++i) clearAndSwap(), frame();  // warm up
-  std::vector<double> baseline, scene;
+  std::vector<double> baseline, scene, baselineCpu, sceneCpu;
   for (auto _ : state) {
+    double cpu = ProcessCpuMillis();
     for (int i = 0; i < 20; ++i) baseline.push_back(bench::MicrosOf(clearAndSwap));
+    baselineCpu.push_back((ProcessCpuMillis() - cpu) / 20);
+    cpu = ProcessCpuMillis();
     for (int i = 0; i < 20; ++i) scene.push_back(bench::MicrosOf(frame));
+    sceneCpu.push_back((ProcessCpuMillis() - cpu) / 20);
   }
   const double b = bench::Median(baseline), f = bench::Median(scene);
   state.counters["clear_swap_ms"] = b / 1e3;
   state.counters["scene_ms"] = f / 1e3;
   state.counters["ratio"] = b > 0 ? f / b : 0;
+  // Mesa's rasteriser draws on many threads: on a loaded machine they wait for cores, which
+  // the clock counts and the process's CPU time does not.
+  const double bc = bench::Median(baselineCpu), fc = bench::Median(sceneCpu);
+  state.counters["clear_swap_cpu_ms"] = bc;
+  state.counters["scene_cpu_ms"] = fc;
+  state.counters["cpu_ratio"] = bc > 0 ? fc / bc : 0;
   state.counters["draw_calls"] = app.renderer().drawCalls();
 }
 

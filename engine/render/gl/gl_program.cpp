@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, std::initializer_list<const char*> sources) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -23,9 +23,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GLProgram::GLProgram(const char* vertexSource, const char* fragmentSource) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GLProgram::GLProgram(const char* vertexSource, std::initializer_list<const char*> fragmentSources) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, {vertexSource});
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSources);
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
@@ -45,30 +45,26 @@ GLProgram::~GLProgram() {
   glDeleteProgram(id_);
 }
 
-GLint GLProgram::Location(const char* name) {
-  auto it = locations_.find(name);
-  if (it != locations_.end()) return it->second;
-  return locations_[name] = glGetUniformLocation(id_, name);
+void GLProgram::Set(GLint location, const Matrix4& m) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }
-
-void GLProgram::Set(const char* name, const Matrix4& m) {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+void GLProgram::Set(GLint location, const glm::mat3& m) {
+  glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }
-void GLProgram::Set(const char* name, const glm::mat3& m) {
-  glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+void GLProgram::Set(GLint location, const Vector4& v) {
+  glUniform4f(location, v.x, v.y, v.z, v.w);
 }
-void GLProgram::Set(const char* name, const Vector4& v) {
-  glUniform4f(Location(name), v.x, v.y, v.z, v.w);
+void GLProgram::Set(GLint location, const Vector3& v) {
+  glUniform3f(location, v.x, v.y, v.z);
 }
-void GLProgram::Set(const char* name, const Vector3& v) {
-  glUniform3f(Location(name), v.x, v.y, v.z);
+void GLProgram::Set(GLint location, const Vector2& v) {
+  glUniform2f(location, v.x, v.y);
 }
-void GLProgram::Set(const char* name, float v) {
-  glUniform1f(Location(name), v);
+void GLProgram::Set(GLint location, float v) {
+  glUniform1f(location, v);
 }
-
-void GLProgram::Set(const char* name, int v) {
-  glUniform1i(Location(name), v);
+void GLProgram::Set(GLint location, int v) {
+  glUniform1i(location, v);
 }
 
 }  // namespace engine

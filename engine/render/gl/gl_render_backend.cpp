@@ -90,11 +90,31 @@ std::vector<uint8_t> BottomRowsFirst(const Texture& texture, int begin, int end)
 }  // namespace
 
 GLRenderBackend::GLRenderBackend()
-    : lit_(gl_shaders::kLitVertex, gl_shaders::kLitFragment),
-      unlit_(gl_shaders::kUnlitVertex, gl_shaders::kUnlitFragment),
+    : lit_(gl_shaders::kLitVertex, {gl_shaders::kFragmentPrelude, gl_shaders::kLitFragment}),
+      unlit_(gl_shaders::kUnlitVertex, {gl_shaders::kFragmentPrelude, gl_shaders::kUnlitFragment}),
+      litUniforms_{.model = lit_.Location("uModel"),
+                   .viewProjection = lit_.Location("uViewProjection"),
+                   .normalMatrix = lit_.Location("uNormalMatrix"),
+                   .textureST = lit_.Location("uTextureST"),
+                   .color = lit_.Location("uColor"),
+                   .unlit = lit_.Location("uUnlit"),
+                   .emission = lit_.Location("uEmission"),
+                   .lightDirection = lit_.Location("uLightDirection"),
+                   .lightColor = lit_.Location("uLightColor"),
+                   .ambient = lit_.Location("uAmbient"),
+                   .groundAmbient = lit_.Location("uGroundAmbient"),
+                   .wrap = lit_.Location("uWrap")},
+      unlitMvp_(unlit_.Location("uMvp")),
+      litVignette_(VignetteUniformsOf(lit_)),
+      unlitVignette_(VignetteUniformsOf(unlit_)),
       white_(SolidTexture()),
       dot_(DotTexture()),
       vignette_(VignetteTexture()) {
+  for (GLProgram* program : {&lit_, &unlit_}) {
+    program->Use();
+    GLProgram::Set(program->Location("uTexture"), 0);
+    GLProgram::Set(program->Location("uVignette"), kVignetteUnit);
+  }
   glGenVertexArrays(1, &dynamicVao_);
   glGenBuffers(1, &dynamicVbo_);
   glGenBuffers(1, &dynamicIbo_);
@@ -134,10 +154,40 @@ void GLRenderBackend::RemoveOverlay(int id) {
   std::erase_if(overlays_, [id](auto& o) { return o.first == id; });
 }
 
+GLRenderBackend::VignetteUniforms GLRenderBackend::VignetteUniformsOf(const GLProgram& program) {
+  return {program.Location("uVignettePerPixel"), program.Location("uVignetteStrength")};
+}
+
+void GLRenderBackend::SetVignette(GLProgram& program, const VignetteUniforms& uniforms, float strength) {
+  program.Use();
+  GLProgram::Set(uniforms.strength, strength);
+  GLProgram::Set(uniforms.perPixel, Vector2(1.0f / static_cast<float>(std::max(width_, 1)),
+                                            1.0f / static_cast<float>(std::max(height_, 1))));
+}
+
+// Per camera: its view, the light, and the vignette, which the 3D picture takes in its own
+// shading (the same colours as a darkening pass over it, without the pass).
+void GLRenderBackend::SetCameraUniforms(const CameraView& view) {
+  const float vignette = std::max(vignetteStrength, 0.0f);
+  if (vignette > 0) {
+    glActiveTexture(GL_TEXTURE0 + kVignetteUnit);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(vignette_));
+    glActiveTexture(GL_TEXTURE0);
+  }
+  SetVignette(unlit_, unlitVignette_, vignette);
+  SetVignette(lit_, litVignette_, vignette);
+  const LitUniforms& u = litUniforms_;
+  GLProgram::Set(u.viewProjection, view.projection * view.view);
+  GLProgram::Set(u.lightDirection, glm::normalize(lightDirection));
+  GLProgram::Set(u.lightColor, lightColor);
+  GLProgram::Set(u.ambient, ambientColor);
+  GLProgram::Set(u.groundAmbient, groundAmbientColor);
+  GLProgram::Set(u.wrap, wrapLighting);
+}
+
 void GLRenderBackend::BeginFrame(int width, int height) {
   ++frame_;
   drawCalls_ = 0;
-  drewScene_ = false;
   width_ = width;
   height_ = height;
   glViewport(0, 0, width, height);
@@ -156,7 +206,7 @@ void GLRenderBackend::EndFrame() {
 }
 
 void GLRenderBackend::DrawCamera(const CameraView& view) {
-  drewScene_ = true;
+  SetCameraUniforms(view);
   const Vector4& vp = view.viewport;
   glViewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.z),
              static_cast<GLsizei>(vp.w));
@@ -177,7 +227,7 @@ void GLRenderBackend::DrawCamera(const CameraView& view) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  for (const DrawItem& item : view.opaque) DrawMesh(item, view);
+  for (const DrawItem& item : view.opaque) DrawMesh(item);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -192,7 +242,7 @@ void GLRenderBackend::DrawBlendedItem(const DrawItem& item, const CameraView& vi
   switch (item.kind) {
     case DrawItem::Kind::Mesh:
       glEnable(GL_CULL_FACE);
-      return DrawMesh(item, view);
+      return DrawMesh(item);
     case DrawItem::Kind::Sprite:
       glDisable(GL_CULL_FACE);
       return DrawSprite(item, view);
@@ -209,26 +259,19 @@ std::shared_ptr<Texture> GLRenderBackend::MaterialTexture(const Material* materi
   return material ? material->texture : nullptr;
 }
 
-void GLRenderBackend::DrawMesh(const DrawItem& item, const CameraView& view) {
+void GLRenderBackend::DrawMesh(const DrawItem& item) {
   const Material& m = *item.material;
   const GpuMesh& gpu = MeshFor(*item.mesh);
   // Triangles wind clockwise seen from the front; a mirroring transform turns that around.
   glFrontFace(glm::determinant(item.model) < 0 ? GL_CCW : GL_CW);
   lit_.Use();
-  lit_.Set("uModel", item.model);
-  lit_.Set("uViewProjection", view.projection * view.view);
-  lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-  lit_.Set("uTextureST", Vector4(m.textureScale, m.textureOffset));
-  lit_.Set("uColor", m.color);
-  lit_.Set("uUnlit", m.unlit ? 1 : 0);
-  lit_.Set("uLightDirection", glm::normalize(lightDirection));
-  lit_.Set("uLightColor", lightColor);
-  lit_.Set("uAmbient", ambientColor);
-  lit_.Set("uGroundAmbient", groundAmbientColor);
-  lit_.Set("uWrap", wrapLighting);
-  lit_.Set("uEmission", m.emissionColor);
-  lit_.Set("uTexture", 0);
-  glActiveTexture(GL_TEXTURE0);
+  const LitUniforms& u = litUniforms_;
+  GLProgram::Set(u.model, item.model);
+  GLProgram::Set(u.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
+  GLProgram::Set(u.textureST, Vector4(m.textureScale, m.textureOffset));
+  GLProgram::Set(u.color, m.color);
+  GLProgram::Set(u.unlit, m.unlit ? 1 : 0);
+  GLProgram::Set(u.emission, m.emissionColor);
   glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture ? m.texture : white_));
   glBindVertexArray(gpu.vao);
   Mesh::SubMesh sub = item.mesh->GetSubMesh(item.subMesh);
@@ -309,9 +352,7 @@ void GLRenderBackend::DrawColored(const std::vector<ColorVertex>& vertices,
                                   const std::shared_ptr<Texture>& texture) {
   if (indices.empty()) return;
   unlit_.Use();
-  unlit_.Set("uMvp", mvp);
-  unlit_.Set("uTexture", 0);
-  glActiveTexture(GL_TEXTURE0);
+  GLProgram::Set(unlitMvp_, mvp);
   glBindTexture(GL_TEXTURE_2D, TextureFor(texture ? texture : white_));
   glBindVertexArray(dynamicVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
@@ -333,24 +374,23 @@ void GLRenderBackend::DrawOverlays() {
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
-  DrawVignette();
-  auto overlays = overlays_;  // an overlay may add or remove overlays
+  SetVignette(unlit_, unlitVignette_, 0);  // the screens stand over the vignette
+  auto overlays = overlays_;               // an overlay may add or remove overlays
   for (auto& [id, draw] : overlays) draw(*this);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void GLRenderBackend::DrawVignette() {
-  if (!drewScene_ || vignetteStrength <= 0) return;
-  DrawScreenRect({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, {1, 1, 1, vignetteStrength},
-                 vignette_);
-}
-
 void GLRenderBackend::DrawScreenTriangles(const std::vector<ColorVertex>& vertices,
                                           const std::vector<uint32_t>& indices,
                                           const std::shared_ptr<Texture>& texture,
                                           const ScreenDrawState& state) {
+  // Fully transparent triangles change no pixel (a full-screen image that only catches
+  // touches): unless they mark the stencil, they are not drawn.
+  if (state.stencil == ScreenDrawState::Stencil::None &&
+      std::all_of(vertices.begin(), vertices.end(), [](const ColorVertex& v) { return v.color.a <= 0; }))
+    return;
   if (state.clipped) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(std::floor(state.clipRect.x)),

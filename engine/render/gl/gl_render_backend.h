@@ -53,7 +53,9 @@ class GLRenderBackend : public RenderBackend {
   Color ambientColor{0.52f, 0.53f, 0.58f, 1};
   Color groundAmbientColor{0.42f, 0.36f, 0.32f, 1};
   float wrapLighting = 0.3f;  // 0: plain Lambert
-  // Darkening towards the edges of the 3D picture (0: none), drawn before the screens.
+  // Darkening towards the window's edges of what the cameras draw (0: none): their meshes,
+  // sprites, particles and lines take it in their shading, a camera's plain background does
+  // not; the screens over them take none.
   float vignetteStrength = 0;
 
   // Overlays draw after every camera, in the order they were added.
@@ -90,18 +92,31 @@ class GLRenderBackend : public RenderBackend {
   void UploadRows(const Texture& texture, int begin, int end);
   void UploadWithMipmaps(const Texture& texture);
   void Evict();
-  void DrawMesh(const DrawItem& item, const CameraView& view);
+  void DrawMesh(const DrawItem& item);
   void DrawSprite(const DrawItem& item, const CameraView& view);
   void DrawParticles(const DrawItem& item, const CameraView& view);
   void DrawLine(const DrawItem& item, const CameraView& view);
   void DrawBlendedItem(const DrawItem& item, const CameraView& view);
-  void DrawVignette();
+  struct LitUniforms {
+    GLint model, viewProjection, normalMatrix, textureST, color, unlit, emission;
+    GLint lightDirection, lightColor, ambient, groundAmbient, wrap;
+  };
+  struct VignetteUniforms {
+    GLint perPixel, strength;
+  };
+  static constexpr GLint kVignetteUnit = 1;  // the vignette's texture unit; 0 is the material's
+  static VignetteUniforms VignetteUniformsOf(const GLProgram& program);
+  void SetVignette(GLProgram& program, const VignetteUniforms& uniforms, float strength);
+  void SetCameraUniforms(const CameraView& view);
   void DrawColored(const std::vector<ColorVertex>& vertices, const std::vector<uint32_t>& indices,
                    const Matrix4& mvp, const std::shared_ptr<Texture>& texture);
   static std::shared_ptr<Texture> MaterialTexture(const Material* material);
 
   GLProgram lit_;
   GLProgram unlit_;
+  LitUniforms litUniforms_;
+  GLint unlitMvp_;
+  VignetteUniforms litVignette_, unlitVignette_;
   GLuint dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0;
   std::shared_ptr<Texture> white_;
   std::shared_ptr<Texture> dot_;  // soft round particle
@@ -109,7 +124,6 @@ class GLRenderBackend : public RenderBackend {
   std::map<const Texture*, GpuTexture> textures_;
   std::vector<std::pair<int, std::function<void(GLRenderBackend&)>>> overlays_;
   std::shared_ptr<Texture> vignette_;
-  bool drewScene_ = false;  // a camera drew this frame
   int nextOverlay_ = 1;
   long frame_ = 0;
   int width_ = 0, height_ = 0;

@@ -20,7 +20,22 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// The start of both fragment shaders: the darkening towards the window's edges that the 3D
+// picture takes (a strength of 0 draws none; the screens over it take none). The vignette
+// texture spans the whole window.
+inline constexpr const char* kFragmentPrelude = R"(#version 330 core
+uniform sampler2D uVignette;
+uniform vec2 uVignettePerPixel;
+uniform float uVignetteStrength;
+// The colour as the framebuffer would hold it (clamped), then darkened.
+vec3 Vignetted(vec3 color) {
+  if (uVignetteStrength <= 0.0) return color;
+  vec4 v = texture(uVignette, gl_FragCoord.xy * uVignettePerPixel);
+  return mix(clamp(color, 0.0, 1.0), v.rgb, v.a * uVignetteStrength);
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
@@ -42,7 +57,7 @@ void main() {
   // Sky from above, bounce from the table below.
   vec3 ambient = mix(uGroundAmbient.rgb, uAmbient.rgb, clamp(n.y * 0.5 + 0.5, 0.0, 1.0));
   vec3 lit = uUnlit != 0 ? base.rgb : base.rgb * (ambient + uLightColor.rgb * diffuse);
-  fragColor = vec4(lit + uEmission.rgb, base.a);
+  fragColor = vec4(Vignetted(lit + uEmission.rgb), base.a);
 }
 )";
 
@@ -60,12 +75,15 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUnlitFragment = R"(#version 330 core
+inline constexpr const char* kUnlitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+void main() {
+  vec4 color = vColor * texture(uTexture, vUv);
+  fragColor = vec4(Vignetted(color.rgb), color.a);
+}
 )";
 
 }  // namespace engine::gl_shaders

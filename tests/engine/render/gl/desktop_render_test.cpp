@@ -80,6 +80,36 @@ TEST_F(DesktopRenderTest, TestSceneShowsTheLitBoxTheSkyAndAnOverlayInPlace) {
   EXPECT_TRUE(Near(sky, Camera::main()->backgroundColor)) << sky.r << " " << sky.g << " " << sky.b;
 }
 
+// The vignette darkens what the cameras draw towards the corners and leaves the middle and the
+// screens over it alone; a fully transparent screen image changes no pixel.
+TEST_F(DesktopRenderTest, TheVignetteDarkensTheSceneCornersButNoScreenOverIt) {
+  desktop::BuildTestScene();
+  const Color marker(0.2f, 0.8f, 0.4f, 1);
+  bool invisibleCover = false;
+  app_->renderer().AddOverlay([&](GLRenderBackend& r) {
+    r.DrawScreenRect({0, 0, 12, 12}, marker);
+    if (invisibleCover)
+      r.DrawScreenRect({0, 0, static_cast<float>(r.width()), static_cast<float>(r.height())}, {1, 0, 0, 0});
+  });
+  engine_->Tick(1 / 60.0f);
+  auto frame = [&](float vignette) {
+    app_->renderer().vignetteStrength = vignette;
+    return Grab("desktop_vignette");
+  };
+  const Pixels plain = frame(0), darkened = frame(0.8f);
+  invisibleCover = true;
+  const Pixels covered = frame(0.8f);
+  const int w = plain.width, h = plain.height;
+  auto brightness = [](const Color& c) { return c.r + c.g + c.b; };
+  for (auto [x, y] : {std::pair{w - 3, 20}, std::pair{20, 20}}) {  // the table near the bottom corners
+    SCOPED_TRACE(testing::Message() << x << ", " << y);
+    EXPECT_LT(brightness(darkened.At(x, y)), brightness(plain.At(x, y)) - 0.1f);
+  }
+  EXPECT_TRUE(Near(darkened.At(w / 2, h / 2), plain.At(w / 2, h / 2))) << "the middle stays clear";
+  EXPECT_TRUE(Near(darkened.At(5, 5), marker)) << "a screen over the corner is not darkened";
+  EXPECT_EQ(covered.rgba, darkened.rgba);
+}
+
 TEST_F(DesktopRenderTest, DriverScreenshotCommandWritesThePicture) {
   desktop::BuildTestScene();
   std::ostringstream out;
