@@ -24,7 +24,8 @@
 namespace {
 
 // Opens the window for a benchmark; nullptr (and the benchmark skipped) without a display.
-std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state, float vignette = 0) {
+std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state, float vignette = 0,
+                                                int multisamples = desktop::DesktopOptions{}.multisamples) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
     state.SkipWithError("no display");
@@ -34,6 +35,7 @@ std::unique_ptr<desktop::DesktopApp> OpenWindow(benchmark::State& state, float v
   options.vsync = false;
   options.sound = false;
   options.vignette = vignette;
+  options.multisamples = multisamples;
   try {
     return std::make_unique<desktop::DesktopApp>(options);
   } catch (const std::exception& e) {
@@ -101,7 +103,7 @@ void BM_RenderLevelInPlayVsClearAndSwap(benchmark::State& state) {
   options.dataDir = data.string();
   options.headless = false;
   driver::GameHost host(options);
-  auto app = OpenWindow(state, 0.32f);
+  auto app = OpenWindow(state, 0.32f, static_cast<int>(state.range(0)));
   if (!app) return;
   engine::Engine& engine = host.engine();
   bench::Frames(engine, 10);
@@ -117,7 +119,13 @@ void BM_RenderLevelInPlayVsClearAndSwap(benchmark::State& state) {
   state.counters["foods"] = static_cast<double>(DataMgr::list_create_Foods.size());
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_RenderLevelInPlayVsClearAndSwap)->Unit(benchmark::kMillisecond)->Iterations(20);
+// The argument: the samples per pixel asked of the display (4, as the game asks; 0: none).
+BENCHMARK(BM_RenderLevelInPlayVsClearAndSwap)
+    ->ArgName("multisamples")
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 BENCHMARK(BM_RenderTestSceneVsClearAndSwap)->Unit(benchmark::kMillisecond)->Iterations(20);
 
