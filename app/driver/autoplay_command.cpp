@@ -24,7 +24,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/core/data_mgr.h"
-#include "game/core/game_manager.h"
 #include "game/puzzle/check_point.h"
 #include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/editor/editor_level_files.h"
@@ -34,6 +33,7 @@
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 #include "game/puzzle/ui_main.h"
+#include "game/startup/game_manager.h"
 #include "game/tables/level_config.h"
 
 namespace driver {
@@ -188,7 +188,7 @@ std::optional<Vector2> CellTapPoint(CheckPoint& cell) {
 // test-play the editor's own.
 engine::Button* RecycleButton() {
   if (GameEditor2* editor = GameEditor2::Instance.get()) return editor->btnReycleBox.get();
-  UIMain* bar = GameManager::Instance ? GameManager::Instance->uiMain.get() : nullptr;
+  UIMain* bar = UIMain::Current();
   return bar ? bar->btnRecycleBox.get() : nullptr;
 }
 

@@ -15,10 +15,10 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
-#include "game/core/process_state.h"
 #include "game/online/backend/qrl_fw_settings.h"
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/model_kit.h"
+#include "game/startup/process_state.h"
 #include "sdk/settings.h"
 
 namespace driver {

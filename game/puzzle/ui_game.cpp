@@ -6,7 +6,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
-#include "game/core/game_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/puzzle/box_item_ani.h"
@@ -27,7 +26,7 @@ void SetObjectActive(const engine::Ref<T>& component, bool active) {
 }  // namespace
 
 UIGame* UIGame::Current() {
-  if (GameManager::Instance && GameManager::Instance->uiGame) return GameManager::Instance->uiGame.get();
+  if (named) return named.get();
   return current_.get();
 }
 
@@ -119,7 +118,7 @@ void UIGame::ResetPutIn() {
 }
 
 void UIGame::ShowRecycleButton(bool shown) {
-  UIMain* bar = GameManager::Instance ? GameManager::Instance->uiMain.get() : nullptr;
+  UIMain* bar = UIMain::Current();
   if (!bar) return;
   if (shown)
     bar->ActiveBtnBoxRecycleBox();

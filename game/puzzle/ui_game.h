@@ -54,8 +54,11 @@ class UIGame : public UIBase, public LevelHost {
                           deletePanel, gamePS, boxTopPoint, GameCamera, gamecamera_init_pos,
                           gamecamera_init_euler, gamecamera_target_pos, gamecamera_target_euler)
 
-  // The scene's level controller while one exists.
+  // The scene's level controller while one exists: the one the game manager names, else the
+  // one awoken last.
   static UIGame* Current();
+  // The game manager names its scene's controller here while it lives.
+  inline static engine::Ref<UIGame> named;
 
   void OnAwake() override;
   void OnEnableUI() override {}

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
-#include "game/core/game_manager.h"
 #include "game/core/level_token.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"

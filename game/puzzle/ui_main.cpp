@@ -7,7 +7,6 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
-#include "game/core/game_manager.h"
 #include "game/core/screen_buttons.h"
 #include "game/core/tool.h"
 #include "game/core/ui_manager.h"
@@ -46,8 +45,12 @@ void CloseGuide(engine::Ref<Panel>& field, const char* screen) {
 
 }  // namespace
 
+UIMain* UIMain::Current() {
+  return current_.get();
+}
+
 void UIMain::Start() {
-  if (GameManager::Instance) GameManager::Instance->uiMain = this;
+  current_ = this;
   OnPlayerDataChange();
   using screen_buttons::OnClick;
   OnClick(btnReturn, this, &UIMain::OnBtnReturn);
@@ -61,8 +64,7 @@ void UIMain::Start() {
 
 void UIMain::OnDestroy() {
   UIBase::OnDestroy();
-  if (GameManager::Instance && GameManager::Instance->uiMain.get() == this)
-    GameManager::Instance->uiMain = nullptr;
+  if (current_.get() == this) current_ = nullptr;
 }
 
 void UIMain::OnEnableUI() {

@@ -32,10 +32,13 @@ class UIMain : public UIBase {
   static constexpr int kUndo = 2;
   static constexpr int kUndosPerAdvertisement = 5;
 
+  // The in-level bar while one exists.
+  static UIMain* Current();
+
   void OnAwake() override {}
   void OnEnableUI() override;
   void OnDestoryUI() override {}
-  // First run: registers the bar with the game manager, wires the buttons.
+  // First run: becomes the current bar, wires the buttons.
   void Start() override;
   void OnDestroy() override;
   bool WantsFrameUpdates() const override { return false; }
@@ -65,4 +68,6 @@ class UIMain : public UIBase {
 
  private:
   void OnLanguageChange() {}
+
+  inline static engine::Ref<UIMain> current_;
 };

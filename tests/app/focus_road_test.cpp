@@ -9,11 +9,11 @@
 #include <string>
 
 #include "game/core/data_mgr.h"
-#include "game/core/game_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 #include "game/puzzle/ui_main.h"
+#include "game/startup/game_manager.h"
 #include "game/tables/level_config.h"
 #include "support/harness.h"
 #include "support/road_steps.h"
@@ -149,14 +149,14 @@ TEST(FocusRoadLevelFiveTest, CutDuringTheOpeningLeavesTheTwoBoxTutorialForTheNex
 
 TEST_F(FocusRoadTest, CutDuringPlayGivesTheNextStartABarOfItsOwn) {
   h.Run("tap UIStart/btnStart\nwait 3\nautoplay 2\ntap UIMain/TopBar/btnReBack\ntap UIMain/TopBar/btnReBack");
-  ASSERT_EQ(GameManager::Instance->uiMain->clickbtnReBackNum, 2);
+  ASSERT_EQ(UIMain::Current()->clickbtnReBackNum, 2);
   CutOffline(h);
   ExpectHomeAlone(h);
   EXPECT_EQ(Save(h)["PassHighestLevel"], 0);
   BackOnline(h);
   h.Run("tap UIStart/btnStart\nwait 3");
-  ASSERT_TRUE(GameManager::Instance->uiMain);
-  EXPECT_EQ(GameManager::Instance->uiMain->clickbtnReBackNum, 0);  // the count starts again
+  ASSERT_TRUE(UIMain::Current());
+  EXPECT_EQ(UIMain::Current()->clickbtnReBackNum, 0);  // the count starts again
   EXPECT_NE(h.Output("print-state").find("foods 0/6"), std::string::npos);
   h.Run("tap UIMain/TopBar/btnReturn\nframes 3");
   PlayOn(h, 1);

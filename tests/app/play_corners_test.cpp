@@ -14,12 +14,12 @@
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
-#include "game/core/game_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/puzzle/obj_items.h"
 #include "game/puzzle/put_in_mode_drag_panel.h"
 #include "game/puzzle/ui_game.h"
 #include "game/puzzle/ui_main.h"
+#include "game/startup/game_manager.h"
 #include "support/file_text.h"
 #include "support/harness.h"
 #include "support/road_steps.h"
@@ -138,7 +138,7 @@ TEST(PlayCornersTest, ABoxTappedDuringATwoBoxCompletionStaysInTheStack) {
   }
   EXPECT_FALSE(DataMgr::curSeleteBox_Click);
   EXPECT_NE(State(h).find("sequences PlayGameOverAni\n"), std::string::npos) << State(h);
-  GameManager::Instance->uiMain->BtnReycleBox();
+  UIMain::Current()->BtnReycleBox();
   h.Run("frames 2");
   EXPECT_NE(State(h).find("sequences PlayGameOverAni\n"), std::string::npos) << State(h);
   GoHome(h, 21);

@@ -2,7 +2,7 @@
 // the suite passes in any order (`--gtest_shuffle`).
 #include <gtest/gtest.h>
 
-#include "game/core/process_state.h"
+#include "game/startup/process_state.h"
 
 namespace {
 

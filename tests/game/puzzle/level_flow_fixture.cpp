@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/data_mgr.h"
-#include "game/core/game_manager.h"
 #include "game/core/ui_base.h"
 #include "game/core/ui_manager.h"
 #include "game/puzzle/check_point.h"
@@ -17,6 +16,7 @@
 #include "game/puzzle/ui_game.h"
 #include "game/puzzle/ui_guide_panel.h"
 #include "game/puzzle/ui_main.h"
+#include "game/startup/game_manager.h"
 #include "game/tables/level_config.h"
 #include "sdk/simulated_sdk.h"
 
@@ -105,7 +105,7 @@ UIGame& LevelFlowTest::game() const {
 }
 
 UIMain* LevelFlowTest::bar() const {
-  return GameManager::Instance ? GameManager::Instance->uiMain.get() : nullptr;
+  return UIMain::Current();
 }
 
 ObjItems& LevelFlowTest::FoodAt(size_t i) const {

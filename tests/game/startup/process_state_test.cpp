@@ -1,5 +1,5 @@
 // A game that ends leaves none of its running state to the next game in the same process.
-#include "game/core/process_state.h"
+#include "game/startup/process_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/game_manager.h"
+#include "game/startup/game_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/game_manager.h"
+#include "game/startup/game_manager.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/guard.h"
@@ -18,6 +18,11 @@ ENGINE_REGISTER_COMPONENT(GameManager);
 
 void GameManager::Awake() {
   Instance = this;
+  UIGame::named = uiGame;
+}
+
+void GameManager::OnDestroy() {
+  if (UIGame::named.get() == uiGame.get()) UIGame::named = nullptr;
 }
 
 void GameManager::Start() {

@@ -7,19 +7,17 @@
 #include "engine/core/object.h"
 #include "game/puzzle/ui_game.h"
 
-class UIMain;
-
 class GameManager : public engine::Component {
  public:
   inline static engine::Ref<GameManager> Instance;
 
   engine::Ref<UIGame> uiGame;  // the scene's level controller
-  engine::Ref<UIMain> uiMain;  // the in-level bar while it exists
   double StarTime = 0;
   float timeCD = 0;
   ENGINE_FIELDS(GameManager, uiGame)
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;

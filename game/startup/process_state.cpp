@@ -1,4 +1,4 @@
-#include "game/core/process_state.h"
+#include "game/startup/process_state.h"
 
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
