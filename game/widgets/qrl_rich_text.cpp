@@ -15,10 +15,6 @@ ENGINE_REGISTER_COMPONENT(QrlRichText);
 
 namespace {
 
-// ECMAScript has no single-line flag: "[\s\S]" is the dot that also matches line breaks.
-const std::regex kHref(R"(<a href=([^>\n\s]+)>([\s\S]*?)(</a>))");
-const std::regex kColor(R"(<color=([^>\n\s]+)>([\s\S]*?)(</color>))");
-
 // Code points before a byte offset (tags start with '<', so the offset is a character boundary).
 size_t CodePointsBefore(const std::string& utf8, size_t byteOffset) {
   return engine::DecodeUtf8(utf8.substr(0, byteOffset)).size();
@@ -26,11 +22,15 @@ size_t CodePointsBefore(const std::string& utf8, size_t byteOffset) {
 
 }  // namespace
 
+// ECMAScript has no single-line flag: "[\s\S]" is the dot that also matches line breaks.
+// Compiled when a rich text first needs them, not at start-up.
 const std::regex& QrlRichText::_hrefRegex() {
-  return kHref;
+  static const std::regex href(R"(<a href=([^>\n\s]+)>([\s\S]*?)(</a>))");
+  return href;
 }
 const std::regex& QrlRichText::_colorRegex() {
-  return kColor;
+  static const std::regex color(R"(<color=([^>\n\s]+)>([\s\S]*?)(</color>))");
+  return color;
 }
 
 std::string QrlRichText::GetOutputText(const std::string& source) {
@@ -43,15 +43,15 @@ std::string QrlRichText::GetOutputText(const std::string& source) {
   };
   std::string out;
   size_t start = 0;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), kHref); it != std::sregex_iterator();
-       ++it) {
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), _hrefRegex());
+       it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     auto matchStart = static_cast<size_t>(m.position(0));
     size_t matchEnd = matchStart + static_cast<size_t>(m.length(0));
     out.append(source, start, matchStart - start);
     std::string visible = m.str(2);
     std::smatch colour;
-    if (std::regex_search(visible, colour, kColor)) visible = colour.str(2);
+    if (std::regex_search(visible, colour, _colorRegex())) visible = colour.str(2);
     out += visible;
     _hyperlinkInfoList.push_back({drawnBefore(matchStart), drawnBefore(matchEnd), m.str(1), {}});
     start = matchEnd;
