@@ -2,6 +2,8 @@
 // Sending one event to an object's handlers, and finding the object that handles it.
 #include <functional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
@@ -9,12 +11,23 @@
 namespace engine {
 
 struct ExecuteEvents {
+  // Whether `c` implements H. Most components handle no pointer event, and a cross-cast is
+  // dear, failed or not: it is worked out once per class, and only a handler that is called
+  // pays for the cast. Main thread only, like the rest of the toolkit.
+  template <class H>
+  static bool Implements(const Component* c) {
+    static std::unordered_map<std::type_index, bool> implements;
+    auto [it, fresh] = implements.try_emplace(std::type_index(typeid(*c)), false);
+    if (fresh) it->second = dynamic_cast<const H*>(c) != nullptr;
+    return it->second;
+  }
+
   // Whether `o` is active and has an enabled component implementing H.
   template <class H>
   static bool CanHandle(const GameObject* o) {
     if (!o || !o->activeInHierarchy()) return false;
     for (auto& c : o->components())
-      if (dynamic_cast<H*>(c.get()) && c->enabled()) return true;
+      if (c->enabled() && Implements<H>(c.get())) return true;
     return false;
   }
 
@@ -25,7 +38,7 @@ struct ExecuteEvents {
     if (!CanHandle<H>(o)) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : o->components())
-      if (dynamic_cast<H*>(c.get()) && c->enabled()) targets.emplace_back(c.get());
+      if (c->enabled() && Implements<H>(c.get())) targets.emplace_back(c.get());
     const Ref<GameObject> object(o);
     for (auto& t : targets) {
       Component* c = t.get();
