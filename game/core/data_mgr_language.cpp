@@ -1,5 +1,5 @@
 #include "game/core/data_mgr.h"
-#include "game/core/language_manager.h"
+#include "game/core/interface_language.h"
 #include "game/tables/language_table.h"
 
 namespace {

@@ -14,8 +14,6 @@
 #include "game/core/event_name.h"
 #include "game/core/ui_call_back.h"
 #include "game/core/ui_name.h"
-#include "game/online/quarnel_app.h"
-#include "game/online/sdk_custom_event_name.h"
 #include "game/tables/level_config.h"
 
 ENGINE_REGISTER_COMPONENT(UIManager);
@@ -134,40 +132,4 @@ void UIManager::DestroyLevelUI(double level) {
 void UIManager::FallBackToHome() {
   CloseAllUI();
   OpenUI(UIName::UIStart, false);
-}
-
-void UIManager::OpenLevel(double level) {
-  if (DataMgr::curLevel != 0) DestroyLevelUI(DataMgr::curLevel);
-  if (!LevelConfig::list.Contains(level)) {
-    FallBackToHome();
-    return;
-  }
-  DataMgr::curLevel = level;
-  const double realLevel = LevelConfig::list.Get(level).RealLevel;
-  const std::string name = std::string(DataPath::UILevel) + engine::ToText(realLevel);
-  PlayerData& player = DataMgr::playerData;
-  if (player.EnterHightestLevel < level) {
-    if (player.UnlockHightestLevel <= level) {
-      QuarnelApp::LevelEnter(engine::ToText(level), true);
-      QuarnelApp::LevelEnter("L" + engine::ToText(realLevel), true);
-    }
-    player.EnterHightestLevel = level;
-    QuarnelApp::CustomEvent(SDKCustomEventName::Fill(SDKCustomEventName::StageEnter), DataMgr::GetVer());
-  }
-  if (!Registered(name)) {
-    auto prefab = engine::Resources::LoadPrefab(std::string(DataPath::LevelUIPath) + name);
-    if (!prefab) {
-      FallBackToHome();
-      return;
-    }
-    engine::GameObject* object = prefab->Instantiate(&transform());
-    object->SetName(name);
-    if (auto* ui = object->GetComponent<UIBase>()) uis[name] = ui;
-  }
-  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
-  if (UIBase* ui = Registered(name)) {
-    ui->gameObject().SetActive(true);
-    ui->transform().SetAsLastSibling();
-  }
-  LastLevelName = name;
 }

@@ -5,7 +5,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/assets/asset_json.h"
 #include "engine/assets/resources.h"
-#include "game/core/language_manager.h"
+#include "game/core/interface_language.h"
 
 namespace {
 

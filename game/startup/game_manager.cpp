@@ -7,12 +7,12 @@
 #include "game/core/audio_mgr.h"
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
-#include "game/core/language_manager.h"
 #include "game/core/net_work_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
+#include "game/startup/language_manager.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager);
 

@@ -26,7 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
-#include "game/core/language_manager.h"
+#include "game/core/interface_language.h"
 #include "game/menus/localized_text.h"
 #include "game/menus/screen_texts.h"
 

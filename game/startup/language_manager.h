@@ -10,14 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/platform/java_bridge.h"
-
-// The interface language index. Texts exist for CN to FR; Ita and PT (and any other value) read
-// the English texts.
-enum class DomainAbbreviation { CN, EN, TW, VN, RU, KR, DE, TH, JP, ID, ES, FR, Ita, PT };
-
-// The value's name ("DE"), as the settings screen sends it with its analytics event; "" for a
-// value outside the enumeration.
-const char* DomainAbbreviationName(int language);
+#include "game/core/interface_language.h"
 
 class LanguageManager {
  public:

@@ -7,8 +7,8 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
-#include "game/core/language_manager.h"
 #include "game/online/quarnel_app.h"
+#include "game/startup/language_manager.h"
 #include "game/tables/table.h"
 #include "sdk/simulated_sdk.h"
 

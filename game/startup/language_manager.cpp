@@ -1,4 +1,4 @@
-#include "game/core/language_manager.h"
+#include "game/startup/language_manager.h"
 
 #include <array>
 #include <exception>
@@ -48,9 +48,6 @@ constexpr std::array<LocaleTag, 92> kLocaleTags = {{
 // clang-format on
 static_assert(kLocaleTags.back().tag == "it-CH", "the locale table lists 92 tags");
 
-constexpr std::array<const char*, 14> kNames = {"CN", "EN", "TW", "VN", "RU", "KR",  "DE",
-                                                "TH", "JP", "ID", "ES", "FR", "Ita", "PT"};
-
 // The device's tag, or "" when the platform cannot tell: an unknown tag, so English.
 std::string DeviceLocaleTag() {
   try {
@@ -78,11 +75,6 @@ void SendAutoLanguage(int language) {
 }
 
 }  // namespace
-
-const char* DomainAbbreviationName(int language) {
-  if (language < 0 || language >= static_cast<int>(kNames.size())) return "";
-  return kNames[language];
-}
 
 DomainAbbreviation LanguageManager::LanguageOfLocaleTag(std::string_view tag) {
   for (const LocaleTag& entry : kLocaleTags) {
