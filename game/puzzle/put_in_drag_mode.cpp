@@ -107,8 +107,9 @@ void PutInModeDragPanel::SnapTest(const engine::Ray& pointer) {
   engine::Tweens::Kill(t);
   t.SetPosition(goal + Vector3(0, 1, 0));
   t.SetLocalScale(target->data.scale);
-  engine::Tweens::DOMove(t, goal, 0.2f).SetEase(engine::Ease::Linear);
-  engine::Tweens::DORotate(t, target->data.anglepos, 0.2f).SetEase(engine::Ease::Linear);
+  // The same short ease-out as a click-mode placement: the food slows as it lands.
+  engine::Tweens::DOMove(t, goal, 0.2f).SetEase(engine::Ease::OutQuad);
+  engine::Tweens::DORotate(t, target->data.anglepos, 0.2f).SetEase(engine::Ease::OutQuad);
 
   if (box->checkPointManager) box->checkPointManager->SetPointActive(food);
   HideMarker();

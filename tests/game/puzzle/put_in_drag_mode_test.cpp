@@ -2,6 +2,9 @@
 // interchangeable), release back to the dish, fixed foods, and the grab marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -109,6 +112,28 @@ TEST_F(PutInDragTest, TheCarriedFoodLooksAsPlacedAndSnapsWithTheFingerOnItsGhost
   EXPECT_TRUE(ghost.isPutIn);
   EXPECT_TRUE(food.isPutIn);
   EXPECT_FALSE(TargetAt(1).isPutIn);
+}
+
+// A snapped food drops the last unit onto its ghost in 0.2 s with an ease-out, as a placed food
+// does in click mode: three quarters of the drop are done halfway, and it never sinks below.
+TEST_F(PutInDragTest, ASnappedFoodDropsOntoItsGhostWithAnEaseOut) {
+  LoadLevel({On(112, 0)}, {Target(110, 0, {0, 0.3f, 0})});
+  ObjItems& eye = FoodAt(0);
+  const Vector3 goal = TargetAt(0).transform().position();
+  ASSERT_TRUE(HoldOver(eye, goal));
+  std::vector<float> above;  // the food's height over its place, frame by frame
+  for (int frame = 0; frame < 16; ++frame) {
+    above.push_back(eye.transform().position().y - goal.y);
+    Frames(1);
+  }
+  EXPECT_NEAR(above.back(), 0, 1e-4);
+  for (float h : above) EXPECT_GE(h, -1e-4);
+  const auto start =
+      std::find_if(above.begin(), above.end(), [&](float h) { return h < above.front() - 1e-4f; });
+  ASSERT_NE(start, above.end());
+  const float dropped = 1 - *(start + 5) / above.front();
+  EXPECT_GT(dropped, 0.65f) << "a linear drop would be half way";
+  Lift();
 }
 
 TEST_F(PutInDragTest, AnotherFoodDoesNotSnapAndALooseOneStaysWhereReleased) {
