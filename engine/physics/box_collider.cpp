@@ -1,5 +1,7 @@
 #include "engine/physics/box_collider.h"
 
+#include <cmath>
+
 #include "engine/assets/component_registry.h"
 #include "engine/physics/local_frame.h"
 #include "engine/physics/ray_shapes.h"
@@ -17,6 +19,24 @@ Bounds BoxCollider::bounds() const {
     b.Encapsulate(frame.PointToWorld(center + sign * half));
   }
   return b;
+}
+
+// A sphere round the box in world space: its centre, and a radius no smaller than the box's
+// farthest corner (the half diagonal times the Frobenius norm, which bounds any stretch).
+bool BoxCollider::MayHit(const Ray& ray, float maxDistance) const {
+  const Matrix4 m = transform().localToWorldMatrix();
+  const Vector3 c(m * Vector4(center, 1));
+  const glm::mat3 linear(m);
+  const float stretch = std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) +
+                                  glm::dot(linear[2], linear[2]));
+  const float r = glm::length(size) * 0.5f * stretch * 1.001f + 1e-5f;
+  if (!std::isfinite(r)) return true;
+  const Vector3 toCenter = c - ray.origin;
+  const float along = glm::dot(toCenter, ray.direction);
+  const float squared = glm::dot(toCenter, toCenter);
+  if (squared <= r * r) return true;                       // starts inside the sphere
+  if (along < 0 || along - r > maxDistance) return false;  // behind the ray, or beyond its reach
+  return squared - along * along <= r * r;
 }
 
 bool BoxCollider::RaycastShape(const Ray& ray, float& distance, Vector3& normal) const {

@@ -14,6 +14,7 @@ class BoxCollider : public Collider {
 
  protected:
   bool RaycastShape(const Ray& ray, float& distance, Vector3& normal) const override;
+  bool MayHit(const Ray& ray, float maxDistance) const override;
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
   Ray unit{ray.origin, ray.direction / length};
   float distance = 0;
   Vector3 normal(0);
-  if (!RaycastShape(unit, distance, normal) || distance > maxDistance) return false;
+  if (!MayHit(unit, maxDistance) || !RaycastShape(unit, distance, normal) || distance > maxDistance)
+    return false;
   hit.point = unit.GetPoint(distance);
   hit.normal = normal;
   hit.distance = distance;

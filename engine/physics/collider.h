@@ -38,6 +38,9 @@ class Collider : public Component {
  protected:
   // The shape's hit for a ray with a unit direction: distance and outward world normal.
   virtual bool RaycastShape(const Ray& ray, float& distance, Vector3& normal) const = 0;
+  // The broad phase of a ray query: false only when the ray (unit direction) surely misses the
+  // shape within maxDistance, tested far more cheaply than the shape itself.
+  virtual bool MayHit(const Ray&, float /*maxDistance*/) const { return true; }
 
  private:
   void Register();

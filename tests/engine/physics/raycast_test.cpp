@@ -159,6 +159,49 @@ TEST_F(PhysicsRaycastTest, RotatedAndScaledBoxes) {
   EXPECT_NEAR(hit.normal.x, 1, kEps);
 }
 
+// The broad phase only skips what the exact test would miss: rays from every side towards the
+// corners of turned, stretched and parented boxes hit just inside them; a ray leaving from
+// just outside a corner misses.
+TEST_F(PhysicsRaycastTest, RaysTowardsTheCornersOfTurnedStretchedBoxesHitJustInside) {
+  struct Case {
+    Vector3 scale, euler, parentScale, center, size;
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}},
+      {{6, 0.2f, 1}, {0, 35, 0}, {1, 1, 1}, {0.3f, 0, 0}, {1, 1, 1}},
+      {{1, 1, 1}, {20, 40, 60}, {3, 0.5f, 2}, {0, 0.4f, 0}, {2, 0.1f, 4}},
+      {{0.01f, 1, 1}, {90, 0, 0}, {1, 1, 1}, {0, 0, 0}, {100, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    auto* parent = GameObject::Create("parent");
+    parent->transform().SetLocalScale(c.parentScale);
+    parent->transform().SetLocalEulerAngles({0, 0, 30});
+    auto* go = GameObject::Create("box", &parent->transform());
+    go->transform().SetLocalPosition({1, 2, 3});
+    go->transform().SetLocalEulerAngles(c.euler);
+    go->transform().SetLocalScale(c.scale);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->center = c.center;
+    box->size = c.size;
+    const Transform& t = go->transform();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+      const Vector3 local = box->center + sign * box->size * 0.5f;
+      const Vector3 inside = t.TransformPoint(box->center + (local - box->center) * 0.98f);
+      for (const Vector3& from : {Vector3(50, 3, 1), Vector3(-4, 60, -7), Vector3(2, -1, -80)}) {
+        RaycastHit hit;
+        EXPECT_TRUE(box->Raycast(Ray{from, inside - from}, hit, Physics::Infinity)) << "corner " << corner;
+      }
+      // Leaving from just outside the corner, straight away from the box.
+      const Vector3 outside = t.TransformPoint(box->center + (local - box->center) * 1.02f);
+      RaycastHit hit;
+      EXPECT_FALSE(
+          box->Raycast(Ray{outside, outside - t.TransformPoint(box->center)}, hit, Physics::Infinity));
+    }
+    DestroyImmediate(parent);
+  }
+}
+
 TEST_F(PhysicsRaycastTest, NonUnitDirectionsGiveWorldDistances) {
   Box("a", {0, 0, 0});
   RaycastHit hit;
