@@ -90,27 +90,15 @@ std::vector<uint8_t> BottomRowsFirst(const Texture& texture, int begin, int end)
 }  // namespace
 
 GLRenderBackend::GLRenderBackend()
-    : lit_(gl_shaders::kLitVertex, {gl_shaders::kFragmentPrelude, gl_shaders::kLitFragment}),
+    : litTextured_(true),
+      litPlain_(false),
       unlit_(gl_shaders::kUnlitVertex, {gl_shaders::kFragmentPrelude, gl_shaders::kUnlitFragment}),
-      litUniforms_{.model = lit_.Location("uModel"),
-                   .viewProjection = lit_.Location("uViewProjection"),
-                   .normalMatrix = lit_.Location("uNormalMatrix"),
-                   .textureST = lit_.Location("uTextureST"),
-                   .color = lit_.Location("uColor"),
-                   .unlit = lit_.Location("uUnlit"),
-                   .emission = lit_.Location("uEmission"),
-                   .lightDirection = lit_.Location("uLightDirection"),
-                   .lightColor = lit_.Location("uLightColor"),
-                   .ambient = lit_.Location("uAmbient"),
-                   .groundAmbient = lit_.Location("uGroundAmbient"),
-                   .wrap = lit_.Location("uWrap")},
       unlitMvp_(unlit_.Location("uMvp")),
-      litVignette_(VignetteUniformsOf(lit_)),
       unlitVignette_(VignetteUniformsOf(unlit_)),
       white_(SolidTexture()),
       dot_(DotTexture()),
       vignette_(VignetteTexture()) {
-  for (GLProgram* program : {&lit_, &unlit_}) {
+  for (GLProgram* program : {&litTextured_.program, &litPlain_.program, &unlit_}) {
     program->Use();
     GLProgram::Set(program->Location("uTexture"), 0);
     GLProgram::Set(program->Location("uVignette"), kVignetteUnit);
@@ -158,6 +146,24 @@ GLRenderBackend::VignetteUniforms GLRenderBackend::VignetteUniformsOf(const GLPr
   return {program.Location("uVignettePerPixel"), program.Location("uVignetteStrength")};
 }
 
+GLRenderBackend::LitProgram::LitProgram(bool textured)
+    : program(gl_shaders::kLitVertex,
+              {gl_shaders::kFragmentPrelude, textured ? gl_shaders::kTexturedDefine : "",
+               gl_shaders::kLitFragment}),
+      uniforms{.model = program.Location("uModel"),
+               .viewProjection = program.Location("uViewProjection"),
+               .normalMatrix = program.Location("uNormalMatrix"),
+               .textureST = program.Location("uTextureST"),
+               .color = program.Location("uColor"),
+               .unlit = program.Location("uUnlit"),
+               .emission = program.Location("uEmission"),
+               .lightDirection = program.Location("uLightDirection"),
+               .lightColor = program.Location("uLightColor"),
+               .ambient = program.Location("uAmbient"),
+               .groundAmbient = program.Location("uGroundAmbient"),
+               .wrap = program.Location("uWrap")},
+      vignette(VignetteUniformsOf(program)) {}
+
 void GLRenderBackend::SetVignette(GLProgram& program, const VignetteUniforms& uniforms, float strength) {
   program.Use();
   GLProgram::Set(uniforms.strength, strength);
@@ -175,14 +181,16 @@ void GLRenderBackend::SetCameraUniforms(const CameraView& view) {
     glActiveTexture(GL_TEXTURE0);
   }
   SetVignette(unlit_, unlitVignette_, vignette);
-  SetVignette(lit_, litVignette_, vignette);
-  const LitUniforms& u = litUniforms_;
-  GLProgram::Set(u.viewProjection, view.projection * view.view);
-  GLProgram::Set(u.lightDirection, glm::normalize(lightDirection));
-  GLProgram::Set(u.lightColor, lightColor);
-  GLProgram::Set(u.ambient, ambientColor);
-  GLProgram::Set(u.groundAmbient, groundAmbientColor);
-  GLProgram::Set(u.wrap, wrapLighting);
+  for (LitProgram* lit : {&litTextured_, &litPlain_}) {
+    SetVignette(lit->program, lit->vignette, vignette);
+    const LitUniforms& u = lit->uniforms;
+    GLProgram::Set(u.viewProjection, view.projection * view.view);
+    GLProgram::Set(u.lightDirection, glm::normalize(lightDirection));
+    GLProgram::Set(u.lightColor, lightColor);
+    GLProgram::Set(u.ambient, ambientColor);
+    GLProgram::Set(u.groundAmbient, groundAmbientColor);
+    GLProgram::Set(u.wrap, wrapLighting);
+  }
 }
 
 void GLRenderBackend::BeginFrame(int width, int height) {
@@ -264,15 +272,17 @@ void GLRenderBackend::DrawMesh(const DrawItem& item) {
   const GpuMesh& gpu = MeshFor(*item.mesh);
   // Triangles wind clockwise seen from the front; a mirroring transform turns that around.
   glFrontFace(glm::determinant(item.model) < 0 ? GL_CCW : GL_CW);
-  lit_.Use();
-  const LitUniforms& u = litUniforms_;
+  // A material without a texture takes the program that samples none.
+  const LitProgram& lit = m.texture ? litTextured_ : litPlain_;
+  lit.program.Use();
+  const LitUniforms& u = lit.uniforms;
   GLProgram::Set(u.model, item.model);
   GLProgram::Set(u.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
   GLProgram::Set(u.textureST, Vector4(m.textureScale, m.textureOffset));
   GLProgram::Set(u.color, m.color);
   GLProgram::Set(u.unlit, m.unlit ? 1 : 0);
   GLProgram::Set(u.emission, m.emissionColor);
-  glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture ? m.texture : white_));
+  if (m.texture) glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture));
   glBindVertexArray(gpu.vao);
   Mesh::SubMesh sub = item.mesh->GetSubMesh(item.subMesh);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,

@@ -104,6 +104,12 @@ class GLRenderBackend : public RenderBackend {
   struct VignetteUniforms {
     GLint perPixel, strength;
   };
+  struct LitProgram {
+    explicit LitProgram(bool textured);
+    GLProgram program;
+    LitUniforms uniforms;
+    VignetteUniforms vignette;
+  };
   static constexpr GLint kVignetteUnit = 1;  // the vignette's texture unit; 0 is the material's
   static VignetteUniforms VignetteUniformsOf(const GLProgram& program);
   void SetVignette(GLProgram& program, const VignetteUniforms& uniforms, float strength);
@@ -112,11 +118,10 @@ class GLRenderBackend : public RenderBackend {
                    const Matrix4& mvp, const std::shared_ptr<Texture>& texture);
   static std::shared_ptr<Texture> MaterialTexture(const Material* material);
 
-  GLProgram lit_;
+  LitProgram litTextured_, litPlain_;
   GLProgram unlit_;
-  LitUniforms litUniforms_;
   GLint unlitMvp_;
-  VignetteUniforms litVignette_, unlitVignette_;
+  VignetteUniforms unlitVignette_;
   GLuint dynamicVao_ = 0, dynamicVbo_ = 0, dynamicIbo_ = 0;
   std::shared_ptr<Texture> white_;
   std::shared_ptr<Texture> dot_;  // soft round particle

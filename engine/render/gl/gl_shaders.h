@@ -35,6 +35,9 @@ vec3 Vignetted(vec3 color) {
 }
 )";
 
+// Put between the prelude and the lit fragment shader for a material with a texture.
+inline constexpr const char* kTexturedDefine = "#define TEXTURED\n";
+
 inline constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
@@ -49,7 +52,11 @@ uniform float uWrap;
 uniform vec4 uEmission;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 base = uColor * texture(uTexture, vUv);
+#else
+  vec4 base = uColor;  // a plain material samples nothing (its white texture changes nothing)
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   // Wrapped diffuse: the key light reaches a little round the shoulders, so no face turns black.
