@@ -20,12 +20,10 @@ void Network::onAfterSceneLoad() {
 }
 
 Network::Form Network::BuildForm(int64_t time) {
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("pid", PlatformCode());
-  form.Set("sdk", "2");
-  form.Set("ver", engine::Application::version());
-  return form;
+  return Form{{"time", std::to_string(time)},
+              {"pid", PlatformCode()},
+              {"sdk", "2"},
+              {"ver", engine::Application::version()}};
 }
 
 Network::Form Network::DeviceForm(int64_t time) {

@@ -8,6 +8,7 @@
 // A JSON value that is null stands for "no reply" (a reply that was empty or failed the check).
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -44,9 +45,14 @@ class Network {
   using FailureHandler = std::function<void(const std::string& why)>;
   using Body = std::optional<engine::HttpForm>;
 
-  // A request form: text keys, each once, in the order they were set.
+  // A request form: text keys, each once, in the order they were set. A request is written as
+  // its list of entries, `Form{{"time", t}, {"sid", sid}}`, in the order they go on the wire.
   class Form {
    public:
+    Form() = default;
+    Form(std::initializer_list<std::pair<std::string, std::string>> entries) {
+      for (const auto& [key, value] : entries) Set(key, value);
+    }
     void Set(const std::string& key, std::string value);
     std::string& operator[](const std::string& key);
     bool empty() const { return entries_.empty(); }

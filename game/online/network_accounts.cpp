@@ -26,15 +26,13 @@ std::string Text(const Network::Json& reply, const char* key) {
 
 // What every request to the member server says of the game and the device asking.
 Network::Form MemberForm(int64_t time, const std::string& macode) {
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("macode", macode);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("sdk", "2");
-  form.Set("sub", kSub);
-  form.Set("ver", engine::Application::version());
-  form.Set("gamecode", kGameCode);
-  return form;
+  return Network::Form{{"time", std::to_string(time)},
+                       {"macode", macode},
+                       {"apkname", engine::Application::identifier()},
+                       {"sdk", "2"},
+                       {"sub", kSub},
+                       {"ver", engine::Application::version()},
+                       {"gamecode", kGameCode}};
 }
 
 // A login or registration: the account name doubles as the device code and the open id.
@@ -157,11 +155,10 @@ void Network::Login_Server(const std::string& scodeGiven, ReplyHandler callback)
   const std::string paramsip = "&sip=" + QuarnelFW::UrlEscape(serip);
   const std::string sid = Text(*entry, "id");
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("mname", username);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("openid", "adid");
+  Form form{{"time", std::to_string(time)},
+            {"mname", username},
+            {"apkname", engine::Application::identifier()},
+            {"openid", "adid"}};
   Post(serverUrl + ServerConfig::serloginurl + paramsip + Form_to_Http(form), time, 99, std::nullopt,
        [this, code, serverUrl, serip, paramsip, sid, callback](bool ok, const Json& reply) {
          if (!ok) {
@@ -196,10 +193,7 @@ void Network::Login_Server(const std::string& scodeGiven, ReplyHandler callback)
 
 void Network::SetNickname(const std::string& nickname, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", nickname);
-  form.Set("uname", userdata.username);
+  Form form{{"time", std::to_string(time)}, {"nickname", nickname}, {"uname", userdata.username}};
   Post(GameServerUrl(ServerConfig::setnickname, form), time, 15, std::nullopt,
        [this, nickname, callback](bool ok, const Json& reply) {
          if (!ok) {
@@ -220,10 +214,7 @@ void Network::SetNickname(const std::string& nickname, ReplyHandler callback) {
 
 void Network::GetServerTime(ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("sid", userdata.sid);
-  form.Set("uid", userdata.uid);
+  Form form{{"time", std::to_string(time)}, {"sid", userdata.sid}, {"uid", userdata.uid}};
   Post(Config::getdate() + Form_to_Http(form), time, 15, std::nullopt,
        [this, callback](bool ok, const Json& reply) {
          if (!ok) {
@@ -262,20 +253,19 @@ void Network::SendSaveData(const std::string& packed, ReplyHandler callback,
   }
   userdata.savever += 1;
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("secret", userdata.secret);
-  form.Set("mname", userdata.username);
-  form.Set("gamedata_data", packed);
-  form.Set("gamedata_skill", "");
-  form.Set("gamedata_mer", "");
-  form.Set("gamedata_bag", "");
-  form.Set("gamedata_bag2", "");
-  form.Set("gamedata_savever", std::to_string(userdata.savever));
-  form.Set("gamedata_pid", PlatformCode());
-  form.Set("gamedata_ver", engine::Application::version());
-  form.Set("gamedata_pkg", engine::Application::identifier());
-  form.Set("gamedata_pwd", userdata.savepwd);
+  Form form{{"time", std::to_string(time)},
+            {"secret", userdata.secret},
+            {"mname", userdata.username},
+            {"gamedata_data", packed},
+            {"gamedata_skill", ""},
+            {"gamedata_mer", ""},
+            {"gamedata_bag", ""},
+            {"gamedata_bag2", ""},
+            {"gamedata_savever", std::to_string(userdata.savever)},
+            {"gamedata_pid", PlatformCode()},
+            {"gamedata_ver", engine::Application::version()},
+            {"gamedata_pkg", engine::Application::identifier()},
+            {"gamedata_pwd", userdata.savepwd}};
   for (const auto& [key, value] : otherParam) form.Set(key, value);
   std::string url = ServerConfig::cur_serverurl + ServerConfig::savedataurl + userdata.paramsip +
                     Form_to_Http(form, {"gamedata_data"});
@@ -301,11 +291,10 @@ void Network::SendSaveData(const std::string& packed, ReplyHandler callback,
 
 void Network::RequestLoadData(std::function<void(bool, const Json&, const std::string* packed)> handler) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("secret", userdata.secret);
-  form.Set("mname", userdata.username);
-  form.Set("pwd", userdata.savepwd);
+  Form form{{"time", std::to_string(time)},
+            {"secret", userdata.secret},
+            {"mname", userdata.username},
+            {"pwd", userdata.savepwd}};
   Post(GameServerUrl(ServerConfig::loaddataurl, form), time, 15, std::nullopt,
        [this, handler](bool ok, const Json& reply) {
          if (!ok) {
@@ -329,12 +318,11 @@ void Network::RequestLoadData(std::function<void(bool, const Json&, const std::s
 
 void Network::NewPayOrder(const Order& order, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("ext", order.ToString());
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("ver", engine::Application::version());
-  form.Set("pid", PlatformName());
+  Form form{{"time", std::to_string(time)},
+            {"ext", order.ToString()},
+            {"pkg", engine::Application::identifier()},
+            {"ver", engine::Application::version()},
+            {"pid", PlatformName()}};
   Post(Config::addorder() + Form_to_Http(form), time, 15, std::nullopt,
        [callback](bool ok, const Json& reply) {
          if (!callback) return;

@@ -32,24 +32,21 @@ bool IsPlainFileName(const std::string& name) {
 // name the package under different keys.
 Network::Form CachedForm(const std::string& username, const char* packageKey, const std::string& code,
                          int64_t cacheTime) {
-  Network::Form form;
-  form.Set("time", "0");
-  form.Set("macode", username);
-  form.Set(packageKey, engine::Application::identifier());
-  form.Set("code", code);
-  form.Set("ver", engine::Application::version());
-  form.Set("pid", Network::PlatformCode());
-  form.Set("pkgver", engine::Application::version());
-  form.Set("updtime", std::to_string(cacheTime));
-  return form;
+  return Network::Form{{"time", "0"},
+                       {"macode", username},
+                       {packageKey, engine::Application::identifier()},
+                       {"code", code},
+                       {"ver", engine::Application::version()},
+                       {"pid", Network::PlatformCode()},
+                       {"pkgver", engine::Application::version()},
+                       {"updtime", std::to_string(cacheTime)}};
 }
 
 }  // namespace
 
 void Network::GetLevelConfig(ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
+  Form form{{"time", std::to_string(time)}};
   Post(Config::getlevelconfig() + Form_to_Http(form), time, 13, std::nullopt,
        [callback](bool ok, const Json& reply) {
          if (!callback) return;
@@ -83,20 +80,19 @@ void Network::GetLevelConfig(const std::string& mode, int startNum, int limit, i
     }
   }
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("scode", userdata.scode);
-  form.Set("userid", userdata.uid);
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("mode", mode);
-  form.Set("start", std::to_string(startNum));
-  form.Set("limit", std::to_string(limit));
-  form.Set("lastend", std::to_string(lastend));
-  form.Set("laststart", std::to_string(laststart));
-  form.Set("updtime", std::to_string(updtime));
-  form.Set("pkgver", engine::Application::version());
-  form.Set("pid", PlatformCode());
-  form.Set("group", std::to_string(group));
+  Form form{{"time", std::to_string(time)},
+            {"scode", userdata.scode},
+            {"userid", userdata.uid},
+            {"pkg", engine::Application::identifier()},
+            {"mode", mode},
+            {"start", std::to_string(startNum)},
+            {"limit", std::to_string(limit)},
+            {"lastend", std::to_string(lastend)},
+            {"laststart", std::to_string(laststart)},
+            {"updtime", std::to_string(updtime)},
+            {"pkgver", engine::Application::version()},
+            {"pid", PlatformCode()},
+            {"group", std::to_string(group)}};
   Post(Config::getlevel() + Form_to_Http(form), time, 5, std::nullopt,
        [this, mode, hasWindow, callback](bool ok, const Json& reply) {
          if (!ok) {
@@ -176,12 +172,11 @@ void Network::SaveLevel(const std::string& levelid, const std::string& leveldata
                         const std::vector<std::pair<std::string, std::string>>& otherData,
                         ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("id", levelid);
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("pkgver", engine::Application::version());
-  form.Set("pid", PlatformCode());
+  Form form{{"time", std::to_string(time)},
+            {"id", levelid},
+            {"pkg", engine::Application::identifier()},
+            {"pkgver", engine::Application::version()},
+            {"pid", PlatformCode()}};
   for (const auto& [key, value] : otherData) form.Set(key, value);
   Post(Config::savelevel() + Form_to_Http(form), time, 5, engine::HttpForm{{"ldata", leveldata}},
        [callback](bool ok, const Json& reply) {
@@ -195,12 +190,11 @@ void Network::SaveLevel(const std::string& levelid, const std::string& leveldata
 
 void Network::LoadLevel(const std::string& levelid, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("id", levelid);
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("pkgver", engine::Application::version());
-  form.Set("pid", PlatformCode());
+  Form form{{"time", std::to_string(time)},
+            {"id", levelid},
+            {"pkg", engine::Application::identifier()},
+            {"pkgver", engine::Application::version()},
+            {"pid", PlatformCode()}};
   Post(Config::loadlevel() + Form_to_Http(form), time, 5, std::nullopt,
        [callback](bool ok, const Json& reply) {
          if (!callback) return;

@@ -51,8 +51,7 @@ void Network::GuildPost(const std::string& endpoint, bool needsUid,
                         std::function<void(int status, const Json& reply)> handler) {
   if (needsUid && userdata.uid.empty()) return;
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
+  Form form{{"time", std::to_string(time)}};
   for (const auto& [key, value] : keys) form.Set(key, value);
   Post(GameServerUrl(endpoint, form), time, 5, std::nullopt, [handler](bool ok, const Json& reply) {
     if (!ok) return handler(kTransportFailed, reply);

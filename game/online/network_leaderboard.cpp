@@ -52,15 +52,10 @@ std::string MemoryKey(int pmtype, const std::string& country, const std::string&
 // Every board request names the player, its server, the board and the region it is about.
 Network::Form BoardForm(int64_t time, const Network::UserData& user, int pmtype, const std::string& country,
                         const std::string& continent) {
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", user.nickname);
-  form.Set("pmtype", std::to_string(pmtype));
-  form.Set("scode", user.scode);
-  form.Set("sid", user.uid);
-  form.Set("country", country);
-  form.Set("continent", continent);
-  return form;
+  return Network::Form{
+      {"time", std::to_string(time)}, {"nickname", user.nickname}, {"pmtype", std::to_string(pmtype)},
+      {"scode", user.scode},          {"sid", user.uid},           {"country", country},
+      {"continent", continent}};
 }
 
 }  // namespace

@@ -53,60 +53,51 @@ Network::ReplyHandler ActivityReply(Network::ReplyHandler callback) {
 
 // Feedback and the action log say who sends them, from where, and with which build.
 Network::Form ReportForm(int64_t time, const Network::UserData& user) {
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("nickname", user.nickname);
-  form.Set("scode", user.scode);
-  form.Set("sid", user.uid);
-  form.Set("country", user.country);
-  form.Set("continent", user.continent);
-  form.Set("pkg", engine::Application::identifier());
-  form.Set("ver", engine::Application::version());
-  return form;
+  return Network::Form{{"time", std::to_string(time)},
+                       {"nickname", user.nickname},
+                       {"scode", user.scode},
+                       {"sid", user.uid},
+                       {"country", user.country},
+                       {"continent", user.continent},
+                       {"pkg", engine::Application::identifier()},
+                       {"ver", engine::Application::version()}};
 }
 
 }  // namespace
 
 void Network::GetMail(const std::string& lastid, const std::string& language, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("scode", userdata.scode);
-  form.Set("userid", userdata.uid);
-  form.Set("amount", "0");
-  form.Set("lasttime", lastid);
-  form.Set("pid", PlatformCode());
-  form.Set("ver", engine::Application::version());
-  form.Set("sdk", "2");
-  form.Set("nickname", userdata.nickname);
-  form.Set("v", "0");
-  form.Set("lang", language);
+  Form form{{"time", std::to_string(time)},
+            {"scode", userdata.scode},
+            {"userid", userdata.uid},
+            {"amount", "0"},
+            {"lasttime", lastid},
+            {"pid", PlatformCode()},
+            {"ver", engine::Application::version()},
+            {"sdk", "2"},
+            {"nickname", userdata.nickname},
+            {"v", "0"},
+            {"lang", language}};
   Post(Config::mail() + Form_to_Http(form), time, 5, std::nullopt, PassReply(std::move(callback)));
 }
 
 void Network::GetNotice(const std::string& lastid, const std::string& language, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("scode", "all");
-  form.Set("userid", "all");
-  form.Set("lasttime", lastid);
-  form.Set("pid", PlatformCode());
-  form.Set("lang", language);
+  Form form{{"time", std::to_string(time)}, {"scode", "all"},        {"userid", "all"},
+            {"lasttime", lastid},           {"pid", PlatformCode()}, {"lang", language}};
   Post(Config::gonggao() + Form_to_Http(form), time, 5, std::nullopt, PassReply(std::move(callback)));
 }
 
 void Network::LibaoCard(const std::string& card_code, ReplyHandler callback) {
   int64_t time = RequestTime();
   const std::string cid = std::to_string(GetCurTime());
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("scode", userdata.scode);
-  form.Set("userid", userdata.uid);
-  form.Set("mac", userdata.username);
-  form.Set("code", card_code);
-  form.Set("pid", PlatformCode());
-  form.Set("cid", cid);
+  Form form{{"time", std::to_string(time)},
+            {"scode", userdata.scode},
+            {"userid", userdata.uid},
+            {"mac", userdata.username},
+            {"code", card_code},
+            {"pid", PlatformCode()},
+            {"cid", cid}};
   Post(Config::card_use() + Form_to_Http(form), time, 5, std::nullopt,
        [cid, callback](bool ok, const Json& reply) {
          if (!callback) return;
@@ -136,14 +127,13 @@ void Network::GetHuodongById(const std::string& id, ReplyHandler callback) {
 
 void Network::GetActivities(const std::string& url, const std::string& last, ReplyHandler callback) {
   int64_t time = RequestTime();
-  Form form;
-  form.Set("time", std::to_string(time));
-  form.Set("scode", userdata.scode);
-  form.Set("userid", userdata.uid);
-  form.Set("apkname", engine::Application::identifier());
-  form.Set("last", last);
-  form.Set("ver", engine::Application::version());
-  form.Set("pid", PlatformCode());
+  Form form{{"time", std::to_string(time)},
+            {"scode", userdata.scode},
+            {"userid", userdata.uid},
+            {"apkname", engine::Application::identifier()},
+            {"last", last},
+            {"ver", engine::Application::version()},
+            {"pid", PlatformCode()}};
   Post(url + Form_to_Http(form), time, 5, std::nullopt, ActivityReply(std::move(callback)));
 }
 
