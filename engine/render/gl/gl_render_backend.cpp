@@ -23,6 +23,7 @@ std::shared_ptr<Texture> SolidTexture() {
   t->width = t->height = 1;
   t->rgba = {255, 255, 255, 255};
   t->name = "white";
+  t->mipmaps = false;  // one texel: levels would only make sampling dearer
   return t;
 }
 
@@ -50,6 +51,7 @@ std::shared_ptr<Texture> VignetteTexture() {
   const int n = 64;
   t->width = t->height = n;
   t->name = "vignette";
+  t->mipmaps = false;  // always drawn larger than its pixels; a sampler without levels is cheaper
   t->rgba.resize(n * n * 4);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
