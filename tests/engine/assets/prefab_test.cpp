@@ -137,7 +137,8 @@ TEST_F(PrefabTest, MalformedPrefabsNameTheFileAndThePlace) {
 }
 
 TEST_F(PrefabTest, FileThatIsNotJsonIsAnAssetErrorNamingIt) {
-  auto dir = std::filesystem::temp_directory_path() / "lunchbox_prefab_test";
+  const TempFolder temp;
+  const std::filesystem::path dir = temp.path();
   std::filesystem::create_directories(dir / "Prefabs");
   std::ofstream(dir / "Prefabs" / "Broken.json") << "{ \"name\": ";
   auto oldRoot = Resources::Root();
@@ -152,7 +153,6 @@ TEST_F(PrefabTest, FileThatIsNotJsonIsAnAssetErrorNamingIt) {
   EXPECT_EQ(Resources::LoadPrefab("../etc/passwd"), nullptr);
   Resources::SetRoot(oldRoot);
   Resources::Clear();
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PrefabTest, NestedPrefabAndBuilderPrefab) {

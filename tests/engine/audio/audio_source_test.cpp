@@ -8,6 +8,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/platform/temp_folder.h"
 
 using namespace engine;
 
@@ -185,7 +186,8 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDeviceFollowsTheSource) {
 }
 
 TEST_F(AudioSourceTest, ClipsLoadFromWavFilesUnderTheAssetFolder) {
-  auto dir = std::filesystem::temp_directory_path() / "motion_audio_assets";
+  const TempFolder temp;
+  const std::filesystem::path dir = temp.path();
   std::filesystem::create_directories(dir / "Sounds");
   auto bytes = Wav(8000, 1, 16, 4000);
   std::FILE* f = std::fopen((dir / "Sounds" / "Beep.wav").c_str(), "wb");
@@ -198,7 +200,6 @@ TEST_F(AudioSourceTest, ClipsLoadFromWavFilesUnderTheAssetFolder) {
   auto missing = Resources::Load<AudioClip>("Sounds/None");
   Resources::SetRoot(oldRoot);
   Resources::Clear();
-  std::filesystem::remove_all(dir);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name, "Beep");
   EXPECT_FLOAT_EQ(clip->length, 0.5f);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/assets/resources.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/render/sprite.h"
 
 using namespace engine;
@@ -50,7 +51,8 @@ TEST(UISpritesTest, PixelsAreDecodedWhenFirstAskedFor) {
   EXPECT_EQ(texture.height, direct->texture->height);
   EXPECT_EQ(texture.rgba, direct->texture->rgba);
 
-  auto dir = std::filesystem::temp_directory_path() / "lunchbox-lazy-sprite";
+  const TempFolder temp;
+  const std::filesystem::path dir = temp.path();
   std::filesystem::create_directories(dir / "Image");
   std::filesystem::copy_file(file, dir / "Image" / "p.png",
                              std::filesystem::copy_options::overwrite_existing);
@@ -64,7 +66,6 @@ TEST(UISpritesTest, PixelsAreDecodedWhenFirstAskedFor) {
   EXPECT_TRUE(broken->texture->rgba.empty());
   Resources::SetRoot(oldRoot);
   Resources::Clear();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

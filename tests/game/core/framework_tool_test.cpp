@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "engine/platform/temp_folder.h"
 #include "game/core/encrypt_stream.h"
 #include "game/core/md5_utils.h"
 #include "game/core/net_work_manager.h"
@@ -61,7 +62,8 @@ TEST(FrameworkToolTest, CloneByFieldName) {
 }
 
 TEST(FrameworkToolTest, EncryptedObjectFileRoundTripsAndNeedsTheKey) {
-  auto file = std::filesystem::temp_directory_path() / "motion_object_file.bin";
+  const TempFolder temp;
+  const std::filesystem::path file = temp / "object_file.bin";
   LogEntry entry{"saved", 42};
   QuarnelFW::Tool::SerializeObjectToFile(file.string(), entry, "0123456789abcdef");
   auto back = QuarnelFW::Tool::DeserializeObjectFromFile<LogEntry>(file.string(), "0123456789abcdef");
@@ -69,7 +71,6 @@ TEST(FrameworkToolTest, EncryptedObjectFileRoundTripsAndNeedsTheKey) {
   EXPECT_EQ(back.value, 42);
   EXPECT_ANY_THROW(QuarnelFW::Tool::DeserializeObjectFromFile<LogEntry>(file.string(), "fedcba9876543210"));
   EXPECT_ANY_THROW(QuarnelFW::Tool::SerializeObjectToFile(file.string(), entry, "short"));
-  std::filesystem::remove(file);
 }
 
 TEST(FrameworkToolTest, WatchReturnsElapsedOnlyWithAMessage) {
@@ -91,7 +92,8 @@ TEST(Md5UtilsTest, DigestsAndComparison) {
 }
 
 TEST(EncryptStreamTest, KeysComeFromTheSettingsFileAndCopyLeavesTheFileUnchanged) {
-  auto file = std::filesystem::temp_directory_path() / "motion_encrypt_stream.bin";
+  const TempFolder temp;
+  const std::filesystem::path file = temp / "encrypt_stream.bin";
   std::string content(10000, 'x');
   for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
   std::ofstream(file, std::ios::binary) << content;
@@ -104,7 +106,6 @@ TEST(EncryptStreamTest, KeysComeFromTheSettingsFileAndCopyLeavesTheFileUnchanged
   std::ifstream in(file, std::ios::binary);
   std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(after, content);
-  std::filesystem::remove(file);
 }
 
 TEST(NetWorkManagerTest, ReachableOverCarrierDataOrLocalNetwork) {

@@ -12,6 +12,7 @@
 #include "app/driver/driver.h"
 #include "app/driver/game_host.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/temp_folder.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ int CountMousePresses(void* presses, SDL_Event* e) {
 TEST(DesktopMousePlayTest, LevelOneIsPlayedToItsEndWithTheMouseInTheWindow) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no display";
-  const auto data = std::filesystem::temp_directory_path() / "lunchbox_desktop_mouse_play_test";
-  std::filesystem::remove_all(data);
+  const TempFolder data;  // of its own, so runs side by side never share a save
   const auto shot = std::filesystem::path(LUNCHBOX_BINARY_DIR) / "desktop_level_one_in_play.png";
   driver::HostOptions options;
-  options.dataDir = data.string();
+  options.dataDir = data.path();
   options.headless = false;
   {
     driver::GameHost host(options);
@@ -49,7 +49,6 @@ TEST(DesktopMousePlayTest, LevelOneIsPlayedToItsEndWithTheMouseInTheWindow) {
     EXPECT_GE(presses, 9);
     EXPECT_TRUE(std::filesystem::exists(shot));
   }
-  std::filesystem::remove_all(data);
   engine::Screen::Set(1080, 1920, 0);
 }
 

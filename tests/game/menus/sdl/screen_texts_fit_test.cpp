@@ -18,6 +18,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/font_set.h"
 #include "engine/ui/button.h"
@@ -107,8 +108,8 @@ class ScreenTextsFitTest : public ::testing::Test {
   }
 
   engine::FontSet fonts;
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / "lunchbox_screen_texts_fit_test";
+  const TempFolder temp;  // of its own, so runs side by side never share a save
+  const std::filesystem::path data = temp.path();
   std::unique_ptr<driver::GameHost> host;
   engine::Installation installed;
   engine::GameObject* canvas = nullptr;
