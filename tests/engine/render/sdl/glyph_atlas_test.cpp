@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sdl/atlas_glyph_metrics.h"
 #include "engine/render/sdl/glyph_atlas.h"
 
 #include <cmath>
@@ -95,6 +96,34 @@ TEST_F(GlyphAtlasTest, AGrownAtlasKeepsItsGlyphsAndDrawsTheOnesThatFoundNoRoom) 
                    q.uvMin.y < p.uvMax.y)
           << "glyphs " << static_cast<int>(c) << " and " << static_cast<int>(d) << " overlap";
     }
+}
+
+// Texts' metrics on a full atlas make way for metrics on one twice the size that keep its glyphs;
+// at the largest size, for a fresh one.
+TEST_F(GlyphAtlasTest, MetricsWithRoomDoubleTheAtlasUpToTheLargest) {
+  auto fill = [](const AtlasGlyphMetrics& atlas, int pixelSize) {
+    for (int size = pixelSize; size > pixelSize / 2 && !atlas.full(); --size)
+      for (char32_t c = U'A'; c <= U'Z' && !atlas.full(); ++c) atlas.Glyph(c, size, FontStyle::Normal);
+  };
+  AtlasGlyphMetrics small(fonts);
+  ASSERT_EQ(small.atlas()->width, AtlasGlyphMetrics::kSmallestAtlas);
+  const GlyphInfo a = small.Glyph(U'A', 200, FontStyle::Normal);
+  fill(small, 200);
+  ASSERT_TRUE(small.full());
+  auto grown = small.WithRoom();
+  EXPECT_EQ(grown->atlas()->width, 2 * AtlasGlyphMetrics::kSmallestAtlas);
+  EXPECT_FALSE(grown->full());
+  const GlyphInfo moved = grown->Glyph(U'A', 200, FontStyle::Normal);
+  EXPECT_EQ(moved.max, a.max);
+  EXPECT_EQ(moved.uvMax.x, a.uvMax.x / 2) << "the same pixels in a texture twice as wide";
+
+  AtlasGlyphMetrics largest(fonts, AtlasGlyphMetrics::kLargestAtlas);
+  fill(largest, 500);
+  ASSERT_TRUE(largest.full());
+  auto fresh = largest.WithRoom();
+  EXPECT_EQ(fresh->atlas()->width, AtlasGlyphMetrics::kLargestAtlas);
+  EXPECT_FALSE(fresh->full());
+  EXPECT_NE(fresh->atlas(), largest.atlas());
 }
 
 // Thai vowels and tone marks sit on the character before them: no advance of their own, in
