@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/data_folder.h"
 #include "game/core/ab_manager.h"
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
@@ -77,9 +78,11 @@ void ResetPlayerState() {
 }  // namespace
 
 void ResetProcessState() {
-  // What the game asked of the platform: frame rate, reachability, clipboard, a fixed clock.
+  // What the game asked of the platform: frame rate, reachability, clipboard, a fixed clock,
+  // a data folder of its own.
   engine::Application::Reset();
   engine::Clock::UseSystemClock();
+  engine::DataFolder::Reset();
   ResetLevelState();
   ResetPlayerState();
   GMEntry::isGMMode = false;

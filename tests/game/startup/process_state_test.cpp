@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/data_folder.h"
 #include "game/core/data_mgr.h"
 #include "support/harness.h"
 
@@ -29,6 +33,14 @@ TEST(ProcessStateTest, AnEndedGameLeavesNoLevelPlayerOrPlatformStateBehind) {
   EXPECT_FALSE(DataMgr::playerDataFromSave);
   EXPECT_FALSE(engine::Clock::IsSet());
   EXPECT_EQ(engine::Application::targetFrameRate(), -1);
+  {
+    // The data folder the game was given is forgotten: the environment decides again.
+    const auto fallback = testing_support::MakeTempDir("process-state-fallback");
+    ::setenv("LUNCHBOX_DATA_DIR", fallback.c_str(), 1);
+    EXPECT_EQ(engine::DataFolder::Path(), fallback.string());
+    ::unsetenv("LUNCHBOX_DATA_DIR");
+    std::filesystem::remove_all(fallback);
+  }
 
   // The next game starts as the first did.
   testing_support::Harness next;
