@@ -218,7 +218,7 @@ void Network::GetServerTime(ReplyHandler callback) {
   Post(Config::getdate() + Form_to_Http(form), time, 15, std::nullopt,
        [this, callback](bool ok, const Json& reply) {
          if (!ok) {
-           if (callback) callback(false, error_msg(ErrorCode::NoNetwork, "您的网络不稳定，与服务器断开连接"));
+           if (callback) callback(false, reply);
            return;
          }
          if (!reply.is_object()) return;  // nothing to read the clock from
@@ -327,7 +327,7 @@ void Network::NewPayOrder(const Order& order, ReplyHandler callback) {
        [callback](bool ok, const Json& reply) {
          if (!callback) return;
          if (!ok) {
-           callback(false, error_msg(ErrorCode::NoNetwork, "您的网络不稳定"));
+           callback(false, reply);
            return;
          }
          auto code = JsonInt(reply, "code");

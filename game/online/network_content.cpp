@@ -50,7 +50,7 @@ void Network::GetLevelConfig(ReplyHandler callback) {
   Post(Config::getlevelconfig() + Form_to_Http(form), time, 13, std::nullopt,
        [callback](bool ok, const Json& reply) {
          if (!callback) return;
-         if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, "您的网络不稳定，与服务器断开连接"));
+         if (!ok) return callback(false, reply);
          if (JsonInt(reply, "code") == 1) callback(true, reply);
        });
 }
@@ -96,7 +96,7 @@ void Network::GetLevelConfig(const std::string& mode, int startNum, int limit, i
   Post(Config::getlevel() + Form_to_Http(form), time, 5, std::nullopt,
        [this, mode, hasWindow, callback](bool ok, const Json& reply) {
          if (!ok) {
-           if (callback) callback(false, error_msg(ErrorCode::NoNetwork, "您的网络不稳定"));
+           if (callback) callback(false, reply);
            return;
          }
          auto code = JsonInt(reply, "code");
@@ -181,7 +181,7 @@ void Network::SaveLevel(const std::string& levelid, const std::string& leveldata
   Post(Config::savelevel() + Form_to_Http(form), time, 5, engine::HttpForm{{"ldata", leveldata}},
        [callback](bool ok, const Json& reply) {
          if (!callback) return;
-         if (!ok) return callback(false, error_msg(ErrorCode::NoNetwork, "您的网络不稳定"));
+         if (!ok) return callback(false, reply);
          Json out = reply;
          if (JsonInt(reply, "code") == -1) out["msg"] = "更新失败";
          callback(true, out);
@@ -201,7 +201,7 @@ void Network::LoadLevel(const std::string& levelid, ReplyHandler callback) {
          if (ok)
            callback(true, reply);
          else
-           callback(false, error_msg(ErrorCode::NoNetwork, "您的网络不稳定"));
+           callback(false, reply);
        });
 }
 

@@ -14,7 +14,6 @@ using QuarnelFW::ServerConfig;
 
 namespace {
 
-constexpr const char* kUnstable = "您的网络不稳定";
 constexpr const char* kReadFailed = "获取排行榜数据失败";
 
 std::string FileKey(int pmtype, int start, int count, const std::string& country,
@@ -23,15 +22,15 @@ std::string FileKey(int pmtype, int start, int count, const std::string& country
          "ct" + continent;
 }
 
-// No reply is the unstable network; a refused one (no payload, code -1) fails with `failText`;
-// code 1 passes the reply; any other code says nothing. `remember`, when given, hears of a refusal
-// (false) or a board (true) before the caller does, whether or not there is a caller.
+// A failed transfer passes the transport's error on; a refused reply (no payload, code -1) fails with
+// `failText`; code 1 passes the reply; any other code says nothing. `remember`, when given, hears of a
+// refusal (false) or a board (true) before the caller does, whether or not there is a caller.
 Network::ReplyHandler BoardReply(
     Network::ReplyHandler callback, const char* failText,
     std::function<void(bool board, const Network::Json& reply)> remember = nullptr) {
   return [callback, failText, remember](bool ok, const Network::Json& reply) {
     if (!ok) {
-      if (callback) callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+      if (callback) callback(false, reply);
       return;
     }
     auto code = JsonInt(reply, "code");

@@ -12,16 +12,14 @@ using QuarnelFW::JsonText;
 
 namespace {
 
-constexpr const char* kUnstable = "您的网络不稳定";
-
-// Success passes the reply, failure the unstable-network error.
+// Success passes the reply, a failure the transport's error as it came.
 Network::ReplyHandler PassReply(Network::ReplyHandler callback) {
   return [callback](bool ok, const Network::Json& reply) {
     if (!callback) return;
     if (ok)
       callback(true, reply);
     else
-      callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+      callback(false, reply);
   };
 }
 
@@ -30,7 +28,7 @@ Network::ReplyHandler UploadReply(Network::ReplyHandler callback) {
   return [callback](bool ok, const Network::Json& reply) {
     if (!callback) return;
     if (!ok)
-      callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+      callback(false, reply);
     else if (JsonInt(reply, "code") == 1)
       callback(true, reply);
     else
@@ -42,7 +40,7 @@ Network::ReplyHandler ActivityReply(Network::ReplyHandler callback) {
   return [callback](bool ok, const Network::Json& reply) {
     if (!callback) return;
     if (!ok) {
-      callback(false, Network::error_msg(ErrorCode::NoNetwork, kUnstable));
+      callback(false, reply);
       return;
     }
     Network::Json out = reply;
@@ -102,7 +100,7 @@ void Network::LibaoCard(const std::string& card_code, ReplyHandler callback) {
        [cid, callback](bool ok, const Json& reply) {
          if (!callback) return;
          if (!ok) {
-           callback(false, error_msg(ErrorCode::NoNetwork, kUnstable));
+           callback(false, reply);
            return;
          }
          auto code = JsonInt(reply, "code");

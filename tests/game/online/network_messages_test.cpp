@@ -64,6 +64,25 @@ TEST_F(MessagesTest, NoticesGoToEveryoneAndMailCarriesTheAccount) {
   EXPECT_EQ(Call([](auto cb) { Network::instance.GetMail("9", cb); }).second["error"], "您的网络不稳定");
 }
 
+// A signed reply the transport refuses (its payload is no JSON) is no lost network: the
+// caller hears the transport's own failure, for the mail as for the notices.
+TEST_F(MessagesTest, ARefusedReplyReachesTheCallerAsTheTransportRefusedIt) {
+  struct Case {
+    const char* endpoint;
+    std::function<void(Network::ReplyHandler)> op;
+  };
+  const std::vector<Case> table = {
+      {"api/mail.php?act=check", [](auto cb) { Network::instance.GetMail("9", cb); }},
+      {"api/mail.php?act=gonggao", [](auto cb) { Network::instance.GetNotice("5", cb); }}};
+  for (const Case& c : table) {
+    server.On("api.kv", c.endpoint, [](const BackendServer::Request&) { return Json{{"code", 1}}; });
+    server.AddFault(c.endpoint, {.rawPayload = "{\"code\":", .times = -1});
+    auto [ok, reply] = Call(c.op);
+    EXPECT_FALSE(ok) << c.endpoint;
+    EXPECT_EQ(reply["errorcode"], QuarnelFW::ErrorCode::Fail) << c.endpoint;
+  }
+}
+
 TEST_F(MessagesTest, ActivitiesSayWhenThereIsNothingNew) {
   server.On("member.kv", "servers.html?act=huodongv3", [](const BackendServer::Request&) {
     return Json{{"code", -1}};
