@@ -19,7 +19,7 @@
 #include "game/online/backend/config.h"
 #include "game/online/backend/qrl_fw_settings.h"
 #include "game/online/network.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 #include "support/backend_server.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 
 namespace {
 

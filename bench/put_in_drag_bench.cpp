@@ -18,11 +18,11 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/puzzle/check_point.h"
-#include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/check_point.h"
+#include "game/puzzle/play/check_point_manager.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/put_in_mode_drag_panel.h"
+#include "game/puzzle/play/ui_game.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 
 namespace {
 

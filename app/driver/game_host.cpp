@@ -17,7 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "game/online/backend/qrl_fw_settings.h"
 #include "game/puzzle/editor/editor_level_files.h"
-#include "game/puzzle/model_kit.h"
+#include "game/puzzle/models/model_kit.h"
 #include "game/startup/process_state.h"
 #include "sdk/settings.h"
 

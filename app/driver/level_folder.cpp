@@ -7,7 +7,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/platform/files.h"
-#include "game/puzzle/level_check.h"
+#include "game/puzzle/levels/level_check.h"
 
 namespace driver {
 namespace {

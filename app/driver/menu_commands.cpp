@@ -12,9 +12,9 @@
 #include "engine/ui/dropdown.h"
 #include "game/core/ui_manager.h"
 #include "game/online/quarnel_listeners.h"
-#include "game/puzzle/box_change_color.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/box_view/box_change_color.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 
 namespace driver {
 namespace {

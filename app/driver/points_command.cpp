@@ -7,7 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 namespace driver {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/sequence/sequence.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/put_in_mode_drag_panel.h"
+#include "game/puzzle/play/ui_game.h"
 
 namespace driver {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/driver/put_in_state.h"
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 namespace driver {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/online/ad_gates.h"
-#include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/put_in_mode_drag_panel.h"
+#include "game/puzzle/play/ui_game.h"
 
 ENGINE_REGISTER_COMPONENT(UIDiy);
 

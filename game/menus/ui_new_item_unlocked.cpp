@@ -14,7 +14,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/online/ad_gates.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/tables/next_unlock_config.h"
 
 ENGINE_REGISTER_COMPONENT(UINewItemUnlocked);

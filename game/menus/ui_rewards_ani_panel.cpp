@@ -12,7 +12,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ui_start.h"
-#include "game/puzzle/ui_main.h"
+#include "game/puzzle/play/ui_main.h"
 
 ENGINE_REGISTER_COMPONENT(UIRewardsAniPanel);
 

@@ -11,9 +11,9 @@
 #include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/puzzle/box_change_color.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/box_view/box_change_color.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/tables/box_config.h"
 
 ENGINE_REGISTER_COMPONENT(UISelectColor);

@@ -8,7 +8,7 @@
 #include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
 
 ENGINE_REGISTER_COMPONENT(ItemSelectLevel);

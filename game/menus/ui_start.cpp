@@ -11,7 +11,7 @@
 #include "game/core/ui_name.h"
 #include "game/online/quarnel_app.h"
 #include "game/online/sdk_custom_event_name.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 
 ENGINE_REGISTER_COMPONENT(UIStart);
 

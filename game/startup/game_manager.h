@@ -5,7 +5,7 @@
 // bus's main-thread queues; when the application regains focus it checks the connection.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 
 class GameManager : public engine::Component {
  public:

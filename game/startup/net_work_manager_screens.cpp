@@ -7,7 +7,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/menus/ui_no_network.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 
 namespace network_screens {
 namespace {

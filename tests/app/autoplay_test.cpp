@@ -10,11 +10,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
-#include "game/puzzle/check_point.h"
-#include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
-#include "game/puzzle/ui_guide_panel.h"
+#include "game/puzzle/play/check_point.h"
+#include "game/puzzle/play/check_point_manager.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
+#include "game/puzzle/play/ui_guide_panel.h"
 #include "support/harness.h"
 
 using testing_support::Harness;

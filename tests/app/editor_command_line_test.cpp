@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/puzzle/level_check.h"
+#include "game/puzzle/levels/level_check.h"
 #include "support/file_text.h"
 #include "support/harness.h"
 #include "support/program_run.h"

@@ -10,9 +10,9 @@
 
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
-#include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/ui_game.h"
-#include "game/puzzle/ui_main.h"
+#include "game/puzzle/play/put_in_mode_drag_panel.h"
+#include "game/puzzle/play/ui_game.h"
+#include "game/puzzle/play/ui_main.h"
 #include "game/startup/game_manager.h"
 #include "game/tables/level_config.h"
 #include "support/harness.h"

@@ -16,7 +16,7 @@
 #include "game/core/ui_manager.h"
 #include "game/menus/ui_account_delete.h"
 #include "game/menus/ui_shop.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/ui_game.h"
 #include "support/harness.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
-#include "game/puzzle/level_check.h"
-#include "game/puzzle/model_kit.h"
+#include "game/puzzle/levels/level_check.h"
+#include "game/puzzle/models/model_kit.h"
 
 namespace fs = std::filesystem;
 

@@ -12,11 +12,11 @@
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/level_geometry.h"
-#include "game/puzzle/model_catalog.h"
-#include "game/puzzle/model_kit.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/levels/level_geometry.h"
+#include "game/puzzle/models/model_catalog.h"
+#include "game/puzzle/models/model_kit.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
 
 #ifdef LUNCHBOX_DESKTOP

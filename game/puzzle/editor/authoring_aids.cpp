@@ -3,7 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 ENGINE_REGISTER_COMPONENT(TransposeChildTrsSort);
 ENGINE_REGISTER_COMPONENT(Test6);

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/pointer_event_data.h"
 #include "game/puzzle/editor/game_editor2.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 ENGINE_REGISTER_COMPONENT(DeletePanel);
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 void CollectPalette(const engine::Ref<engine::Transform>& content,
                     std::vector<engine::Ref<engine::Button>>& buttons,

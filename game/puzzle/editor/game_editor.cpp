@@ -16,9 +16,9 @@
 #include "game/core/ui_tips.h"
 #include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
-#include "game/puzzle/level_object_factory.h"
-#include "game/puzzle/level_text_fields.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/levels/level_text_fields.h"
+#include "game/puzzle/play/level_object_factory.h"
+#include "game/puzzle/play/obj_items.h"
 #include "game/tables/box_config.h"
 #include "game/tables/food_config.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
 #include "engine/sequence/behaviour.h"
-#include "game/puzzle/items_data.h"
+#include "game/puzzle/levels/items_data.h"
 
 namespace engine {
 class Button;

@@ -9,13 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/check_point_manager.h"
 #include "game/puzzle/editor/delete_panel.h"
 #include "game/puzzle/editor/editor_controls.h"
 #include "game/puzzle/editor/editor_level_files.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/puzzle_services.h"
+#include "game/puzzle/play/check_point_manager.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/put_in_mode_drag_panel.h"
+#include "game/puzzle/play/puzzle_services.h"
 
 ENGINE_REGISTER_COMPONENT(GameEditor2);
 

@@ -16,8 +16,8 @@
 #include "engine/math/types.h"
 #include "engine/sequence/behaviour.h"
 #include "game/puzzle/editor/editor_level_files.h"
-#include "game/puzzle/level_host.h"
-#include "game/puzzle/puzzle_types.h"
+#include "game/puzzle/levels/puzzle_types.h"
+#include "game/puzzle/play/level_host.h"
 
 namespace engine {
 class Button;

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "game/core/ui_manager.h"
-#include "game/puzzle/ui_game.h"
-#include "game/puzzle/ui_guide_panel.h"
+#include "game/puzzle/play/ui_game.h"
+#include "game/puzzle/play/ui_guide_panel.h"
 #include "support/harness.h"
 
 namespace {

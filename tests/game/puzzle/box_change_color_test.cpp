@@ -12,11 +12,11 @@
 #include "engine/platform/temp_folder.h"
 #include "engine/render/material.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/box_change_color.h"
-#include "game/puzzle/box_change_color_drag_panel.h"
-#include "game/puzzle/model_kit.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/box_view/box_change_color.h"
+#include "game/puzzle/box_view/box_change_color_drag_panel.h"
+#include "game/puzzle/models/model_kit.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 
 using engine::GameObject;
 using engine::Vector2;

@@ -9,10 +9,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/math/euler.h"
-#include "game/puzzle/box_item_ani.h"
-#include "game/puzzle/lid_rest.h"
-#include "game/puzzle/model_kit.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/box_view/box_item_ani.h"
+#include "game/puzzle/models/lid_rest.h"
+#include "game/puzzle/models/model_kit.h"
+#include "game/puzzle/play/ui_game.h"
 
 using engine::GameObject;
 using engine::Transform;

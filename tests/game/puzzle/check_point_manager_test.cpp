@@ -1,12 +1,12 @@
-#include "game/puzzle/check_point_manager.h"
+#include "game/puzzle/play/check_point_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 
 using engine::GameObject;
 using engine::Vector3;

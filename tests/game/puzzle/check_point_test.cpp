@@ -1,4 +1,4 @@
-#include "game/puzzle/check_point.h"
+#include "game/puzzle/play/check_point.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
-#include "game/puzzle/ui_game_over.h"
-#include "game/puzzle/ui_level_pass.h"
+#include "game/puzzle/play/ui_game_over.h"
+#include "game/puzzle/play/ui_level_pass.h"
 #include "support/harness.h"
 
 namespace {

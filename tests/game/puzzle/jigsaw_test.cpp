@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/random.h"
 #include "engine/ui/ui_fixture.h"
-#include "game/puzzle/jigsaw_item_drags.h"
-#include "game/puzzle/jigsaw_puzzle_content.h"
+#include "game/puzzle/jigsaw/jigsaw_item_drags.h"
+#include "game/puzzle/jigsaw/jigsaw_puzzle_content.h"
 
 namespace {
 

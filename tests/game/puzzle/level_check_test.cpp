@@ -1,9 +1,9 @@
-#include "game/puzzle/level_check.h"
+#include "game/puzzle/levels/level_check.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 #include "game/tables/level_config.h"
 #include "support/file_text.h"
 

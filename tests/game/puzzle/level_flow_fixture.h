@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/puzzle/items_data.h"
+#include "game/puzzle/levels/items_data.h"
 #include "support/harness.h"
 
 class ObjItems;

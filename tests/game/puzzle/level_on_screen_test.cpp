@@ -10,9 +10,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/level_geometry.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/levels/level_geometry.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
 #include "level_flow_fixture.h"
 

@@ -1,6 +1,6 @@
 // The pieces both level layouts are cut into: empty pieces kept where separators meet, blanks
 // trimmed at the ends only, and vectors of exactly three numbers.
-#include "game/puzzle/level_text_fields.h"
+#include "game/puzzle/levels/level_text_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/puzzle/level_text.h"
+#include "game/puzzle/levels/level_text.h"
 
 #include <gtest/gtest.h>
 

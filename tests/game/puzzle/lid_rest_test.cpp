@@ -1,7 +1,7 @@
 // Where a sliding lid rests while its box is open, in every shipped level started as the start
 // button starts it, on a tall (9:16) and a wide (3:4) screen: the whole lid stays in the picture
 // and no cell of any box lies under it (behind the lid's picture, farther from the camera).
-#include "game/puzzle/lid_rest.h"
+#include "game/puzzle/models/lid_rest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/box_item_ani.h"
-#include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/level_geometry.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/box_view/box_item_ani.h"
+#include "game/puzzle/levels/level_geometry.h"
+#include "game/puzzle/play/check_point_manager.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
 #include "level_flow_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/model_kit.h"
+#include "game/puzzle/models/model_kit.h"
+#include "game/puzzle/play/check_point_manager.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
-#include "game/puzzle/check_point.h"
-#include "game/puzzle/check_point_manager.h"
-#include "game/puzzle/dish_items.h"
-#include "game/puzzle/hint_target.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/check_point.h"
+#include "game/puzzle/play/check_point_manager.h"
+#include "game/puzzle/play/dish_items.h"
+#include "game/puzzle/play/hint_target.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/put_in_mode_drag_panel.h"
+#include "game/puzzle/play/ui_game.h"
 #include "game/puzzle/put_in_fixture.h"
-#include "game/puzzle/put_in_mode_drag_panel.h"
-#include "game/puzzle/ui_game.h"
 
 using engine::Vector2;
 using engine::Vector3;

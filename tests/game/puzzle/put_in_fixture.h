@@ -13,7 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/math/types.h"
 #include "engine/platform/temp_folder.h"
-#include "game/puzzle/items_data.h"
+#include "game/puzzle/levels/items_data.h"
 #include "sdk/simulated_sdk.h"
 
 class ObjItems;

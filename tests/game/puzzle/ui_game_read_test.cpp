@@ -10,10 +10,10 @@
 #include "engine/platform/temp_folder.h"
 #include "game/core/data_mgr.h"
 #include "game/online/quarnel_app.h"
-#include "game/puzzle/level_text.h"
-#include "game/puzzle/model_kit.h"
-#include "game/puzzle/obj_items.h"
-#include "game/puzzle/ui_game.h"
+#include "game/puzzle/levels/level_text.h"
+#include "game/puzzle/models/model_kit.h"
+#include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/ui_game.h"
 
 using engine::GameObject;
 namespace java = engine::java;

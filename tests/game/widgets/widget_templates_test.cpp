@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/ui/rect_transform.h"
-#include "game/puzzle/jigsaw_puzzle_content.h"
+#include "game/puzzle/jigsaw/jigsaw_puzzle_content.h"
 #include "game/widgets/object_pool.h"
 #include "game/widgets/qrl_rich_text.h"
 #include "game/widgets/scroll_view.h"

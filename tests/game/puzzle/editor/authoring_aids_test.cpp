@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 
 namespace {
 

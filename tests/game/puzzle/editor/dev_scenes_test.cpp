@@ -17,7 +17,7 @@
 #include "game/puzzle/editor/authoring_aids.h"
 #include "game/puzzle/editor/game_editor.h"
 #include "game/puzzle/editor/play_aids.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 #include "support/harness.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/editor/editor_level_files.h"
-#include "game/puzzle/obj_items.h"
+#include "game/puzzle/play/obj_items.h"
 #include "support/file_text.h"
 #include "support/harness.h"
 

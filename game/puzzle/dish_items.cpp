@@ -1,5 +1,0 @@
-#include "game/puzzle/dish_items.h"
-
-#include "engine/assets/component_registry.h"
-
-ENGINE_REGISTER_COMPONENT(DishItems);
