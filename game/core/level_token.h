@@ -8,7 +8,8 @@
 //   ... later ...
 //   if (token.alive()) NextLevel();
 //
-// The level controller calls LevelToken::EndLevel() whenever it cleans a level away.
+// The level controller calls LevelToken::EndLevel() whenever it cleans a level away, and the
+// put-in panel whenever it resets the level's locks.
 #include <cstdint>
 
 class LevelToken {

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
+#include "game/core/level_token.h"
 #include "game/puzzle/play/check_point_manager.h"
 #include "game/puzzle/play/level_host.h"
 #include "game/puzzle/play/obj_items.h"
@@ -111,11 +112,11 @@ void PutInModeDragPanel::ReycleBoxAni() {
   if (DataMgr::showIntADS && std::fmod(player.ClickBtnReycleBoxCount, 2.0) == 1.0) {
     player.ClickBtnReycleBoxCount += 1;
     DataMgr::SavePlayerData();
-    const int token = levelToken_;
+    const LevelToken token = LevelToken::Current();
     // The continuation holds no handle: it may outlive the scene, and finds the panel anew.
     putin_ads::RecycleGate([token] {
       PutInModeDragPanel* panel = Current();
-      if (panel && panel->levelToken_ == token) panel->ReycleBox();
+      if (panel && token.alive()) panel->ReycleBox();
     });
     return;
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/core/data_mgr.h"
+#include "game/core/level_token.h"
 #include "game/puzzle/play/level_host.h"
 #include "game/puzzle/play/obj_items.h"
 
@@ -156,7 +157,7 @@ void PutInModeDragPanel::ResetLocks() {
   dragModeIsPutIn = false;
   HideMarker();
   // Continuations still waiting for an advertisement belong to the level that is gone.
-  ++levelToken_;
+  LevelToken::EndLevel();
 }
 
 bool IsEyeFood(int id) {

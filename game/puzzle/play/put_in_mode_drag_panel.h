@@ -83,7 +83,8 @@ class PutInModeDragPanel : public engine::Behaviour,
   void ReycleBox();
   // Stops the lift and recycle sequences and their tweens and clears their locks and the box
   // and dish selection, so that an interrupted lift never leaves input locked. The level
-  // controller calls it when a level starts, is cleaned and when the player returns home.
+  // controller calls it when a level starts, is cleaned and when the player returns home; it ends
+  // the level's token (LevelToken), so a recycle waiting for its advertisement does nothing.
   void ResetLocks();
 
   bool IsLiftRunning() const { return IsSequenceRunning(kLiftSequence); }
@@ -137,7 +138,6 @@ class PutInModeDragPanel : public engine::Behaviour,
   engine::Sequence StartReycleBoxAni();
   void ResetLiftLock();
 
-  int levelToken_ = 0;  // advances whenever the level's locks are reset
   engine::Ref<engine::Camera> eye_;
   // The named layers the rays look for, read once when the panel is made.
   int defaultLayer_ = 0;
