@@ -1,5 +1,7 @@
 // Checks every level text of a folder with the game's own reader: well-formed, every model
-// known, every food fitting its slot shape, the mode rules, playable on screen, and solvable. Prints one line
+// known, every food fitting its slot shape, the mode rules, playable on screen, and solvable; with
+// --shipped also framed as a shipped level is (the box in play fills most of the width, each box
+// of a stack can be tapped). Prints one line
 // per level (with --solution also the moves of a complete solution); exits 1 when any level fails.
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -18,8 +20,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Checks the level texts Level<N>.txt of a folder"};
   std::string folder;
   bool showSolution = false;
+  bool shipped = false;
   app.add_option("folder", folder, "folder holding Level<N>.txt")->required()->check(CLI::ExistingDirectory);
   app.add_flag("--solution", showSolution, "print the moves of each level's solution");
+  app.add_flag("--shipped", shipped, "also prove the framing every shipped level holds");
   CLI11_PARSE(app, argc, argv);
 
   // One engine and one set of models for every level's look at the play scene.
@@ -49,7 +53,8 @@ int main(int argc, char** argv) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    LevelCheckReport report = CheckLevelText(text.str(), number);
+    LevelCheckReport report =
+        shipped ? CheckShippedLevelText(text.str(), number) : CheckLevelText(text.str(), number);
     std::cout << "Level" << number << ": " << report.Summary();
     if (report.ok() && report.mode == modeType::clickmode)
       std::cout << ", stuck in " << static_cast<int>(report.stuckShare * 100 + 0.5)

@@ -4,8 +4,10 @@
 Each design names its boxes (BoxConfig ids, bottom of the stack first), the box height in
 layers, and its dishes; a click-mode dish holds one kind of food with the slot shape and the
 layers it fills; a drag-mode level adds its targets (food id, step, cell) and loose foods.
-Run it after changing a design, then check the result with `levelcheck assets/Data`.
+Run fit_frames.py after changing a design, then this, then check the result with
+`levelcheck --shipped assets/Data`.
 """
+import json
 import math
 import os
 import sys
@@ -20,7 +22,8 @@ ON_DISH_SCALE = {'a': 0.8, 's': 0.55, 'h': 0.45, 'v': 0.45, 'b': 0.5}
 FLOOR_TOP = 0.1
 BOX_SCALE = 1.5
 DISH_SCALE = 1.3
-STACK_STEP = 0.9 * BOX_SCALE
+# Each box of a stack stands this many of its own units above the one under it.
+STACK_RISE = 0.9
 DISH_STEP = 3.0 * DISH_SCALE
 # Click mode: the first dish stands a little right of the food slider's start, so that the widest
 # plates are whole in view on a tall screen before the slider scrolls.
@@ -81,7 +84,8 @@ LEVELS = {
                       (20, 1, [(2, 0), (3, 0)], 90), (20, 1, [(2, 1), (3, 1)], 90),
                       (90, 2, [(2, 2)]), (90, 2, [(2, 3)]), (68, 3, [(3, 2)]), (68, 3, [(3, 3)])],
              dishes=[(8, 53, 1), (10, 20, 2, 'h'), (7, 54, 1), (6, 90, 2)], loose=[68, 68]),
-    17: dict(boxes=[24, 33, 22], dishes=[dish(8, 76, 2, 'b'), dish(7, 54, 1, 'b'), dish(6, 27, 4),
+    # An even stack: the narrower boxes grow towards the widest one's width.
+    17: dict(boxes=[24, 33, 22], even=True, dishes=[dish(8, 76, 2, 'b'), dish(7, 54, 1, 'b'), dish(6, 27, 4),
                                          dish(4, 69, 4, 's', 2)]),
     # Two 2 by 2 corners, two columns for the cucumbers, singles and pairs filled two high.
     19: dict(boxes=[19, 23], dishes=[dish(11, 52, 2, 'b'), dish(10, 20, 2, 'v'), dish(4, 68, 8, 's', 2),
@@ -141,31 +145,52 @@ def cell_position(box, row, col):
     return ((col - (cols - 1) / 2), FLOOR_TOP, ((rows - 1) / 2 - row))
 
 
-# A click-mode level with one box shows it as large as the widest (five columns) and the deepest
-# (four rows) boxes stand at BOX_SCALE, which the play pose frames; stacks and drag-mode boxes
-# keep BOX_SCALE (a lifted box and the food tray need the room).
-WIDEST = (5 + 0.2) * BOX_SCALE
-DEEPEST = (4 + 0.2) * BOX_SCALE
+# How each level frames its boxes at the play pose: the boxes' scale, how far the stack stands
+# forward or back of the box anchor (z), and how far each box of a stack stands back of the box
+# under it (step, so that the lower boxes show a front band a finger can tap). fit_frames.py
+# finds, for each design, the largest scale the level check accepts and writes frames.json.
+# Without an entry a level keeps BOX_SCALE at the anchor.
+FRAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "frames.json")
 
 
-def single_box_scale(box):
-    rows, cols = GRIDS[box]
-    return max(BOX_SCALE, round(min(WIDEST / (cols + 0.2), DEEPEST / (rows + 0.2)), 2))
+def load_frames():
+    if not os.path.exists(FRAMES_FILE):
+        return {}
+    with open(FRAMES_FILE) as f:
+        return {int(k): v for k, v in json.load(f).items()}
 
 
-def box_records(mode, design):
+FRAMES = load_frames()
+DEFAULT_FRAME = dict(scale=BOX_SCALE, z=0, step=0)
+
+
+# An even stack's narrower box grows at most this much: lifted out, it moves by its own depth.
+EVEN_GROWTH = 1.4
+
+
+def box_scales(boxes, frame, even):
+    """Each box's scale: the frame's, or for an even stack, towards its widest box's width."""
+    if not even:
+        return [frame['scale']] * len(boxes)
+    widest = max(GRIDS[b][1] for b in boxes) + 0.2
+    return [round(frame['scale'] * min(EVEN_GROWTH, widest / (GRIDS[b][1] + 0.2)), 2) for b in boxes]
+
+
+def box_records(mode, design, frame):
     out = []
     boxes = design['boxes']
-    scale = single_box_scale(boxes[0]) if mode == 0 and len(boxes) == 1 else BOX_SCALE
-    for k, box in enumerate(boxes):
+    rise = 0
+    for k, (box, scale) in enumerate(zip(boxes, box_scales(boxes, frame, design.get('even')))):
         buckle = design.get('buckles', [0] * len(boxes))[k]
-        out.append(record(mode, 0, box, scale=(scale,) * 3, pos=(0, STACK_STEP * k, 0), height=design.get('height', 4), buckle=buckle))
+        pos = (0, rise, frame['z'] + frame['step'] * k)
+        out.append(record(mode, 0, box, scale=(scale,) * 3, pos=pos, height=design.get('height', 4), buckle=buckle))
+        rise += STACK_RISE * scale
     return out
 
 
-def click_level(design):
+def click_level(design, frame=DEFAULT_FRAME):
     mode = 0
-    recs = box_records(mode, design)
+    recs = box_records(mode, design, frame)
     dishes = design['dishes']
     for i, d in enumerate(dishes):
         recs.append(record(mode, 2, d['dish'], scale=(DISH_SCALE,) * 3, pos=(FIRST_DISH_X + DISH_STEP * i, 0, 0),
@@ -184,9 +209,11 @@ def click_level(design):
 # front of the box, all in view at the play pose and none hiding a target (levelcheck proves
 # it): two rows of three places around the tray's middle, the back row first. A place holds a
 # dish, or as many loose foods as it takes. Every food lies on the tray at the size it has in the
-# box, so that a finger finds it (levelcheck proves its pick area too).
+# box (the box's scale), so that a finger finds it (levelcheck proves its pick area too), but no
+# larger than TRAY_FOOD_LARGEST, which the tray's places hold whole in view; a carried food takes
+# its ghost's size.
 TRAY_DISH_SCALE = 1.3
-TRAY_FOOD_SIZE = BOX_SCALE
+TRAY_FOOD_LARGEST = 1.9
 PLACE_X, PLACE_Z = 3.4, 3.5
 TRAY_PLACES = [((c * PLACE_X, 0.5 * PLACE_Z), 2) for c in (-1, 0, 1)] + \
               [((c * PLACE_X, -0.5 * PLACE_Z), 2) for c in (-1, 1, 0)]
@@ -222,9 +249,10 @@ def target_position(box, cells):
     return tuple(sum(p[k] for p in points) / len(points) for k in range(3))
 
 
-def drag_level(design):
+def drag_level(design, frame=DEFAULT_FRAME):
     mode = 1
-    recs = box_records(mode, design)
+    recs = box_records(mode, design, frame)
+    food_size = min(frame['scale'], TRAY_FOOD_LARGEST)
     box = design['boxes'][0]
     dishes = design['dishes']
     loose_foods = design.get('loose', [])
@@ -236,13 +264,18 @@ def drag_level(design):
         food, step, cells = t[:3]
         yaw = t[3] if len(t) > 3 else 0
         recs.append(record(mode, 3, food, pos=target_position(box, cells), angle=(0, yaw, 0), step=step))
-    on_dish = TRAY_FOOD_SIZE / TRAY_DISH_SCALE
+    on_dish = food_size / TRAY_DISH_SCALE
     for i, (dish_id, food, count, *arrangement) in enumerate(dishes):
         for p in tray_spots(count, *arrangement):
             recs.append(record(mode, 1, food, scale=(on_dish,) * 3, pos=p, parent=i, dish_index=dish_id))
     for food, p in zip(loose_foods, loose_places):
-        recs.append(record(mode, 1, food, scale=(TRAY_FOOD_SIZE,) * 3, pos=p, loose=1))
+        recs.append(record(mode, 1, food, scale=(food_size,) * 3, pos=p, loose=1))
     return recs
+
+
+def level_text(design, frame):
+    recs = drag_level(design, frame) if design.get('mode') == 'drag' else click_level(design, frame)
+    return "$\n".join(recs) + "$"
 
 
 def main():
@@ -250,9 +283,8 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else root
     os.makedirs(out_dir, exist_ok=True)
     for number, design in sorted(LEVELS.items()):
-        recs = drag_level(design) if design.get('mode') == 'drag' else click_level(design)
         with open(os.path.join(out_dir, "Level%d.txt" % number), "w", newline="") as f:
-            f.write("$\n".join(recs) + "$")
+            f.write(level_text(design, FRAMES.get(number, DEFAULT_FRAME)))
     print("wrote %d levels to %s" % (len(LEVELS), os.path.normpath(out_dir)))
 
 

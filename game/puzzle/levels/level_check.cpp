@@ -484,6 +484,14 @@ LevelCheckReport CheckLevelText(const std::string& text, int realLevel) {
   return CheckLevelRecords(read.records, realLevel);
 }
 
+LevelCheckReport CheckShippedLevelText(const std::string& text, int realLevel) {
+  LevelTextResult read = ReadLevelText(text);
+  LevelCheckReport report = CheckLevelText(text, realLevel);
+  if (read.ok() && report.ok())
+    for (std::string& fault : CheckLevelFraming(read.records)) report.errors.push_back(std::move(fault));
+  return report;
+}
+
 LevelCheckReport SolveLevelText(const std::string& text) {
   LevelCheckReport report;
   LevelTextResult read = ReadLevelText(text);

@@ -47,6 +47,9 @@ struct LevelCheckReport {
 // or more; 25: drag mode with targets). Pass 0 for none.
 LevelCheckReport CheckLevelText(const std::string& text, int realLevel);
 LevelCheckReport CheckLevelRecords(const std::vector<ItemsData>& records, int realLevel);
+// A level the game ships: as CheckLevelText, and when that holds, the framing rules too (the box
+// in play fills most of the width, each box of a stack can be tapped; level_geometry.h).
+LevelCheckReport CheckShippedLevelText(const std::string& text, int realLevel);
 // The rules and a solution only, without laying the level out on screen: for a level that is
 // already being played (the player's own scene must not be touched).
 LevelCheckReport SolveLevelText(const std::string& text);

@@ -318,6 +318,18 @@ bool OnStage(const engine::GameObject& object, const engine::GameObject& stage) 
   return false;
 }
 
+// The object of the stage that the ray meets first on the layers of `mask`, or nullptr.
+const engine::GameObject* NearestOnStage(const engine::Ray& ray, int mask, const engine::GameObject& stage) {
+  const engine::GameObject* nearest = nullptr;
+  float distance = std::numeric_limits<float>::max();
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, engine::Physics::Infinity, mask))
+    if (hit.distance < distance && OnStage(hit.collider->gameObject(), stage)) {
+      distance = hit.distance;
+      nearest = &hit.collider->gameObject();
+    }
+  return nearest;
+}
+
 ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
   const engine::GameObject& stage = camera.gameObject().transform().root()->gameObject();
   for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
@@ -333,13 +345,23 @@ ObjItems* GrabbedAt(const Camera& camera, const Vector2& screen) {
 
 namespace {
 
+enum class GeometryRules { Playable, Framing };
+
 class GeometryChecker {
  public:
-  GeometryChecker(const Records& records, Layout& layout, const PlayStage& stage,
+  GeometryChecker(const Records& records, Layout& layout, const PlayStage& stage, GeometryRules rules,
                   std::vector<std::string>& errors)
-      : records_(records), layout_(layout), stage_(stage), errors_(errors) {}
+      : records_(records), layout_(layout), stage_(stage), rules_(rules), errors_(errors) {}
 
   void Run() {
+    if (rules_ == GeometryRules::Framing) {
+      for (const ScreenShape& screen : kScreens) {
+        engine::Screen::Set(screen.width, screen.height, engine::Screen::dpi());
+        screen_ = screen.name;
+        CheckFraming();
+      }
+      return;
+    }
     CheckFootprints();
     for (const ScreenShape& screen : kScreens) {
       engine::Screen::Set(screen.width, screen.height, engine::Screen::dpi());
@@ -386,6 +408,8 @@ class GeometryChecker {
 
   // Screen measures, in pixels of the screen being looked at.
   float MinTouch() const { return kMinTouchOfHeight * static_cast<float>(engine::Screen::height()); }
+  float TallWidth() const { return static_cast<float>(engine::Screen::height()) * 9.0f / 16.0f; }
+  static std::string Percent(float share) { return std::to_string(std::lround(share * 100)) + " %"; }
   float BarBottom() const {
     return static_cast<float>(engine::Screen::height()) * (1 - stage_.topBarDepth / kReferenceHeight);
   }
@@ -415,21 +439,90 @@ class GeometryChecker {
     }
   }
 
-  // The box the player fills: the only one, or each box of a stack once it is lifted out.
-  void CheckBoxesInPlay() {
+  // Runs `check(box, pose)` on the box the player fills: the only one, or each box of a stack
+  // once it is lifted out (and put back afterwards).
+  template <class Check>
+  void ForEachBoxInPlay(Check check) {
     if (layout_.boxes.size() == 1) {
-      CheckCells(layout_.boxes.front(), "");
+      check(layout_.boxes.front(), std::string());
       return;
     }
     for (auto& box : layout_.boxes) {
       Transform& t = box.item->transform();
       const Vector3 rest = t.localPosition();
       t.SetLocalPosition(LiftedBoxLocalPosition(*box.item));
-      CheckInPicture("box", {box});
-      CheckClearOfTheBar({box}, " lifted out of the stack");
-      CheckCells(box, " lifted out of the stack");
+      check(box, std::string(" lifted out of the stack"));
       t.SetLocalPosition(rest);
     }
+  }
+
+  void CheckBoxesInPlay() {
+    const bool stack = layout_.boxes.size() > 1;
+    ForEachBoxInPlay([&](const Layout::Placed& box, const std::string& pose) {
+      if (stack) {
+        CheckInPicture("box", {box});
+        CheckClearOfTheBar({box}, pose);
+      }
+      CheckCells(box, pose);
+    });
+  }
+
+  // The framing of a shipped level: the box in play fills most of the width, and each box of a
+  // stack can be tapped to lift it.
+  void CheckFraming() {
+    ForEachBoxInPlay([&](const Layout::Placed& box, const std::string& pose) { CheckWidthShare(box, pose); });
+    if (layout_.boxes.size() > 1)
+      for (auto& box : layout_.boxes) CheckStackTap(box);
+  }
+
+  // The box the player fills spans most of the width of a 9:16 screen (of the screen's height).
+  void CheckWidthShare(const Layout::Placed& box, const std::string& pose) {
+    const Bounds b = ColliderBounds(*box.item);
+    const Vector3 lo = b.min(), hi = b.max();
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (int k = 0; k < 8; ++k) {
+      const float x = ScreenOf({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z}).x;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const float share = (right - left) / TallWidth();
+    if (share < kMinBoxWidthShare)
+      Fail(box.record, "the box " + Name(*box.item) + pose + " spans " + Percent(share) +
+                           " of the width, under the " + Percent(kMinBoxWidthShare) + " that fills it" +
+                           OnThe());
+  }
+
+  // Each box of a stack, the stack at rest, shows enough of itself in the box area for a finger to
+  // tap it there (the nearest thing the pointer's ray meets on "Default" is that box), so that the
+  // player can lift it out.
+  void CheckStackTap(const Layout::Placed& box) {
+    const float top = std::min(BarBottom(), static_cast<float>(engine::Screen::height()));
+    auto taps = [&](const Vector2& at) {
+      if (!OnScreen(at) || at.y <= SliderTop() || at.y >= top) return false;
+      return NearestOnStage(camera().ScreenPointToRay(at), DefaultMask(), *stage_.root) ==
+             &box.item->gameObject();
+    };
+    // The tallest run of tapped points down a few columns across the box, measured through its
+    // middle.
+    const Bounds b = ColliderBounds(*box.item);
+    const float middle = ScreenOf(b.center).x, across = ScreenOf(b.max()).x - ScreenOf(b.min()).x;
+    float best = 0;
+    for (float column : {middle, middle - 0.25f * across, middle + 0.25f * across}) {
+      float runStart = 0, length = 0;
+      for (float y = SliderTop() + 1; y < top; y += 1) {
+        if (taps({column, y})) {
+          if (length == 0) runStart = y;
+          length += 1;
+          continue;
+        }
+        if (length > 0) best = std::max(best, PickSpan(Vector2(column, runStart + length / 2), taps));
+        length = 0;
+      }
+      if (length > 0) best = std::max(best, PickSpan(Vector2(column, runStart + length / 2), taps));
+    }
+    if (best < MinTouch())
+      Fail(box.record, "the box " + Name(*box.item) + " in the stack can be tapped only across " + Px(best) +
+                           " px, under the " + Px(MinTouch()) + " px of a finger" + OnThe());
   }
 
   // Every cell is large enough to tap on its own and lies clear of the bar (click mode: also
@@ -719,6 +812,7 @@ class GeometryChecker {
   const Records& records_;
   Layout& layout_;
   const PlayStage& stage_;
+  GeometryRules rules_;
   std::vector<std::string>& errors_;
   const char* screen_ = "";
   std::set<std::string> seen_;
@@ -779,7 +873,9 @@ PlayStage BuildPlayStage(std::string& error) {
   return stage;
 }
 
-std::vector<std::string> CheckLevelGeometry(const Records& records) {
+namespace {
+
+std::vector<std::string> RunGeometryChecks(const Records& records, GeometryRules rules) {
   std::vector<std::string> errors;
   if (records.empty()) return errors;
   StageScope scope;
@@ -788,10 +884,20 @@ std::vector<std::string> CheckLevelGeometry(const Records& records) {
   PlayStage stage = BuildPlayStage(error);
   if (error.empty()) {
     Layout layout = LayOut(records, *stage.game);
-    GeometryChecker(records, layout, stage, errors).Run();
+    GeometryChecker(records, layout, stage, rules, errors).Run();
   } else {
     errors.push_back(error);
   }
   if (stage.root) engine::DestroyImmediate(stage.root);
   return errors;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLevelGeometry(const Records& records) {
+  return RunGeometryChecks(records, GeometryRules::Playable);
+}
+
+std::vector<std::string> CheckLevelFraming(const Records& records) {
+  return RunGeometryChecks(records, GeometryRules::Framing);
 }

@@ -35,6 +35,9 @@ inline constexpr ScreenShape kWideScreen{"3:4", 720, 960};
 // screen's height (a wider screen of the same height shows the play pose as large).
 inline constexpr float kMinTouchShare = 0.11f;
 inline constexpr float kMinTouchOfHeight = kMinTouchShare * 9.0f / 16.0f;
+// The box the player fills (the only one, or each box lifted out of a stack) spans at least this
+// share of a 9:16 screen's width, taken of the screen's height as above.
+inline constexpr float kMinBoxWidthShare = 0.5f;
 
 // How both level checks name a food in their fault lines: its model name and id, "Egg (71)"
 // ("?" for an id the food table lacks).
@@ -46,6 +49,11 @@ std::string LevelFoodName(int id);
 // state's level lists and selection, and the objects it makes are put back or destroyed before it
 // returns.
 std::vector<std::string> CheckLevelGeometry(const std::vector<ItemsData>& records);
+// How a shipped level frames its boxes, on the same stage and screens: the box in play (the only
+// one, or each box lifted out of a stack) spans at least kMinBoxWidthShare of the width, and
+// each box of a stack at rest shows a finger's size of itself in the box area, where a tap lifts
+// it out. A level made in the editor need not hold these.
+std::vector<std::string> CheckLevelFraming(const std::vector<ItemsData>& records);
 
 // The play scene's camera and level controller, made apart from the rest of the scene (no game
 // manager, no screens), with the camera at its play pose: levels laid out under this controller's

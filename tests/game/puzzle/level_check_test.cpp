@@ -29,7 +29,7 @@ TEST(LevelCheckTest, EveryShippedLevelIsSoundAndSolvable) {
     if (!std::regex_match(file, m, name)) continue;
     int number = std::stoi(m[1]);
     numbers.insert(number);
-    LevelCheckReport report = CheckLevelText(testing_support::FileText(entry.path()), number);
+    LevelCheckReport report = CheckShippedLevelText(testing_support::FileText(entry.path()), number);
     EXPECT_TRUE(report.ok()) << file << ": " << report.Summary();
     EXPECT_EQ(report.solution.size(),
               static_cast<size_t>(report.mode == modeType::Dragmode ? report.targets : report.foods))
@@ -308,6 +308,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "record 3: the target sushi2__part_2 (71) with sushi2__part_2 (71): letting "
                   "go with the pointer on the ghost's picture does not fill it"}),
     [](const auto& info) { return std::string(info.param.fixture); });
+
+// A shipped level's framing: its box in play fills most of the width and each box of its stack
+// can be tapped. Both fixtures pass the rules a level made in the editor must hold.
+TEST(LevelCheckTest, RejectsAShippedLevelThatFramesItsBoxesPoorly) {
+  const OffScreen cases[] = {
+      // The drag tutorial's 2 by 2 box at the usual scale: its cells are large enough, the box is not.
+      {"NarrowBox", "record 1: the box LB8_BoxBody_2 (22) spans 30 % of the width, under the 50 %"},
+      // A stack whose upper box stands straight above the lower one and hides it but for a sliver.
+      {"HiddenLowerBox", "record 1: the box LB2_BodyOutside_1 (1) in the stack can be tapped only across"},
+  };
+  for (const OffScreen& c : cases) {
+    const std::string text = FixtureText(c.fixture);
+    EXPECT_TRUE(CheckLevelText(text, 0).ok()) << c.fixture << ": " << CheckLevelText(text, 0).Summary();
+    LevelCheckReport r = CheckShippedLevelText(text, 0);
+    bool found = false;
+    for (auto& e : r.errors) found |= e.find(c.errorPart) != std::string::npos;
+    EXPECT_TRUE(found) << c.fixture << ": " << r.Summary();
+  }
+}
 
 TEST(LevelCheckTest, LevelFileNames) {
   struct Case {
