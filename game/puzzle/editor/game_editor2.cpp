@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -14,6 +13,7 @@
 #include "game/puzzle/editor/editor_level_files.h"
 #include "game/puzzle/play/check_point_manager.h"
 #include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/play_camera.h"
 #include "game/puzzle/play/put_in_mode_drag_panel.h"
 #include "game/puzzle/play/puzzle_services.h"
 
@@ -121,11 +121,8 @@ void GameEditor2::SliderHome() {
 
 void GameEditor2::CameraMove() {
   if (!GameCamera) return;
-  engine::Tweens::Kill(*GameCamera);
-  GameCamera->SetLocalPosition(gamecamera_init_pos);
-  GameCamera->SetLocalEulerAngles(gamecamera_init_euler);
-  engine::Tweens::DOLocalMove(*GameCamera, gamecamera_target_pos, 1).SetEase(engine::Ease::Linear);
-  engine::Tweens::DOLocalRotate(*GameCamera, gamecamera_target_euler, 1).SetEase(engine::Ease::Linear);
+  play_camera::Glide(*GameCamera, gamecamera_init_pos, gamecamera_init_euler, gamecamera_target_pos,
+                     gamecamera_target_euler);
 }
 
 void GameEditor2::ShowTab(bool items) {

@@ -2,7 +2,6 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
-#include "engine/math/euler.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/core/data_mgr.h"
@@ -11,6 +10,7 @@
 #include "game/puzzle/box_view/box_item_ani.h"
 #include "game/puzzle/editor/delete_panel.h"
 #include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/play_camera.h"
 #include "game/puzzle/play/put_in_mode_drag_panel.h"
 #include "game/puzzle/play/ui_main.h"
 
@@ -65,10 +65,7 @@ void UIGame::InitAcitveBox() {
 }
 
 void UIGame::ShowCameraPose(const engine::Vector3& position, const engine::Vector3& euler) {
-  if (!GameCamera) return;
-  engine::Tweens::Kill(*GameCamera);
-  GameCamera->SetPosition(position);
-  GameCamera->SetRotation(engine::EulerToQuaternion(euler));
+  if (GameCamera) play_camera::Show(*GameCamera, position, euler);
 }
 
 void UIGame::CameraInit() {
@@ -77,9 +74,8 @@ void UIGame::CameraInit() {
 
 void UIGame::CameraMove() {
   if (!GameCamera) return;
-  ShowCameraPose(gamecamera_init_pos, gamecamera_init_euler);
-  engine::Tweens::DOLocalMove(*GameCamera, gamecamera_target_pos, 1).SetEase(engine::Ease::Linear);
-  engine::Tweens::DOLocalRotate(*GameCamera, gamecamera_target_euler, 1).SetEase(engine::Ease::Linear);
+  play_camera::Glide(*GameCamera, gamecamera_init_pos, gamecamera_init_euler, gamecamera_target_pos,
+                     gamecamera_target_euler);
 }
 
 void UIGame::LeaveLevel() {
