@@ -11,9 +11,9 @@
 #include "game/core/data_mgr.h"
 #include "game/puzzle/play/check_point_manager.h"
 #include "game/puzzle/play/obj_items.h"
+#include "game/puzzle/play/put_in_fixture.h"
 #include "game/puzzle/play/put_in_mode_drag_panel.h"
 #include "game/puzzle/play/ui_game.h"
-#include "game/puzzle/put_in_fixture.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -7,11 +7,11 @@
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/puzzle/box_view/box_item_ani.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/puzzle/play/put_in_mode_drag_panel.h"
 #include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
-#include "level_flow_fixture.h"
 #include "put_in_fixture.h"
 
 using engine::Vector3;

@@ -236,7 +236,7 @@ TEST(LevelCheckTest, EyesAreInterchangeableInDragMode) {
 }
 
 std::string FixtureText(const std::string& name) {
-  return testing_support::FileText(fs::path(LUNCHBOX_SOURCE_DIR) / "tests/game/puzzle/fixtures" /
+  return testing_support::FileText(fs::path(LUNCHBOX_SOURCE_DIR) / "tests/game/puzzle/levels/fixtures" /
                                    (name + ".txt"));
 }
 

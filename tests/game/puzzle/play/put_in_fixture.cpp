@@ -1,4 +1,4 @@
-#include "game/puzzle/put_in_fixture.h"
+#include "game/puzzle/play/put_in_fixture.h"
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"

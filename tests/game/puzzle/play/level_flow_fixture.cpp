@@ -1,4 +1,4 @@
-#include "level_flow_fixture.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 
 #include <cmath>
 

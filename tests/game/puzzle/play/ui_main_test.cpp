@@ -6,10 +6,10 @@
 #include "engine/core/game_object.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/puzzle/play/ui_game.h"
 #include "game/puzzle/play/ui_main.h"
-#include "level_flow_fixture.h"
 #include "put_in_fixture.h"
 
 using putin_test::Box;

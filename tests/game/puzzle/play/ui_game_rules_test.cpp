@@ -9,10 +9,10 @@
 #include "game/puzzle/play/check_point.h"
 #include "game/puzzle/play/check_point_manager.h"
 #include "game/puzzle/play/dish_items.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/puzzle/play/put_in_mode_drag_panel.h"
 #include "game/puzzle/play/ui_game.h"
-#include "level_flow_fixture.h"
 #include "put_in_fixture.h"
 
 using engine::Vector3;

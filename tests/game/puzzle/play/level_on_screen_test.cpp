@@ -11,10 +11,10 @@
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/levels/level_geometry.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
-#include "level_flow_fixture.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "game/puzzle/box_view/box_item_ani.h"
 #include "game/puzzle/levels/level_geometry.h"
 #include "game/puzzle/play/check_point_manager.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/puzzle/play/ui_game.h"
 #include "game/tables/level_config.h"
-#include "level_flow_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "game/puzzle/box_view/box_item_ani.h"
 #include "game/puzzle/play/check_point_manager.h"
 #include "game/puzzle/play/dish_items.h"
+#include "game/puzzle/play/level_flow_fixture.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/puzzle/play/ui_game.h"
-#include "level_flow_fixture.h"
 #include "put_in_fixture.h"
 
 using engine::Vector3;
