@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  HierarchyVersion::Bump();
   if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
   if (enabled && !enableCalled_) {
     enableCalled_ = true;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/application_events.h"
+#include "engine/core/hierarchy_version.h"
 
 namespace engine {
 namespace {
@@ -236,6 +237,7 @@ void Engine::DestroyComponentNow(Component& c) {
     graveyardComponents_.push_back(std::move(*it));
     list.erase(it);
   }
+  HierarchyVersion::Bump();
 }
 
 void Engine::DestroyObjectNow(GameObject& object) {
@@ -276,6 +278,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
     graveyardObjects_.push_back(std::move(*it));
     list.erase(it);
   }
+  HierarchyVersion::Bump();
 }
 
 void Engine::ScheduleDestroy(Object& object, float delay) {
@@ -399,6 +402,7 @@ void Engine::MoveRoot(GameObject& root, Scene& to) {
   to.roots_.push_back(std::move(*it));
   from->roots_.erase(it);
   root.scene_ = &to;
+  HierarchyVersion::Bump();
 }
 
 // Time, as game code reads it.

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ GameObject* GameObject::CreateWith(const std::string& name, std::unique_ptr<Tran
     raw->scene_ = &engine.activeScene();
     engine.activeScene().roots_.push_back(std::move(owned));
   }
+  HierarchyVersion::Bump();
   return raw;
 }
 
@@ -48,6 +50,7 @@ void GameObject::SetActive(bool active) {
   bool was = activeInHierarchy();
   activeSelf_ = active;
   RefreshActiveInHierarchy();
+  HierarchyVersion::Bump();
   bool now = activeInHierarchy();
   Engine& engine = Engine::Current();
   if (was != now && !engine.constructing()) engine.RunActivationChange(*this, now);
@@ -63,6 +66,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  HierarchyVersion::Bump();
   Engine& engine = Engine::Current();
   engine.OnComponentAttached(*raw);
   if (!engine.constructing() && activeInHierarchy()) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/scene.h"
 #include "engine/math/euler.h"
 
@@ -143,6 +144,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.scene_->roots_.push_back(std::move(owned));
   }
   self.RefreshActiveInHierarchy();
+  HierarchyVersion::Bump();
   Moved();
 
   if (worldPositionStays) {
@@ -193,6 +195,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
+  HierarchyVersion::Bump();
 }
 
 void Transform::SetAsLastSibling() {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/engine_service.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
@@ -23,11 +24,30 @@ ENGINE_REGISTER_COMPONENT(Canvas);
 
 namespace {
 
+// What the sorting canvases and the graphics' order were worked out from, besides the
+// hierarchy: the sorting fields of every enabled canvas, which code writes directly.
+struct SortingFields {
+  const Canvas* canvas;
+  int sortingOrder;
+  bool overrideSorting;
+  bool operator==(const SortingFields&) const = default;
+};
+
+// The sorting canvases and every graphic in draw order, as of `version`. Hit tests read the
+// order several times a frame, and it changes only when the hierarchy does.
+struct DrawOrder {
+  uint64_t version = 0;
+  std::vector<SortingFields> fields;
+  std::vector<Canvas*> canvases;
+  std::shared_ptr<const Canvas::GraphicOrder> graphics;
+};
+
 // Lays the canvases out again after LateUpdate, so that what a frame moved is in place
 // when the frame is drawn and when code reads positions between frames.
 // It also keeps the enabled canvases, so the passes need not search the scenes for them.
 struct CanvasState {
   std::vector<Ref<Canvas>> canvases;
+  DrawOrder order;
   FrameHook hook = Engine::Current().AddFrameHook(FramePhase::AfterLateUpdate, HookOrder::kCanvasLayout,
                                                   [] { Canvas::ForceUpdateCanvases(); });
 };
@@ -77,6 +97,24 @@ bool IsSortingCanvasObject(const GameObject& o, const Canvas* except) {
   return c && c != except && c->enabled() && c->isSortingCanvas();
 }
 
+std::vector<SortingFields> SortingFieldsNow() {
+  std::vector<SortingFields> fields;
+  for (auto& ref : State().canvases)
+    if (Canvas* c = ref.get()) fields.push_back({c, c->sortingOrder, c->overrideSorting});
+  return fields;
+}
+
+bool SortingFieldsAre(const std::vector<SortingFields>& kept) {
+  size_t n = 0;
+  for (auto& ref : State().canvases) {
+    Canvas* c = ref.get();
+    if (!c) continue;
+    if (n == kept.size() || !(kept[n] == SortingFields{c, c->sortingOrder, c->overrideSorting})) return false;
+    ++n;
+  }
+  return n == kept.size();
+}
+
 // Lays out one object and its subtree; canvas elements met on the way are collected to be
 // told when the whole pass is done.
 void LayoutSubtree(RectTransform& rt, std::vector<Ref<Component>>& elements) {
@@ -109,14 +147,18 @@ void LayoutSubtree(RectTransform& rt, std::vector<Ref<Component>>& elements) {
   }
 }
 
-// Graphics of `o`'s subtree that belong to `sorting`, in draw order.
-void CollectGraphics(GameObject& o, Canvas* sorting, std::vector<Canvas::OrderedGraphic>& out) {
+// Graphics of `o`'s subtree that belong to `sorting`, in draw order, each with the raycaster
+// of the nearest canvas above it that has one (`raycaster`: the one above `o`).
+void CollectGraphics(GameObject& o, Canvas* sorting, GraphicRaycaster* raycaster,
+                     std::vector<Canvas::OrderedGraphic>& out) {
   if (!o.activeInHierarchy()) return;
   if (&o != &sorting->gameObject() && IsSortingCanvasObject(o, sorting)) return;
+  if (CanvasOn(o))
+    if (auto* own = o.GetComponent<GraphicRaycaster>()) raycaster = own;
   for (auto& c : o.components())
     if ((UIRolesOf(*c) & kRoleGraphic) && c->enabled())
-      out.push_back({static_cast<Graphic*>(c.get()), sorting});
-  for (auto& child : o.childObjects()) CollectGraphics(*child, sorting, out);
+      out.push_back({static_cast<Graphic*>(c.get()), sorting, raycaster});
+  for (auto& child : o.childObjects()) CollectGraphics(*child, sorting, raycaster, out);
 }
 
 Color Scaled(const Color& c, const Color& by, float alpha) {
@@ -251,9 +293,12 @@ void Canvas::FitToScreen() {
   Vector3 centre(screen / 2.0f, 0);
   Transform* parent = rt->parent();
   Vector3 local = parent ? parent->InverseTransformPoint(centre) : centre;
-  rt->SetLocalRotation(Quaternion(1, 0, 0, 0));
-  rt->SetLocalScale({scale, scale, scale});
-  rt->SetLocalPosition({rt->localPosition().x, rt->localPosition().y, local.z});
+  // Written only when they differ: a write marks every world matrix under the canvas stale,
+  // and the canvases fit themselves on every layout pass.
+  if (rt->localRotation() != Quaternion(1, 0, 0, 0)) rt->SetLocalRotation(Quaternion(1, 0, 0, 0));
+  if (rt->localScale() != Vector3(scale)) rt->SetLocalScale(Vector3(scale));
+  if (rt->localPosition().z != local.z)
+    rt->SetLocalPosition({rt->localPosition().x, rt->localPosition().y, local.z});
   rt->PlaceAtLocalPoint(Vector2(local));
 }
 
@@ -267,13 +312,36 @@ void Canvas::OnDisable() {
   std::erase(State().canvases, Ref<Canvas>(this));
 }
 
-std::vector<Canvas*> Canvas::SortedCanvases() {
+namespace {
+
+std::vector<Canvas*> SortCanvases() {
   std::vector<Canvas*> all;
   for (Canvas* c : ActiveCanvases())
     if (c->isSortingCanvas()) all.push_back(c);
   std::stable_sort(all.begin(), all.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return all;
+}
+
+// The draw order, worked out again when the hierarchy or a sorting field changed since.
+const DrawOrder& CurrentDrawOrder() {
+  DrawOrder& order = State().order;
+  const uint64_t version = HierarchyVersion::current();
+  if (order.graphics && order.version == version && SortingFieldsAre(order.fields)) return order;
+  order.version = version;
+  order.canvases = SortCanvases();
+  auto graphics = std::make_shared<Canvas::GraphicOrder>();
+  for (Canvas* c : order.canvases)
+    CollectGraphics(c->gameObject(), c, GraphicRaycaster::For(c->gameObject()), *graphics);
+  order.graphics = std::move(graphics);
+  order.fields = SortingFieldsNow();  // after the sort, which drops destroyed canvases
+  return order;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::SortedCanvases() {
+  return CurrentDrawOrder().canvases;
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -292,10 +360,8 @@ void Canvas::ForceUpdateCanvases() {
   }
 }
 
-std::vector<Canvas::OrderedGraphic> Canvas::OrderedGraphics() {
-  std::vector<OrderedGraphic> out;
-  for (Canvas* c : SortedCanvases()) CollectGraphics(c->gameObject(), c, out);
-  return out;
+std::shared_ptr<const Canvas::GraphicOrder> Canvas::OrderedGraphics() {
+  return CurrentDrawOrder().graphics;
 }
 
 void Canvas::CollectInto(UIDrawList& list) {

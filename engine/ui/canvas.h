@@ -18,6 +18,7 @@
 namespace engine {
 
 class Graphic;
+class GraphicRaycaster;
 
 class Canvas : public UIBehaviour {
  public:
@@ -47,9 +48,13 @@ class Canvas : public UIBehaviour {
   struct OrderedGraphic {
     Graphic* graphic;
     Canvas* sortingCanvas;
+    GraphicRaycaster* raycaster;  // GraphicRaycaster::For(graphic), which may be disabled
   };
-  // Every active graphic, back to front (the last one is drawn on top).
-  static std::vector<OrderedGraphic> OrderedGraphics();
+  using GraphicOrder = std::vector<OrderedGraphic>;
+  // Every enabled graphic on an active object, back to front (the last one is drawn on top).
+  // The order is kept between calls until the hierarchy changes (HierarchyVersion) or a
+  // canvas's sorting fields are written; the list handed out stays whole while it is held.
+  static std::shared_ptr<const GraphicOrder> OrderedGraphics();
 
   // What this canvas draws, in order (lays the canvases out first).
   UIDrawList CollectDrawList();

@@ -57,12 +57,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
 
 std::vector<RaycastResult> EventSystem::RaycastLaidOut(const Vector2& screenPoint, bool firstOnly) const {
   std::vector<RaycastResult> hits;
-  auto ordered = Canvas::OrderedGraphics();
+  // Held for the loop: a hit filter may change the hierarchy, and with it the order.
+  const auto held = Canvas::OrderedGraphics();
+  const Canvas::GraphicOrder& ordered = *held;
   for (int i = static_cast<int>(ordered.size()) - 1; i >= 0; --i) {
     Graphic* g = ordered[i].graphic;
-    // The cheap geometric test first; the raycaster lookup walks up the hierarchy.
+    // The cheap geometric test first.
     if (!g->raycastTarget || !g->Raycast(screenPoint, nullptr)) continue;
-    GraphicRaycaster* raycaster = GraphicRaycaster::For(*g);
+    GraphicRaycaster* raycaster = ordered[i].raycaster;
     if (!raycaster || !raycaster->IsActive()) continue;
     if (raycaster->ignoreReversedGraphics && glm::dot(g->transform().forward(), Vector3(0, 0, 1)) < 0)
       continue;
@@ -73,8 +75,8 @@ std::vector<RaycastResult> EventSystem::RaycastLaidOut(const Vector2& screenPoin
     r.sortingOrder = ordered[i].sortingCanvas->sortingOrder;
     r.depth = i;
     Vector3 world;
-    r.worldPosition = RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(),
-                                                                               screenPoint, nullptr, world)
+    r.worldPosition = RectTransformUtility::ScreenPointToWorldPointInRectangleAsLaidOut(
+                          g->rectTransform(), screenPoint, nullptr, world)
                           ? world
                           : Vector3(screenPoint, 0);
     r.worldNormal = g->transform().rotation() * Vector3(0, 0, -1);

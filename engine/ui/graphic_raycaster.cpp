@@ -11,7 +11,11 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
 
 GraphicRaycaster* GraphicRaycaster::For(const Graphic& graphic) {
-  for (const GameObject* o = &graphic.gameObject(); o; o = o->parentObject()) {
+  return For(graphic.gameObject());
+}
+
+GraphicRaycaster* GraphicRaycaster::For(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parentObject()) {
     bool isCanvas = false;
     for (auto& c : o->components()) isCanvas |= (UIRolesOf(*c) & kRoleCanvas) != 0;
     if (!isCanvas) continue;

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class GameObject;
 class Graphic;
 
 class GraphicRaycaster : public UIBehaviour {
@@ -15,6 +16,8 @@ class GraphicRaycaster : public UIBehaviour {
 
   // The raycaster responsible for a graphic: on the nearest canvas above it that has one.
   static GraphicRaycaster* For(const Graphic& graphic);
+  // The raycaster on the nearest canvas at or above `object` that has one.
+  static GraphicRaycaster* For(const GameObject& object);
 };
 
 }  // namespace engine

@@ -61,6 +61,12 @@ bool RectTransformUtility::RectangleContainsScreenPointAsLaidOut(RectTransform* 
   return rect && Contains(rect, screenPoint, camera);
 }
 
+bool RectTransformUtility::ScreenPointToWorldPointInRectangleAsLaidOut(RectTransform* rect,
+                                                                       const Vector2& screenPoint,
+                                                                       Camera* camera, Vector3& worldPoint) {
+  return rect && WorldPointOnPlane(rect, screenPoint, camera, worldPoint);
+}
+
 Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, const Vector3& worldPoint) {
   if (!camera) return {worldPoint.x, worldPoint.y};
   Vector3 s = camera->WorldToScreenPoint(worldPoint);

@@ -20,10 +20,12 @@ struct RectTransformUtility {
                                                  Camera* camera, Vector3& worldPoint);
   static bool RectangleContainsScreenPoint(RectTransform* rect, const Vector2& screenPoint,
                                            Camera* camera = nullptr);
-  // The same against the positions of the last layout pass, without syncing first (the
+  // The same two against the positions of the last layout pass, without syncing first (the
   // event system's hit tests run right after a pass).
   static bool RectangleContainsScreenPointAsLaidOut(RectTransform* rect, const Vector2& screenPoint,
                                                     Camera* camera);
+  static bool ScreenPointToWorldPointInRectangleAsLaidOut(RectTransform* rect, const Vector2& screenPoint,
+                                                          Camera* camera, Vector3& worldPoint);
   // Overlay (no camera): the world point's x and y; with a camera, its projection.
   static Vector2 WorldToScreenPoint(Camera* camera, const Vector3& worldPoint);
 };
