@@ -19,6 +19,14 @@ class CreationOrder {
     for (auto& r : list) out.push_back(r.get());
     return out;
   }
+  // The same without a copy of the list, for a visit that makes and destroys no object of
+  // the kind (a ray query, once per frame while the player drags).
+  template <class Visit>
+  static void ForEachLive(Visit&& visit) {
+    auto& list = List();
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+    for (auto& r : list) visit(r.get());
+  }
 
  private:
   static std::vector<Ref<T>>& List() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/creation_order.h"
 
 namespace engine {
 namespace {
@@ -23,10 +24,10 @@ void Physics::ResetSettings() {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;
-  for (Collider* c : Collider::AllInCreationOrder()) {
+  CreationOrder<Collider>::ForEachLive([&](Collider* c) {
     RaycastHit hit;
     if (Queryable(*c, layerMask) && c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
-  }
+  });
   return hits;
 }
 
