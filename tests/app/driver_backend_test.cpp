@@ -83,7 +83,9 @@ TEST(LunchboxBackendOption, AHeadlessStartSendsTheStartUpReportToTheGivenBackend
     return nlohmann::json{{"code", 1}, {"otpion1", 1}};
   });
   auto dir = testing_support::MakeTempDir("lunchbox-backend");
-  std::ofstream(dir / "script.txt") << "frames 300\n";
+  // Headless frames run as fast as they can: give the request some 100 ms of real time even on
+  // a loaded machine, not 300 frames of a few milliseconds.
+  std::ofstream(dir / "script.txt") << "frames 30000\n";
   // By name and by numeric address: every host of the backend reaches the one server.
   for (const std::string& base : {server.baseUrl(), server.numericBaseUrl()}) {
     server.ClearLog();
