@@ -37,6 +37,8 @@ void SdkThread::Advance(double seconds) {
   if (IsSdkThread()) throw std::logic_error("the SDK's clock cannot be advanced from the SDK's thread");
   std::unique_lock lock(mutex_);
   if (seconds > 0) now_ += seconds;
+  // With nothing due the SDK's thread would only wake to sleep again: most frames wake nobody.
+  if (!HasDueTask() && !running_) return;
   if (!lockstep_) {
     lock.unlock();
     wake_.notify_all();
