@@ -72,8 +72,15 @@ const std::array<SignInReward, UISignIn::kDays>& UISignIn::Rewards() {
   return rewards;
 }
 
-void UISignIn::Start() {
+void UISignIn::AddEventHandlers() {
   EventManager::AddEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
+}
+
+void UISignIn::RemoveEventHandlers() {
+  EventManager::RemoveEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
+}
+
+void UISignIn::Start() {
   OnPlayerDataChange();
   if (btnNextDay) imgNextDay = btnNextDay->gameObject().GetComponent<engine::Image>();
   screen_buttons::OnClick(btnClose, [] { UIManager::Instance()->DestroyUI(UIName::UISignIn); });
@@ -85,7 +92,6 @@ void UISignIn::Start() {
 }
 
 void UISignIn::OnDestoryUI() {
-  EventManager::RemoveEvent(EventName::OnPlayerDataChange, this, &UISignIn::OnPlayerDataChange);
   StopAllSequences();
   isPlayTimeDown = false;
 }

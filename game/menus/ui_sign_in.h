@@ -47,9 +47,11 @@ class UISignIn : public UIBase {
 
   void OnAwake() override {}
   void OnEnableUI() override {}
-  // Removes the handler and stops the countdown.
+  // Stops the countdown.
   void OnDestoryUI() override;
   void Start() override;
+  void AddEventHandlers() override;
+  void RemoveEventHandlers() override;
 
   // Sets the buttons and day cells for the record and today's date (and starts the countdown).
   void RefreshItem();
