@@ -38,14 +38,14 @@ class ComponentRegistry {
     e.name = name;
     e.type = typeid(T);
     e.isTransform = std::is_base_of_v<Transform, T>;
-    e.make = [] { return std::make_unique<T>(); };
+    e.make = [] { return MakeComponent<T>(); };
     e.read = [](Component& c, const Json& j, ReadContext& ctx) {
       ReadDeclaredFields(j, static_cast<T&>(c), ctx, {"type", "enabled"});
     };
     // A copy is a fresh component with the template fields of the original, as a prefab
     // would have given them; run-time state is not copied.
     e.clone = [](const Component& c) -> std::unique_ptr<Component> {
-      auto copy = std::make_unique<T>();
+      auto copy = MakeComponent<T>();
       const T& src = static_cast<const T&>(c);
       auto assign = [&](const char*, auto member) { (*copy).*member = src.*member; };
       T::VisitFields(assign);

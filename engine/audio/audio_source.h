@@ -39,7 +39,6 @@ class AudioSource : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   template <class V>
   static void VisitFields(V& v) {

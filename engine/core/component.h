@@ -6,7 +6,10 @@
 //   Update / FixedUpdate / LateUpdate   each frame / fixed step / after the frame's tweens
 //   OnDisable  at deactivation, and before OnDestroy when the object was active
 //   OnDestroy  when the component or its object is destroyed (only if it had awoken)
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/object.h"
 
@@ -48,13 +51,17 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
-  // Whether the engine should call Update, FixedUpdate and LateUpdate at all. Components
-  // that do nothing per frame keep this false so the frame loop can skip them.
-  virtual bool WantsFrameUpdates() const { return true; }
+  // Whether the engine calls Update, FixedUpdate and LateUpdate at all: decided from the class
+  // when the component is made (MakeComponent), so the frame loop skips components that do
+  // nothing per frame.
+  bool wantsFrameUpdates() const { return wantsFrameUpdates_; }
 
  private:
+  template <class T, class... Args>
+  friend std::unique_ptr<T> MakeComponent(Args&&... args);
   friend class GameObject;
   friend class Engine;
+  bool wantsFrameUpdates_ = true;  // one made by hand, not by MakeComponent, is visited
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -62,6 +69,25 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
 };
+
+// Whether T, or a base between it and Component, overrides one of the per-frame hooks. A member
+// pointer names the class that declares the function, so an inherited hook keeps Component's
+// type; pointers to virtual functions themselves do not compare reliably.
+template <class T>
+inline constexpr bool kOverridesFrameHook =
+    !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)> ||
+    !std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)> ||
+    !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+
+// Every component is made here (AddComponent<T>, the registry's factory and copier), so the
+// frame loop's answer comes from the concrete class.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto made = std::make_unique<T>(std::forward<Args>(args)...);
+  made->wantsFrameUpdates_ = kOverridesFrameHook<T>;
+  return made;
+}
 
 }  // namespace engine
 

@@ -184,7 +184,7 @@ void Engine::RunOnStartedBehaviours(const char* hook, void (Component::*fn)()) {
 void Engine::OnComponentAttached(Component& c) {
   if (dynamic_cast<Transform*>(&c)) return;
   behaviours_.emplace_back(&c);
-  if (c.WantsFrameUpdates()) frameBehaviours_.emplace_back(&c);
+  if (c.wantsFrameUpdates()) frameBehaviours_.emplace_back(&c);
   pendingStart_.emplace_back(&c);
 }
 

@@ -42,7 +42,7 @@ class GameObject : public Object {
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    auto owned = MakeComponent<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     Attach(std::move(owned));
     return raw;

@@ -74,7 +74,6 @@ class Transform : public Component {
   // The names from the scene root down to this object, joined by "/".
   std::string HierarchyPath() const;
 
-  bool WantsFrameUpdates() const override { return false; }
 
   // Template fields: "position", "rotation" (Euler degrees) and "scale", all local.
   template <class V>

@@ -30,7 +30,6 @@ class Collider : public Component {
   // The rigid body this collider moves with: on its own object or the nearest parent.
   Rigidbody* attachedRigidbody() const;
 
-  bool WantsFrameUpdates() const override { return false; }
 
   // Every live collider, in creation order (a copy counts as created when it was made).
   static std::vector<Collider*> AllInCreationOrder();

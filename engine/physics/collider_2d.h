@@ -32,7 +32,6 @@ class Collider2D : public Component {
 
   // A collider that goes away ends its contacts (their exit callbacks run).
   void OnDisable() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   static std::vector<Collider2D*> AllInCreationOrder();
 

@@ -39,7 +39,6 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(const Vector3& screenPointWithDepth) const;
   Vector3 WorldToViewportPoint(const Vector3& world) const;
 
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ class MeshFilter : public Component {
  public:
   std::shared_ptr<Mesh> mesh;
   ENGINE_FIELDS(MeshFilter, mesh)
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 class MeshRenderer : public Renderer {

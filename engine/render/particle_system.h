@@ -72,7 +72,6 @@ class ParticleSystem : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
   Bounds bounds() const override;
 
  private:

@@ -15,7 +15,6 @@ class Renderer : public Component {
 
   // World-space box around what this renderer draws.
   virtual Bounds bounds() const = 0;
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 }  // namespace engine

@@ -17,7 +17,6 @@ class SequenceHost : public Component {
   void OnDisable() override {
     if (Engine::Exists()) SequenceRunner::Get().StopAllOnObject(gameObject());
   }
-  bool WantsFrameUpdates() const override { return false; }
 };
 ENGINE_REGISTER_COMPONENT(SequenceHost);
 

@@ -67,7 +67,6 @@ class Dropdown : public Selectable,
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit(BaseEventData& e) override;
   void OnCancel(BaseEventData& e) override;
-  bool WantsFrameUpdates() const override { return true; }
 
  private:
   void Set(int v, bool notify);

@@ -75,7 +75,6 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit(BaseEventData& e) override;
   void OnDeselect(BaseEventData& e) override;
-  bool WantsFrameUpdates() const override { return true; }
 
  private:
   void Assign(const std::string& value, bool notify);

@@ -56,7 +56,6 @@ class ScrollRect : public UIBehaviour,
   void OnScroll(PointerEventData& e) override;
   void LateUpdate() override;
   void OnDisable() override;
-  bool WantsFrameUpdates() const override { return true; }
 
  protected:
   RectTransform* viewRect() const;

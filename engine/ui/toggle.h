@@ -40,7 +40,6 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  bool WantsFrameUpdates() const override { return true; }
 
  private:
   friend class ToggleGroup;
@@ -66,7 +65,6 @@ class ToggleGroup : public UIBehaviour {
   // Without allowSwitchOff, one toggle must be on: the first registered one is switched on.
   void EnsureValidState();
   void Start() override { EnsureValidState(); }
-  bool WantsFrameUpdates() const override { return true; }
 
  private:
   Transient<std::vector<Ref<Toggle>>> toggles_;

@@ -10,7 +10,6 @@ class UIBehaviour : public Component {
   bool IsActive() const { return isActiveAndEnabled(); }
   // The object's RectTransform, or nullptr when the object has a plain Transform.
   RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 // Told once each canvas layout pass has finished (every frame, before input is handled).

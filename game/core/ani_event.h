@@ -13,5 +13,4 @@ class AniEvent : public engine::Component {
 
   // "play" plays the effect with its children; anything else stops them and clears them.
   void Play(const std::string& isplay);
-  bool WantsFrameUpdates() const override { return false; }
 };

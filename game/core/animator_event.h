@@ -15,5 +15,4 @@ class AnimatorEvent : public engine::Component {
   void SetData(std::function<void()> cb);
   // Runs the bool callback with isRight, then the other one, each when set.
   void EndOfGuessing();
-  bool WantsFrameUpdates() const override { return false; }
 };

@@ -60,7 +60,6 @@ class AudioMgr : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   bool WithinRepeatLimit(MusicAudio musicAudio);

@@ -23,7 +23,6 @@ class CapsuleCollision2D : public engine::Component,
   void Awake() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   void Forward(engine::Transform* other);

@@ -45,7 +45,6 @@ class FrameAnimator : public engine::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   void Rewind();

@@ -7,5 +7,4 @@
 class IAdaptiveEvent : public engine::Component {
  public:
   virtual void Adaptive(engine::GameObject& obj);
-  bool WantsFrameUpdates() const override { return false; }
 };

@@ -19,5 +19,4 @@ class NetWorkManager : public engine::Component {
   void CheckNetWorkIsConnect();
 
   void Awake() override;
-  bool WantsFrameUpdates() const override { return false; }
 };

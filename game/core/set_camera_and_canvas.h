@@ -12,5 +12,4 @@ class SetCameraAndCanvas : public engine::Component {
   ENGINE_FIELDS(SetCameraAndCanvas, canvas, popCanvas)
 
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
 };

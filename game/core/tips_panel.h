@@ -6,5 +6,4 @@ class TipsPanel : public engine::Component {
  public:
   void OnEnable() override;
   void HideThisPanel();
-  bool WantsFrameUpdates() const override { return false; }
 };

@@ -43,7 +43,6 @@ class UIManager : public engine::Component {
   void DestroyLevelUI(double level);
   std::string GetUILevelName(double level) const;
 
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   UIBase* Registered(const std::string& name) const;

@@ -18,7 +18,6 @@ class UITipsManager : public engine::Component {
   // shown now.
   void Register(UITips& tips);
 
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   struct Pending {

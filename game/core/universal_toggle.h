@@ -14,7 +14,6 @@ class UniversalToggle : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   void Show(bool isOn);

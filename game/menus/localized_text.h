@@ -14,7 +14,6 @@ class LocalizedText : public engine::Component {
   std::string textKey;  // a ScreenTexts key
   std::string value;    // fills "{0}" of the screen text
   ENGINE_FIELDS(LocalizedText, textId, textKey, value)
-  bool WantsFrameUpdates() const override { return false; }
 
   void OnEnable() override;
   void OnDisable() override;

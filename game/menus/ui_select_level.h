@@ -18,7 +18,6 @@ class ItemSelectLevel : public engine::Component {
   void Start() override;
   // Plays the cell's level when it is unlocked.
   void BtnSelf();
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 class UISelectLevel : public UIBase {

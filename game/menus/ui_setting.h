@@ -34,7 +34,6 @@ class UISetting : public UIBase {
   void Start() override;
   // Follows the SDK's answer while the advertising id is not known yet.
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
 
   void AddOptions();
   void UpdateDropDownItem();

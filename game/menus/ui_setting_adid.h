@@ -17,7 +17,6 @@ class UISettingADID : public UIBase {
   void OnDestoryUI() override {}
   void Start() override;
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
 
  private:
   bool waitingForId_ = false;

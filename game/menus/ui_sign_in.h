@@ -22,7 +22,6 @@ class ItemSignIn : public engine::Component {
 
   // 0 future day, 1 the day to claim next, 2 claimed; any other value changes nothing.
   void Active(int type);
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 // A day's reward: coins or a sticker number.

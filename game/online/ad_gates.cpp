@@ -102,7 +102,6 @@ class AdMusicGuard : public engine::Component {
     armed = focusLost = false;
     AdGates::RestorePlayerMusic();
   }
-  bool WantsFrameUpdates() const override { return false; }
 };
 
 // Whether the site's own tests allow an advertisement now.

@@ -18,7 +18,6 @@ class demoLogin : public engine::Component {
   ENGINE_FIELDS(demoLogin, progress, txtTips, txtVersion)
 
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   void StartGuestLogin();
   void LoginBackend(const std::string& uid);

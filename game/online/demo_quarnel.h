@@ -7,7 +7,6 @@
 class DemoQuarnel : public engine::Component {
  public:
   void Awake() override;
-  bool WantsFrameUpdates() const override { return false; }
   static void Result(const std::string& adid, bool is_organic, const std::string& network,
                      const std::string& adgroup);
 };

@@ -27,7 +27,6 @@ class GMEntry : public engine::Component {
   }
 
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
   void OnTap();
 
  private:

@@ -34,7 +34,6 @@ class NetworkTest : public engine::Component {
                 pwdField, inNickname, inLibaoCard, ImgGrid, Url)
 
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   void StartDownload();
   void TogglePause();
@@ -67,7 +66,6 @@ class NetworkGHTest : public engine::Component {
                 txtSearch, txtGid, txtGName, txtDesc)
 
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
   void ShowGuild(const QuarnelFW::GuildData& guild);
   // The guild id typed in txtGid; 0 when it is no whole number.
   int TypedGid() const;

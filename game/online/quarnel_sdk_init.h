@@ -24,7 +24,6 @@ struct GetSDKinfo {
 class QuarnelSDKInit : public engine::Component {
  public:
   void Awake() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   // The SDK's answer, on the SDK's thread. It needs nothing of the component, so an answer
   // that arrives after the component is gone is still safe.

@@ -20,5 +20,4 @@ class QuarnelServerMgr : public engine::Component {
   void SaveSeverData();
   void GetWeekEnd(std::function<void(int64_t)> callback);
   std::string GetMacAddress() const { return ""; }
-  bool WantsFrameUpdates() const override { return false; }
 };

@@ -19,7 +19,6 @@ class UIGMEntry : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
   void Submit();
   void OnAnswer(bool accepted);
 };

@@ -22,7 +22,6 @@ class HollowOutMask : public engine::MaskableGraphic, public engine::ICanvasRayc
 
   void Awake() override;
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
 
  protected:
   void OnPopulateMesh(engine::VertexHelper& vh) override;

@@ -30,7 +30,6 @@ class ObjectPool : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   engine::GameObject* TakeRecycled(const std::string& name);

@@ -147,7 +147,6 @@ class ScrollView : public engine::UIBehaviour,
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  bool WantsFrameUpdates() const override { return true; }
   void OnInitializePotentialDrag(engine::PointerEventData& e) override;
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;

@@ -43,7 +43,6 @@ class UGUIEventListener : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& e) override { Fire(onStartDrag, e); }
   void OnDrag(engine::PointerEventData& e) override { Fire(onDrag, e); }
   void OnEndDrag(engine::PointerEventData& e) override { Fire(onEndDrag, e); }
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   static void Fire(const VoidDelegate& callback, engine::PointerEventData& e) {

@@ -30,7 +30,6 @@ class BoxChangeColor : public engine::Component {
 
   ENGINE_FIELDS(BoxChangeColor, bodyMeshRenderer, TopMeshRenderer, spriteParent, spriteItem,
                 curSelectSpriteItem, curSelectSpriteItemIndex, isMoveCurSelectSpriteItem)
-  bool WantsFrameUpdates() const override { return false; }
 
   static constexpr const char* kMaterialFolder = "Prefabs/Model/Materials/";
   static constexpr const char* kStickerFolder = "Image/DiyTop/";

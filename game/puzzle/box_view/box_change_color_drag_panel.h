@@ -37,7 +37,6 @@ class BoxChangeColorDragPanel : public UIBase {
   void OnDestoryUI() override {}
   void Start() override;
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
 
  private:
   // The decoration of the level's top box while it has a sticker being placed, else nullptr.

@@ -17,7 +17,6 @@ class Buckle : public engine::Component {
   engine::Vector3 InitAngle{0, 0, 0};  // closed, Euler degrees
   engine::Vector3 OpenAngle{0, 0, 0};  // open
   ENGINE_FIELDS(Buckle, InitAngle, OpenAngle)
-  bool WantsFrameUpdates() const override { return false; }
 
   static constexpr float kTurnSeconds = 0.5f;
   // Turns open or closed in 0.5 seconds, linear, from where the clasp stands.
@@ -41,7 +40,6 @@ class BoxItemAni : public engine::Component {
 
   ENGINE_FIELDS(BoxItemAni, Top, Buckle, Other, GuideTips, TopInitPos, Top_Init_Rotate, Top_Target_Roatate,
                 list_Top, list_Other, boxTopAniType)
-  bool WantsFrameUpdates() const override { return false; }
 
   static constexpr float kFlipSeconds = 1.0f;  // a flip lid opens or closes in 1 second
   static constexpr float kSlideStep = 0.5f;    // a sliding lid: lift, slide, settle, 0.5 s each

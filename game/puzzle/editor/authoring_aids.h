@@ -23,7 +23,6 @@ class TransposeChildTrsSort : public engine::Component {
   std::string name = "CheckPoint";
   std::vector<engine::Ref<engine::GameObject>> children;
   ENGINE_FIELDS(TransposeChildTrsSort, isGetChildren, isChangeChildren, isChangeName, name, children)
-  bool WantsFrameUpdates() const override { return false; }
   void OnValidate();
 };
 
@@ -38,7 +37,6 @@ class Test6 : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> list_allCheckPoint;
   engine::Vector3 initPos{0, 0, 0};
   ENGINE_FIELDS(Test6, row, col, distance, isOverturn, isStartChange, list_allCheckPoint, initPos)
-  bool WantsFrameUpdates() const override { return false; }
   void OnValidate();
 };
 
@@ -56,7 +54,6 @@ class Test4 : public engine::Component {
   bool isContinue = false;
   ENGINE_FIELDS(Test4, pointParent, tempPointParent, list_pos, list_scale, list_CheckPoint,
                 list_otherCheckPoint, isCreateNewCheckPoint, isContinue)
-  bool WantsFrameUpdates() const override { return false; }
   void OnValidate();
 };
 
@@ -67,6 +64,5 @@ class Test3 : public engine::Component {
   engine::Ref<engine::BoxCollider> boxCollider;
   bool isChangeBoxCollider = false;
   ENGINE_FIELDS(Test3, selfBoxCollider, boxCollider, isChangeBoxCollider)
-  bool WantsFrameUpdates() const override { return false; }
   void OnValidate();
 };

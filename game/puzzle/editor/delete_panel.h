@@ -19,7 +19,6 @@ class DeletePanel : public engine::Component, public engine::IPointerDownHandler
   engine::Ref<ObjItems> curSeleteObjItems;  // the object last deleted
   bool isPutIn_dragMode = false;
   ENGINE_FIELDS(DeletePanel, isDraging, isDragSlider, isPutIn_dragMode)
-  bool WantsFrameUpdates() const override { return false; }
 
   void OnPointerDown(engine::PointerEventData& e) override;
   // The first level object on "Default" under a screen point, or nullptr.

@@ -59,7 +59,6 @@ class GameEditor : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
   void OnValidate();
 
   void BtnBox();

@@ -97,7 +97,6 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool WantsFrameUpdates() const override { return false; }
   // Authoring: the palette lists from the children of the two contents.
   void OnValidate();
 

@@ -24,7 +24,6 @@ class Test5 : public engine::Behaviour {
   ENGINE_FIELDS(Test5, button, speed, isPlayAni)
   void Awake() override;
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
   // Draws the next target inside the rectangle and moves the button there.
   void Wander();
 };
@@ -37,7 +36,6 @@ class Test : public engine::Behaviour {
   float width = 0, height = 0;
   ENGINE_FIELDS(Test, image, mWidth, mHeight, rectBox, width, height)
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
 };
 
 class Test2 : public engine::Behaviour {
@@ -46,7 +44,6 @@ class Test2 : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> sprite1, sprite2;
   ENGINE_FIELDS(Test2, sp1, sp2, sprite1, sprite2)
   void Update() override;
-  bool WantsFrameUpdates() const override { return true; }
 };
 
 class TestRay : public engine::Behaviour,
@@ -56,5 +53,4 @@ class TestRay : public engine::Behaviour,
   static constexpr float kLineSeconds = 10;
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData&) override {}
-  bool WantsFrameUpdates() const override { return false; }
 };

@@ -70,7 +70,6 @@ class ItemDrags : public engine::Component,
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   engine::Vector3 PointerPosition(const engine::PointerEventData& e) const;

@@ -45,7 +45,6 @@ class PuzzleContent : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   bool InMain(int id) const;

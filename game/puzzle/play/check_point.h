@@ -67,5 +67,4 @@ class CheckPoint : public engine::Component {
   // A cell made from a template without its direction list derives it from its walls.
   void Awake() override;
 
-  bool WantsFrameUpdates() const override { return false; }
 };

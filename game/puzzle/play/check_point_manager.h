@@ -43,7 +43,6 @@ class CheckPointManager : public engine::Component {
   static constexpr const char* kGreenTipsPath = "Prefabs/Model/Other/greenTipsSphere";
 
   void Start() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   // Authoring, when the box model is made or edited: the cell lists from the children of
   // pointParent, each cell reset; with renumber, child k gets row k mod `row`, column k div `row`.

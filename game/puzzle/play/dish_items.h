@@ -11,5 +11,4 @@ class DishItems : public engine::Component {
   int row = 3;
   int col = 2;
   ENGINE_FIELDS(DishItems, row, col)
-  bool WantsFrameUpdates() const override { return false; }
 };

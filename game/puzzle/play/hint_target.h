@@ -11,5 +11,4 @@ class HintTarget : public engine::Component {
  public:
   engine::Ref<CheckPoint> cell;
   ENGINE_FIELDS(HintTarget, cell)
-  bool WantsFrameUpdates() const override { return false; }
 };

@@ -65,7 +65,6 @@ class ObjItems : public engine::Component, public engine::IPointerDownHandler {
   static constexpr const char* kGreenTipsAnimator =
       "Prefabs/Model/Animations/GreenTipsSphere/greenTipsSphere";
 
-  bool WantsFrameUpdates() const override { return false; }
 
  private:
   void ApplyRecordPose();

@@ -62,7 +62,6 @@ class PutInModeDragPanel : public engine::Behaviour,
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnBeginDrag(engine::PointerEventData& e) override;

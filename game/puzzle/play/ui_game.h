@@ -65,7 +65,6 @@ class UIGame : public UIBase, public LevelHost {
   void OnDestoryUI() override {}
   void Start() override;
   void OnDestroy() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   // --- The level's road -------------------------------------------------------------------
   // Starts the current level: boxes, the in-level bar, the opening sequence.

@@ -41,7 +41,6 @@ class UIMain : public UIBase {
   // First run: becomes the current bar, wires the buttons.
   void Start() override;
   void OnDestroy() override;
-  bool WantsFrameUpdates() const override { return false; }
 
   // The put-in controller shows the recycle button once a box is lifted, hides it once recycled.
   void ActiveBtnBoxRecycleBox();

@@ -34,7 +34,6 @@ struct ContactLog : Component, ITrigger2DHandler, ICollision2DHandler {
     EXPECT_EQ(c.otherCollider->name(), name());
   }
   void OnCollisionExit2D(const Collision2D& c) override { Note("CollisionExit", *c.collider); }
-  bool WantsFrameUpdates() const override { return false; }
   int stays = 0;
 };
 
@@ -142,7 +141,6 @@ TEST_F(Physics2DTest, BodyOnAParentHearsItsChildCollidersContacts) {
 TEST_F(Physics2DTest, CallbackErrorsAreContainedAndOtherHandlersStillRun) {
   struct Throws : Component, ITrigger2DHandler {
     void OnTriggerEnter2D(Collider2D&) override { throw std::runtime_error("handler failed"); }
-    bool WantsFrameUpdates() const override { return false; }
   };
   auto* zone = Make("zone", {0, 0});
   zone->isTrigger = true;

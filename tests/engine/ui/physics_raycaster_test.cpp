@@ -31,7 +31,6 @@ struct PointerLog : Component, IPointerDownHandler, IPointerUpHandler, IPointerC
   }
   void OnPointerUp(PointerEventData&) override { g_events->push_back(name() + ".up"); }
   void OnPointerClick(PointerEventData&) override { g_events->push_back(name() + ".click"); }
-  bool WantsFrameUpdates() const override { return false; }
   Vector3 pressWorld{-1, -1, -1};
 };
 
