@@ -96,15 +96,10 @@ void PutInTest::SetUp() {
   engine = std::make_unique<engine::Engine>();
   sdk = std::make_unique<sdk_sim::SimulatedSdk>();
   RegisterModelKit();
+  // The rest of the game state is a fresh process's: the test listener reset it before this test.
   DataMgr::playerData = PlayerData{};
   DataMgr::playerData.EnterHightestLevel = 1000;  // no entry analytics
   DataMgr::curLevel = 1;
-  DataMgr::showIntADS = true;
-  DataMgr::isOrganic = true;
-  DataMgr::isEditorLevel = false;
-  DataMgr::isPlayingGuide = false;
-  DataMgr::curLevelPlaySliderIntAD = false;
-  DataMgr::rightmostDish_x_Click = 0;
 
   auto* camera = GameObject::Create("Main Camera");
   camera->SetTag("MainCamera");
