@@ -17,7 +17,7 @@ struct ItemsData {
   bool isputinranmode = false;        // editor only: random spot on its dish
   ::putInType putInType = ::putInType::none;
   int Height = 0;                 // box: inner height in layers; food: layers it fills per cell
-  int DragModePutInSequence = 0;  // drag-mode target: its step, from 0
+  int DragModePutInSequence = 0;  // drag-mode target: its step, played in ascending order
   engine::Vector3 putinAnglepos{0, 0, 0};
   int boxBuckleIndex = 0;               // box: the clasp group in use
   int isHadDish = 0;                    // food: 1 = loose on the slider or tray, 0 = on a dish

@@ -406,11 +406,10 @@ class Checker {
 
   void SolveDrag() {
     if (targets_.empty()) return Fail("a drag-mode level needs targets");
+    // The game plays the steps in ascending order and passes over numbers no target uses, so any
+    // numbering is playable; the solution lists the steps in the order they are played.
     std::set<int> steps;
     for (size_t i : targets_) steps.insert(records_[i].DragModePutInSequence);
-    int expected = 0;
-    for (int s : steps)
-      if (s != expected++) return Fail("target steps must run 0, 1, 2, ... without gaps");
     if (foods_.size() != targets_.size())
       Fail(std::to_string(foods_.size()) + " foods for " + std::to_string(targets_.size()) + " targets");
     // Targets to foods, by augmenting paths.

@@ -209,11 +209,6 @@ INSTANTIATE_TEST_SUITE_P(
         Unsound{"dragTutorialInClickMode",
                 Join({{Box(1), Dish(0)}, Repeat(Food(kSushi, putInType::small, 4, 0), 2)}), 25,
                 "drag-mode level"},
-        Unsound{"dragStepGap",
-                {Box(22, 4, modeType::Dragmode), Dish(0, modeType::Dragmode), Target(kSushi, 0),
-                 Target(kSushi, 2), DragFood(kSushi, 0), DragFood(kSushi, 0)},
-                0,
-                "without gaps"},
         Unsound{"dragTargetWithoutFood",
                 {Box(22, 4, modeType::Dragmode), Target(109, 0), Target(110, 0), DragFood(112, -1),
                  DragFood(113, -1)},
@@ -233,6 +228,27 @@ TEST(LevelCheckTest, EyesAreInterchangeableInDragMode) {
                         0);
   ASSERT_TRUE(r.ok()) << r.Summary();
   EXPECT_EQ(r.solution.size(), 2u);
+}
+
+// The game starts at the lowest step and passes over numbers no target uses, so the check takes
+// any numbering and lists the moves in the order the steps are played.
+TEST(LevelCheckTest, DragStepsMayStartAnywhereAndLeaveGaps) {
+  struct Case {
+    const char* name;
+    int first, second;
+  };
+  for (const Case& c : {Case{"from 0 with a gap", 0, 2}, Case{"from 1", 1, 2},
+                        Case{"from 3 with a gap", 3, 7}, Case{"given in reverse", 5, 2}}) {
+    LevelCheckReport r = CheckLevelRecords(
+        {Box(22, 4, modeType::Dragmode), Target(kSushi, c.first, 0, 0), Target(kSushi, c.second, 0, 1),
+         DragFood(kSushi, -1), DragFood(kSushi, -1, {1.5f, 0.1f, 0})},
+        0);
+    ASSERT_TRUE(r.ok()) << c.name << ": " << r.Summary();
+    ASSERT_EQ(r.solution.size(), 2u) << c.name;
+    const int earlier = std::min(c.first, c.second);
+    EXPECT_TRUE(r.solution[0].starts_with("step " + std::to_string(earlier) + ":"))
+        << c.name << ": " << r.solution[0];
+  }
 }
 
 std::string FixtureText(const std::string& name) {
