@@ -7,6 +7,7 @@
 #include "app/driver/inspect.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/fields.h"
+#include "engine/net/outside_json.h"
 
 namespace driver {
 namespace {
@@ -28,8 +29,12 @@ nlohmann::json Settings(const Args& a) {
     const std::size_t eq = a[i].find('=');
     if (eq == 0 || eq == std::string::npos) throw CommandError("not FIELD=VALUE: " + a[i]);
     const std::string value = a[i].substr(eq + 1);
-    nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
-    settings[a[i].substr(0, eq)] = parsed.is_discarded() ? nlohmann::json(value) : parsed;
+    // A script is outside input: a value nested past the limit is refused, not built (reading
+    // it into the component would recurse once a level and overflow the stack).
+    engine::OutsideJson<> parsed = engine::ParseOutsideJson(value);
+    if (parsed.error.starts_with("nested deeper"))
+      throw CommandError(a[i].substr(0, eq) + ": " + parsed.error);
+    settings[a[i].substr(0, eq)] = parsed.ok() ? std::move(parsed.value) : nlohmann::json(value);
   }
   return settings;
 }

@@ -111,6 +111,22 @@ TEST(DevScenesTest, TheAuthoringAidsActOnTheirSwitches) {
   EXPECT_THROW(h->Run("author Test6 Test6 noSuchField=1"), driver::CommandError);
 }
 
+// A script's values are outside input: one nested past the limit is a clear error, not a crash
+// (300,000 brackets overflowed the stack), and the component keeps its settings.
+TEST(DevScenesTest, AuthorRefusesAValueNestedTooDeep) {
+  auto h = OpenScene("Scenes/Scaffolding");
+  const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+  try {
+    h->Run("author TransposeChildTrsSort TransposeChildTrsSort name=" + deep);
+    ADD_FAILURE() << "a value nested 300,000 deep was taken";
+  } catch (const driver::CommandError& e) {
+    EXPECT_STREQ(e.what(), "name: nested deeper than 64 levels");
+  }
+  EXPECT_EQ(Only<TransposeChildTrsSort>().name, "CheckPoint");
+  h->Run("author TransposeChildTrsSort TransposeChildTrsSort name=Cell");
+  EXPECT_EQ(Only<TransposeChildTrsSort>().name, "Cell") << "a text that is not JSON is taken as it stands";
+}
+
 TEST(DevScenesTest, TheKeyChecksLogWhatTheySee) {
   LogLines log;
   auto h = OpenScene("Scenes/Scaffolding");
