@@ -83,10 +83,17 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   UpdateScreenSize();
   SDL_StartTextInput();
   ConnectPlatform();
-  if (options.sound)
-    if (auto audio = engine::SdlMixerBackend::Open())
-      soundInstalled_ = engine::Audio::Install(std::move(audio));
   g_current = this;
+}
+
+// Opening the sound device can take a tenth of a second (a sound server that does not
+// answer, a system without a card): it waits until the first picture is up, and the sounds
+// already playing then start on it where they stand.
+void DesktopApp::OpenSoundOnce() {
+  if (!options_.sound || soundTried_) return;
+  soundTried_ = true;
+  if (auto audio = engine::SdlMixerBackend::Open())
+    soundInstalled_ = engine::Audio::Install(std::move(audio));
 }
 
 bool DesktopApp::OpenWindow(int multisamples) {
@@ -226,8 +233,10 @@ void DesktopApp::RenderFrame() {
 }
 
 void DesktopApp::Present() {
+  if (picturesShown_ > 0) OpenSoundOnce();
   RenderFrame();
   SDL_GL_SwapWindow(platform_->window);
+  ++picturesShown_;
 }
 
 std::vector<uint8_t> DesktopApp::ReadFrame() {

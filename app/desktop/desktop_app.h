@@ -35,7 +35,7 @@ struct DesktopOptions {
   bool hidden = false;               // no visible window (benchmarks, screenshot tests)
   double simulationStep = 1.0 / 60;  // seconds of game time per engine tick
   int maxStepsPerFrame = 5;          // a slow frame catches up at most this many steps
-  bool sound = true;                 // open the audio device (SDL2_mixer) for the audio sources
+  bool sound = true;                 // open the audio device (SDL2_mixer) once the first picture is up
   float vignette = 0;                // darkening towards the 3D picture's edges (the game's look)
   int multisamples = 4;              // samples per pixel asked of the display (smooth edges); 0 for none
 };
@@ -99,6 +99,7 @@ class DesktopApp {
   void RenderFrame();
   void WaitForFrameRate(std::chrono::steady_clock::time_point frameStart);
   void ApplyVSync();
+  void OpenSoundOnce();
 
   DesktopOptions options_;
   std::unique_ptr<Platform> platform_;
@@ -113,6 +114,8 @@ class DesktopApp {
   int drawableWidth_ = 0, drawableHeight_ = 0;
   bool quit_ = false;
   engine::Installation glyphsInstalled_;
+  long picturesShown_ = 0;
+  bool soundTried_ = false;
   engine::Installation soundInstalled_;
   int quitListener_ = 0;
 };

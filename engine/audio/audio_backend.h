@@ -21,7 +21,8 @@ class AudioBackend {
 
 struct Audio {
   // Plays through `backend` while the returned handle lives (none installed: silence, the
-  // headless default). Main thread, between frames.
+  // headless default); the sources already playing start on it where they stand. Main
+  // thread, between frames.
   static Installation Install(std::shared_ptr<AudioBackend> backend);
   static AudioBackend* backend();
 };

@@ -26,6 +26,11 @@ class AudioClock {
  public:
   static AudioClock& Get() { return EngineService<AudioClock>(); }
   void Add(AudioSource& source) { playing_.emplace_back(&source); }
+  // A device that opens late (after the first picture) joins the sounds already under way.
+  void StartPlayingOnDevice() {
+    for (auto& ref : playing_)
+      if (AudioSource* source = ref.get(); source && source->isPlaying()) source->StartOnDevice();
+  }
 
  private:
   void Tick() {
@@ -47,7 +52,9 @@ class AudioClock {
 }  // namespace
 
 Installation Audio::Install(std::shared_ptr<AudioBackend> backend) {
-  return Backend().Install(std::move(backend));
+  Installation installed = Backend().Install(std::move(backend));
+  if (Engine::Exists() && Audio::backend()) AudioClock::Get().StartPlayingOnDevice();
+  return installed;
 }
 AudioBackend* Audio::backend() {
   return Backend().current().get();
@@ -93,6 +100,11 @@ void AudioSource::Play() {
     Audio::backend()->Start(voice_, *clip, loop, DeviceVolume(), 0);
   }
   if (!wasPlaying) AudioClock::Get().Add(*this);
+}
+
+void AudioSource::StartOnDevice() {
+  if (playing_ && clip && Audio::backend())
+    Audio::backend()->Start(voice_, *clip, loop, DeviceVolume(), time_);
 }
 
 void AudioSource::Stop() {

@@ -36,6 +36,9 @@ class AudioSource : public Component {
 
   // Called once a frame by the audio system.
   void Advance(float dt, long frame);
+  // Tells the sound device about this source where it stands now (a device installed while
+  // the source was already playing).
+  void StartOnDevice();
 
   void OnEnable() override;
   void OnDisable() override;

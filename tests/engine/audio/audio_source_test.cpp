@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -183,6 +185,46 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDeviceFollowsTheSource) {
   s->Stop();
   EXPECT_EQ(log, (std::vector<std::string>{"start bgm loop 1.000000", "volume 0.000000", "volume 0.000000",
                                            "volume 0.500000", "stop"}));
+}
+
+// The window opens the sound device after its first picture: what already plays (the
+// music started at boot) must be heard from where it stands, and nothing else.
+TEST_F(AudioSourceTest, DeviceInstalledLateStartsTheSourcesAlreadyPlaying) {
+  struct StartLog : AudioBackend {
+    std::vector<std::string>* log;
+    explicit StartLog(std::vector<std::string>* l) : log(l) {}
+    void Start(int, const AudioClip& clip, bool loop, float volume, float from) override {
+      char line[96];
+      std::snprintf(line, sizeof line, "%s %s volume %.2f from %.2f", clip.name.c_str(),
+                    loop ? "loop" : "once", volume, from);
+      log->push_back(line);
+    }
+    void Stop(int) override { log->push_back("stop"); }
+    void SetVolume(int, float) override {}
+  };
+  AudioSource* music = MakeSource(10, true);
+  music->clip->name = "music";
+  AudioSource* muted = MakeSource(10, false);
+  muted->clip->name = "muted";
+  AudioSource* ended = MakeSource(0.1f, false);
+  ended->clip->name = "ended";
+  AudioSource* stopped = MakeSource(10, false);
+  stopped->clip->name = "stopped";
+  AudioSource* never = MakeSource(10, false);
+  never->clip->name = "never";
+  never->playOnAwake = false;
+  for (AudioSource* s : {music, muted, ended, stopped}) s->Play();
+  muted->SetMute(true);
+  Frames(30);  // half a second
+  stopped->Stop();
+  ASSERT_FALSE(ended->isPlaying());
+  std::vector<std::string> log;
+  Installation device = Audio::Install(std::make_shared<StartLog>(&log));
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (std::vector<std::string>{"music loop volume 1.00 from 0.50",
+                                           "muted once volume 0.00 from 0.50"}));
+  Frames(1);
+  EXPECT_EQ(log.size(), 2u) << "each source is started on the device once";
 }
 
 TEST_F(AudioSourceTest, ClipsLoadFromWavFilesUnderTheAssetFolder) {
