@@ -1,9 +1,11 @@
 // Desktop start to the first frame, and resident memory, as whole processes: the game's
 // window program on a fresh data folder, with a script that prints one line once the first
 // frame is shown, against an empty SDL2 OpenGL window that prints a line once its one cleared
-// picture is shown. The two are started alternately in the same run. Time: spawn to that
-// line on stdout (medians); memory: the peak resident set of each process (medians).
-// Needs a display (Mesa under Xvfb) and the desktop build.
+// picture is shown. The empty window runs twice: asking for the multisampled picture the
+// game's window asks for (the window the game runs in: `empty_window_*`, `*_ratio`), and
+// plain (`plain_window_*`, `*_ratio_vs_plain`). The three are started in turn in the same
+// run. Time: spawn to that line on stdout (medians); memory: the peak resident set of each
+// process (medians). Needs a display (Mesa under Xvfb) and the desktop build.
 #ifdef LUNCHBOX_DESKTOP
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,6 +21,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "app/desktop/desktop_app.h"
 
 extern char** environ;
 
@@ -85,32 +89,42 @@ void BM_DesktopFirstFrameAndMemoryVsEmptyWindow(benchmark::State& state) {
   // The driver runs the game's first frame before the script's first line.
   std::ofstream(script) << "print UIStart/btnStart\n";
   const auto data = dir / "data";
-  std::vector<double> gameMs, emptyMs, gameMiB, emptyMiB;
+  const std::string samples = std::to_string(desktop::DesktopOptions{}.multisamples);
+  std::vector<double> gameMs, emptyMs, plainMs, gameMiB, emptyMiB, plainMiB;
   for (auto _ : state) {
-    ProcessRun empty = RunUntilExit({EMPTY_GL_WINDOW_PROGRAM});
+    ProcessRun plain = RunUntilExit({EMPTY_GL_WINDOW_PROGRAM});
+    ProcessRun empty = RunUntilExit({EMPTY_GL_WINDOW_PROGRAM, samples});
     std::filesystem::remove_all(data);
     ProcessRun game =
         RunUntilExit({LUNCHBOX_PROGRAM, "--data-dir", data.string(), "--script", script.string()});
-    if (!empty.ok || !game.ok) {
-      state.SkipWithError(empty.ok ? "the game did not show its first frame"
-                                   : "the empty window did not open");
+    if (!plain.ok || !empty.ok || !game.ok) {
+      state.SkipWithError(game.ok ? "the empty window did not open"
+                                  : "the game did not show its first frame");
       break;
     }
+    plainMs.push_back(plain.msToFirstLine);
     emptyMs.push_back(empty.msToFirstLine);
     gameMs.push_back(game.msToFirstLine);
+    plainMiB.push_back(plain.peakResidentMiB);
     emptyMiB.push_back(empty.peakResidentMiB);
     gameMiB.push_back(game.peakResidentMiB);
     state.SetIterationTime(game.msToFirstLine / 1e3);
   }
   std::filesystem::remove_all(dir);
   if (gameMs.empty()) return;
-  const double g = Median(gameMs), e = Median(emptyMs), gm = Median(gameMiB), em = Median(emptyMiB);
+  auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+  const double g = Median(gameMs), e = Median(emptyMs), p = Median(plainMs);
+  const double gm = Median(gameMiB), em = Median(emptyMiB), pm = Median(plainMiB);
   state.counters["first_frame_ms"] = g;
   state.counters["empty_window_ms"] = e;
-  state.counters["time_ratio"] = e > 0 ? g / e : 0;
+  state.counters["plain_window_ms"] = p;
+  state.counters["time_ratio"] = ratio(g, e);
+  state.counters["time_ratio_vs_plain"] = ratio(g, p);
   state.counters["game_MiB"] = gm;
   state.counters["empty_window_MiB"] = em;
-  state.counters["memory_ratio"] = em > 0 ? gm / em : 0;
+  state.counters["plain_window_MiB"] = pm;
+  state.counters["memory_ratio"] = ratio(gm, em);
+  state.counters["memory_ratio_vs_plain"] = ratio(gm, pm);
 }
 BENCHMARK(BM_DesktopFirstFrameAndMemoryVsEmptyWindow)
     ->UseManualTime()
