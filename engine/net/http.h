@@ -1,9 +1,12 @@
 #pragma once
-// HTTP transfers on libcurl's multi interface. Starting a request never blocks: the transfer
-// runs inside libcurl and advances when HttpClient::Poll runs, once per frame (the engine's
-// platform-events phase polls it on its own once a request has been made). A request is read
-// through its handle: whether it is done, its status, its headers and the bytes received so
-// far; dropping the last handle aborts the transfer.
+// HTTP transfers on libcurl's multi interface, run by a network thread of their own
+// (TransferThread). Starting a request never blocks, and a frame never waits on the network:
+// what the thread has received and which transfers have finished reaches the requests when
+// HttpClient::Poll runs on the main thread, once per frame (the engine's platform-events phase
+// polls it on its own once a request has been made), the ends in the order the transfers
+// finished. A request is read through its handle, on the main thread only: whether it is done,
+// its status, its headers and the bytes received so far; dropping the last handle aborts the
+// transfer.
 //
 // Certificates are checked the normal way (peer and host name against the system's trusted
 // roots, plus an optional extra CA file); there is no switch that accepts any certificate.
@@ -23,7 +26,7 @@
 
 namespace engine {
 
-class NameLookup;
+struct TransferNews;
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
 
 // application/x-www-form-urlencoded text of a form.
@@ -79,42 +82,22 @@ class HttpRequest {
   };
   static std::shared_ptr<HttpRequest> Start(Method method, const std::string& url, Limits limits,
                                             const std::vector<std::string>& headers, const std::string* body);
-  static size_t OnBody(char* data, size_t size, size_t count, void* self);
-  static size_t OnHeader(char* data, size_t size, size_t count, void* self);
-  // Where the transfer connects: the URL's own host, or a route's address (HttpClient::Route).
-  void ConnectOrLookUp(const std::string& url);
-  // The lookup has answered: the transfer starts at its addresses, or fails.
-  void Launch();
-  void Fail(std::string error);
-  void Finish(int curlCode);
-  void Detach();  // out of libcurl and of the lookups
+  // Takes in what the network thread has learnt of the transfer.
+  void Absorb(TransferNews& news);
+  void Conclude(std::string error);  // done, and no longer in flight
 
-  void* easy_ = nullptr;
-  void* headerList_ = nullptr;
-  void* connectList_ = nullptr;  // CURLOPT_CONNECT_TO or CURLOPT_RESOLVE entries
-  std::shared_ptr<NameLookup> lookup_;
-  std::string lookupHost_;
-  long port_ = 0;
-  double lookupDeadline_ = 0;  // steady seconds
-  bool added_ = false;         // handed to libcurl
-  size_t maxBody_ = 0;
-  size_t bodyTotal_ = 0;
-  bool tooLarge_ = false;
-  bool heldBack_ = false;
-  int stallSeconds_ = 0;
-  double lastMoved_ = 0;  // steady seconds of the last byte received
-  std::string postBody_;
+  std::shared_ptr<TransferNews> news_;
   std::string body_;
   std::map<std::string, std::string> headers_;
   std::string error_;
-  char errorBuffer_[256] = {};
   long status_ = 0;
   bool done_ = false;
 };
 
 class HttpClient {
  public:
-  // Advances every running transfer without waiting and marks the finished ones.
+  // Hands the requests what the network thread has received, and marks the finished ones done,
+  // in the order they finished. Without news it reads one atomic flag.
   static void Poll();
   // Transfers started and not yet done.
   static size_t InFlight();
@@ -126,6 +109,10 @@ class HttpClient {
   // A PEM file of CA certificates trusted besides the system's roots; empty for none.
   static void SetExtraCaFile(const std::string& path);
   static const std::string& extraCaFile();
+  // Ends the network thread: every unfinished request reads as failed ("shut down"), and the
+  // next request starts the thread again. The end of the process calls it, so the quit never
+  // waits on a transfer.
+  static void Shutdown();
 };
 
 }  // namespace engine

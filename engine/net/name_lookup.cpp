@@ -81,7 +81,11 @@ void NameLookup::ResetResolver() {
   SetResolver(&NameLookup::SystemResolve);
 }
 
-std::shared_ptr<NameLookup> NameLookup::Start(const std::string& host) {
+std::string NameLookup::AsUrlHost(const std::string& address) {
+  return address.find(':') == std::string::npos ? address : "[" + address + "]";
+}
+
+std::shared_ptr<NameLookup> NameLookup::Start(const std::string& host, std::function<void()> answered) {
   auto state = std::make_shared<State>();
   if (IsLoopbackName(host)) {
     state->answer.addresses = {"127.0.0.1", "::1"};
@@ -94,10 +98,11 @@ std::shared_ptr<NameLookup> NameLookup::Start(const std::string& host) {
     resolver = CurrentResolver();
   }
   // Detached: nobody waits for it; it holds its own share of the state.
-  std::thread([state, resolver = std::move(resolver), host] {
+  std::thread([state, resolver = std::move(resolver), host, answered = std::move(answered)] {
     Answer answer = resolver(host);
     state->answer = std::move(answer);
     state->done.store(true, std::memory_order_release);
+    if (answered) answered();
   }).detach();
   return std::make_shared<NameLookup>(state);
 }

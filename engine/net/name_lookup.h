@@ -19,8 +19,9 @@ class NameLookup {
   };
   using Resolver = std::function<Answer(const std::string& host)>;
 
-  // Starts looking up `host` (a name, not a numeric address) on its own thread.
-  static std::shared_ptr<NameLookup> Start(const std::string& host);
+  // Starts looking up `host` (a name, not a numeric address) on its own thread, which calls
+  // `answered` (if given) once the answer can be read.
+  static std::shared_ptr<NameLookup> Start(const std::string& host, std::function<void()> answered = {});
   // Not yet finished, or its answer.
   bool done() const;
   // Valid once done.
@@ -29,6 +30,8 @@ class NameLookup {
   // "localhost" and names under it answer the loopback addresses without asking the system.
   static bool IsLoopbackName(const std::string& host);
   static bool IsNumericAddress(const std::string& host);
+  // A numeric address as a URL's host writes it: "[::1]" for IPv6, the address itself otherwise.
+  static std::string AsUrlHost(const std::string& address);
 
   // The system's resolver (getaddrinfo); tests put a slow one in its place.
   static Answer SystemResolve(const std::string& host);

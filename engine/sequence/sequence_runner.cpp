@@ -4,6 +4,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine_service.h"
+#include "engine/core/guard.h"
 
 namespace engine {
 namespace {
@@ -116,9 +117,14 @@ bool SequenceRunner::Ready(SequenceRun& run) {
       return false;
     case SequenceWait::Kind::Until: {
       if (!laterFrame) return false;
-      bool holds = false;
-      if (!Guard(run.where + " (wait condition)", [&] { holds = w.until(); })) Finish(run);
-      return holds && !run.finished;
+      // Checked every frame: the boundary's name is only made when the condition throws.
+      try {
+        return w.until() && !run.finished;
+      } catch (...) {
+        LogCurrentException(run.where + " (wait condition)");
+        Finish(run);
+        return false;
+      }
     }
   }
   return false;

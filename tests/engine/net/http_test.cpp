@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -229,6 +230,126 @@ TEST_F(HttpLookupTest, ALookedUpNameIsConnectedToUnderItsOwnName) {
   PollUntilDone(*get);
   EXPECT_FALSE(get->failed()) << get->errorText();
   EXPECT_EQ(get->body(), "found");
+}
+
+}  // namespace
+
+namespace {
+
+// The transfers run on the network thread, but a request changes only when the main thread
+// polls: a reply that has long reached the client is not seen before the poll.
+TEST_F(HttpTest, ARequestChangesOnlyWhenTheMainThreadPolls) {
+  server.ServeFile("files", "f.bin", "polled");
+  auto get = HttpRequest::Get(FileUrl(), {}, 5);
+  for (int i = 0; i < 5000 && server.Log().empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(server.Log().size(), 1u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(get->done());
+  EXPECT_EQ(get->status(), 0);
+  EXPECT_TRUE(get->headers().empty());
+  EXPECT_TRUE(get->body().empty());
+  EXPECT_EQ(HttpClient::InFlight(), 1u);
+  PollUntilDone(*get);
+  EXPECT_FALSE(get->failed()) << get->errorText();
+  EXPECT_EQ(get->status(), 200);
+  EXPECT_EQ(get->header("content-length"), "6");
+  EXPECT_EQ(get->body(), "polled");
+  EXPECT_EQ(HttpClient::InFlight(), 0u);
+}
+
+// Transfers that finish at different times are done in that order, whatever the order they
+// were started in.
+TEST_F(HttpTest, RequestsAreDoneInTheOrderTheirTransfersFinish) {
+  const std::vector<std::pair<std::string, int>> files = {{"late", 900}, {"first", 0}, {"middle", 450}};
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (const auto& [name, delayMs] : files) {
+    server.ServeFile("files", name, name);
+    server.AddFault(name, {.delayMs = delayMs});
+    requests.push_back(
+        HttpRequest::Get("http://files.localhost:" + std::to_string(server.port()) + "/" + name, {}, 5));
+  }
+  std::vector<std::string> doneOrder;
+  for (int i = 0; i < 10000 && doneOrder.size() < files.size(); ++i) {
+    HttpClient::Poll();
+    for (const auto& request : requests)
+      if (request->done() &&
+          std::find(doneOrder.begin(), doneOrder.end(), request->body()) == doneOrder.end())
+        doneOrder.push_back(request->body());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(doneOrder, (std::vector<std::string>{"first", "middle", "late"}));
+}
+
+// Cancelling transfers that a slow server holds (or that are still connecting) returns at
+// once; a reply that reached the client before the cancel, but was not yet polled, is not
+// taken in afterwards; the next request goes through as usual.
+TEST_F(HttpTest, CancelledTransfersReturnAtOnceAndTakeInNothingLater) {
+  server.ServeFile("files", "f.bin", "reply");
+  server.AddFault("f.bin", {.delayMs = 10000, .times = 20});
+  const size_t before = HttpClient::InFlight();
+  {
+    std::vector<std::shared_ptr<HttpRequest>> aborted, dropped;
+    for (int i = 0; i < 10; ++i) aborted.push_back(HttpRequest::Get(FileUrl(), {}, 30));
+    for (int i = 0; i < 10; ++i) dropped.push_back(HttpRequest::Post(FileUrl(), {}, 30));
+    for (int i = 0; i < 5000 && server.Log().empty(); ++i) {
+      HttpClient::Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    HttpClient::Poll();
+    auto started = std::chrono::steady_clock::now();
+    for (auto& request : aborted) request->Abort();
+    dropped.clear();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.05);
+    EXPECT_EQ(HttpClient::InFlight(), before);
+    for (const auto& request : aborted) EXPECT_EQ(request->errorText(), "aborted");
+  }
+  server.ClearFaults();
+  const size_t seen = server.Log().size();
+  auto answered = HttpRequest::Get(FileUrl(), {}, 5);
+  for (int i = 0; i < 5000 && server.Log().size() == seen; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its reply has come, unpolled
+  answered->Abort();
+  HttpClient::Poll();
+  EXPECT_EQ(answered->errorText(), "aborted");
+  EXPECT_EQ(answered->status(), 0);
+  EXPECT_TRUE(answered->body().empty());
+  auto next = HttpRequest::Get(FileUrl(), {}, 5);
+  PollUntilDone(*next);
+  EXPECT_FALSE(next->failed()) << next->errorText();
+  EXPECT_EQ(next->body(), "reply");
+}
+
+// Shutting the client down while a slow server holds transfers (or they still connect)
+// returns at once: a transfer that had finished keeps its result although it was not yet
+// polled, the rest fail, and the next request starts the client again.
+TEST_F(HttpTest, AShutdownWithTransfersInFlightIsPromptAndTheClientStartsAgain) {
+  server.ServeFile("files", "quick", "quick");
+  server.ServeFile("files", "f.bin", "held");
+  server.AddFault("f.bin", {.delayMs = 10000, .times = 20});
+  const std::string quickUrl = "http://files.localhost:" + std::to_string(server.port()) + "/quick";
+  auto quick = HttpRequest::Get(quickUrl, {}, 5);
+  std::vector<std::shared_ptr<HttpRequest>> held;
+  for (int i = 0; i < 20; ++i) held.push_back(HttpRequest::Get(FileUrl(), {}, 30));
+  // No poll: the quick reply waits as news of the network thread when the shutdown comes.
+  for (int i = 0; i < 5000 && server.LogOf("quick").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  auto started = std::chrono::steady_clock::now();
+  HttpClient::Shutdown();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.0);
+  EXPECT_EQ(HttpClient::InFlight(), 0u);
+  EXPECT_TRUE(quick->done());
+  EXPECT_FALSE(quick->failed()) << quick->errorText();
+  EXPECT_EQ(quick->body(), "quick");
+  for (const auto& request : held) EXPECT_EQ(request->errorText(), "shut down");
+  held.clear();  // dropping them after the shutdown is harmless
+  auto again = HttpRequest::Get(quickUrl, {}, 5);
+  PollUntilDone(*again);
+  EXPECT_FALSE(again->failed()) << again->errorText();
+  EXPECT_EQ(again->body(), "quick");
 }
 
 }  // namespace

@@ -323,3 +323,52 @@ TEST_F(BackendTest, AHugeReplyIsCutOffAndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The network runs on a thread of its own, but every reply handler runs on the main thread:
+// a reply, a failure after its retries, a download's progress and a download's failure.
+TEST_F(BackendTest, ReplyAndDownloadHandlersRunOnTheMainThread) {
+  server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
+    return Json{{"code", 1}};
+  });
+  server.ServeFile("kv", "uploadfiles/f.bin", std::string(3000, 'f'));
+  const std::string fileUrl = server.baseUrl() + "/uploadfiles/f.bin";
+  const std::string goodFile =
+      fileUrl.substr(0, fileUrl.find("localhost")) + "kv." + fileUrl.substr(fileUrl.find("localhost"));
+  const std::thread::id main = std::this_thread::get_id();
+  std::vector<std::thread::id> calledOn;
+  int64_t time = Network::RequestTime();
+  Network::Form form;
+  form.Set("time", std::to_string(time));
+  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 0, std::nullopt,
+                         [&](bool ok, const Json&) {
+                           EXPECT_TRUE(ok);
+                           calledOn.push_back(std::this_thread::get_id());
+                         });
+  Network::instance.Post(server.baseUrl() + "/none", time, 1, std::nullopt, [&](bool ok, const Json&) {
+    EXPECT_FALSE(ok);
+    calledOn.push_back(std::this_thread::get_id());
+  });
+  int progress = 0;
+  Network::instance.DownloadFile(
+      goodFile, dir.path() + "/f.bin",
+      [&](int64_t, int64_t) {
+        ++progress;
+        calledOn.push_back(std::this_thread::get_id());
+      },
+      [&](const std::string&) { ADD_FAILURE() << "the download failed"; });
+  bool refused = false;
+  Network::instance.DownloadFile(
+      goodFile + ".missing", dir.path() + "/g.bin", [&](int64_t, int64_t) {},
+      [&](const std::string&) {
+        refused = true;
+        calledOn.push_back(std::this_thread::get_id());
+      });
+  ASSERT_TRUE(RunUntil([&] { return calledOn.size() >= 3 + static_cast<size_t>(progress) && refused; }));
+  Settle();
+  EXPECT_GE(progress, 1);
+  for (std::thread::id id : calledOn) EXPECT_EQ(id, main);
+}
+
+}  // namespace
