@@ -240,6 +240,7 @@ namespace {
 // polls: a reply that has long reached the client is not seen before the poll.
 TEST_F(HttpTest, ARequestChangesOnlyWhenTheMainThreadPolls) {
   server.ServeFile("files", "f.bin", "polled");
+  const size_t before = HttpClient::InFlight();
   auto get = HttpRequest::Get(FileUrl(), {}, 5);
   for (int i = 0; i < 5000 && server.Log().empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -249,13 +250,13 @@ TEST_F(HttpTest, ARequestChangesOnlyWhenTheMainThreadPolls) {
   EXPECT_EQ(get->status(), 0);
   EXPECT_TRUE(get->headers().empty());
   EXPECT_TRUE(get->body().empty());
-  EXPECT_EQ(HttpClient::InFlight(), 1u);
+  EXPECT_EQ(HttpClient::InFlight(), before + 1);
   PollUntilDone(*get);
   EXPECT_FALSE(get->failed()) << get->errorText();
   EXPECT_EQ(get->status(), 200);
   EXPECT_EQ(get->header("content-length"), "6");
   EXPECT_EQ(get->body(), "polled");
-  EXPECT_EQ(HttpClient::InFlight(), 0u);
+  EXPECT_EQ(HttpClient::InFlight(), before);
 }
 
 // Transfers that finish at different times are done in that order, whatever the order they
