@@ -1,11 +1,12 @@
 // Desktop start to the first frame, and resident memory, as whole processes: the game's
 // window program on a fresh data folder, with a script that prints one line once the first
-// frame is shown, against an empty SDL2 OpenGL window that prints a line once its one cleared
-// picture is shown. The empty window runs twice: asking for the multisampled picture the
-// game's window asks for (the window the game runs in: `empty_window_*`, `*_ratio`), and
-// plain (`plain_window_*`, `*_ratio_vs_plain`). The three are started in turn in the same
-// run. Time: spawn to that line on stdout (medians); memory: the peak resident set of each
-// process (medians). Needs a display (Mesa under Xvfb) and the desktop build.
+// frame is shown and then runs two frames more (what waits for the first picture, such as
+// the sound device, opens in them, so its memory counts), against an empty SDL2 OpenGL window that prints a
+// line once its one cleared picture is shown. The empty window runs twice: asking for the multisampled
+// picture the game's window asks for (the window the game runs in: `empty_window_*`, `*_ratio`), and plain
+// (`plain_window_*`, `*_ratio_vs_plain`). The three are started in turn in the same run. Time: spawn to that
+// line on stdout (medians); memory: the peak resident set of each process (medians). Needs a display (Mesa
+// under Xvfb) and the desktop build.
 #ifdef LUNCHBOX_DESKTOP
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -87,7 +88,7 @@ void BM_DesktopFirstFrameAndMemoryVsEmptyWindow(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   const auto script = dir / "first-frame.txt";
   // The driver runs the game's first frame before the script's first line.
-  std::ofstream(script) << "print UIStart/btnStart\n";
+  std::ofstream(script) << "print UIStart/btnStart\nframes 2\n";
   const auto data = dir / "data";
   const std::string samples = std::to_string(desktop::DesktopOptions{}.multisamples);
   std::vector<double> gameMs, emptyMs, plainMs, gameMiB, emptyMiB, plainMiB;

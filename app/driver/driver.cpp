@@ -99,6 +99,7 @@ int Driver::RunScript(std::istream& script) {
       ++number;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       Execute(line);
+      out_.flush();  // whoever reads the answers through a pipe has each once it is given
     }
   } catch (const std::exception& e) {
     out_ << "error: " << e.what();

@@ -5,9 +5,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/platform/mapped_file.h"
 
 namespace engine {
 namespace {
@@ -51,25 +53,43 @@ FontSet::FontSet(std::vector<FontFile> chain) {
   // milliseconds and megabytes to open).
   for (auto& f : chain) {
     const bool first = files_.empty();
-    TTF_Font* font = first ? OpenProbe(f) : nullptr;
-    if (first && !font) continue;
     files_.push_back(f);
+    bytes_.emplace_back();
+    TTF_Font* font = first ? OpenProbe(files_.size() - 1) : nullptr;
+    if (first && !font) {
+      files_.pop_back();
+      bytes_.pop_back();
+      continue;
+    }
     probes_.push_back(font);
     tried_.push_back(first);
   }
   if (files_.empty()) Log::Error("text: no font of the fallback chain could be opened");
 }
 
-TTF_Font* FontSet::OpenProbe(const FontFile& f) {
-  TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), 32, f.faceIndex);
-  if (!font) Log::Warning("text: cannot open font " + f.path + ": " + TTF_GetError());
+TTF_Font* FontSet::OpenProbe(size_t index) const {
+  TTF_Font* font = OpenFace(index, 32);
+  if (!font) Log::Warning("text: cannot open font " + files_[index].path + ": " + TTF_GetError());
   return font;
+}
+
+// Every size and style of a file reads it from one mapping of its bytes: from the file itself
+// each face would seek and read it in small pieces, thousands of system calls before the
+// first picture.
+TTF_Font* FontSet::OpenFace(size_t index, int pixelSize) const {
+  const FontFile& f = files_[index];
+  if (!bytes_[index]) bytes_[index] = std::make_unique<MappedFile>(f.path);
+  const MappedFile& bytes = *bytes_[index];
+  if (!bytes.ok() || bytes.size() > static_cast<size_t>(INT_MAX))
+    return TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.faceIndex);
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return in ? TTF_OpenFontIndexRW(in, 1, pixelSize, f.faceIndex) : nullptr;
 }
 
 TTF_Font* FontSet::Probe(size_t index) const {
   if (!tried_[index]) {
     tried_[index] = true;
-    probes_[index] = OpenProbe(files_[index]);
+    probes_[index] = OpenProbe(index);
   }
   return probes_[index];
 }
@@ -85,7 +105,7 @@ TTF_Font* FontSet::Font(int index, int pixelSize, int style) const {
   pixelSize = std::clamp(pixelSize, 1, 512);
   auto key = std::make_tuple(index, pixelSize, style);
   if (auto it = sized_.find(key); it != sized_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(files_[index].path.c_str(), pixelSize, files_[index].faceIndex);
+  TTF_Font* font = OpenFace(static_cast<size_t>(index), pixelSize);
   if (font) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontStyle(font,

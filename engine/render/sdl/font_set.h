@@ -18,6 +18,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class MappedFile;
+
 struct FontFile {
   std::string path;
   int faceIndex = 0;  // face inside a collection (.ttc)
@@ -82,13 +84,15 @@ class FontSet {
   bool TakesRoom(int index, char32_t c, int pixelSize, int style) const;
   std::vector<Run> Runs(const std::string& utf8) const;
 
-  static TTF_Font* OpenProbe(const FontFile& file);
+  TTF_Font* OpenProbe(size_t index) const;
+  TTF_Font* OpenFace(size_t index, int pixelSize) const;
   // The face that answers coverage queries for a file of the chain, opened on first use; null
   // when it cannot open.
   TTF_Font* Probe(size_t index) const;
 
-  std::vector<FontFile> files_;            // from the first that opens on
-  mutable std::vector<TTF_Font*> probes_;  // one face per file, for coverage queries
+  std::vector<FontFile> files_;                             // from the first that opens on
+  mutable std::vector<std::unique_ptr<MappedFile>> bytes_;  // each file's bytes, mapped on first use
+  mutable std::vector<TTF_Font*> probes_;                   // one face per file, for coverage queries
   mutable std::vector<bool> tried_;
   mutable std::map<std::tuple<int, int, int>, TTF_Font*> sized_;  // (file, size, style)
   bool ownsTtf_ = false;
