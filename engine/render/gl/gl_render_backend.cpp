@@ -45,28 +45,6 @@ std::shared_ptr<Texture> DotTexture() {
   return t;
 }
 
-// Clear in the middle, darkening smoothly towards the corners: multiplied over the scene.
-std::shared_ptr<Texture> VignetteTexture() {
-  auto t = std::make_shared<Texture>();
-  const int n = 64;
-  t->width = t->height = n;
-  t->name = "vignette";
-  t->mipmaps = false;  // always drawn larger than its pixels; a sampler without levels is cheaper
-  t->rgba.resize(n * n * 4);
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-      float r = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
-      float a = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
-      uint8_t* p = &t->rgba[(y * n + x) * 4];
-      p[0] = 70;
-      p[1] = 44;
-      p[2] = 24;
-      p[3] = static_cast<uint8_t>(a * a * 255);
-    }
-  return t;
-}
-
 Color Mul(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -98,12 +76,10 @@ GLRenderBackend::GLRenderBackend()
       unlitMvp_(unlit_.Location("uMvp")),
       unlitVignette_(VignetteUniformsOf(unlit_)),
       white_(SolidTexture()),
-      dot_(DotTexture()),
-      vignette_(VignetteTexture()) {
+      dot_(DotTexture()) {
   for (GLProgram* program : {&litTextured_.program, &litPlain_.program, &unlit_}) {
     program->Use();
     GLProgram::Set(program->Location("uTexture"), 0);
-    GLProgram::Set(program->Location("uVignette"), kVignetteUnit);
   }
   glGenVertexArrays(1, &dynamicVao_);
   glGenBuffers(1, &dynamicVbo_);
@@ -177,11 +153,6 @@ void GLRenderBackend::SetVignette(GLProgram& program, const VignetteUniforms& un
 // shading (the same colours as a darkening pass over it, without the pass).
 void GLRenderBackend::SetCameraUniforms(const CameraView& view) {
   const float vignette = std::max(vignetteStrength, 0.0f);
-  if (vignette > 0) {
-    glActiveTexture(GL_TEXTURE0 + kVignetteUnit);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(vignette_));
-    glActiveTexture(GL_TEXTURE0);
-  }
   SetVignette(unlit_, unlitVignette_, vignette);
   for (LitProgram* lit : {&litTextured_, &litPlain_}) {
     SetVignette(lit->program, lit->vignette, vignette);

@@ -110,7 +110,6 @@ class GLRenderBackend : public RenderBackend {
     LitUniforms uniforms;
     VignetteUniforms vignette;
   };
-  static constexpr GLint kVignetteUnit = 1;  // the vignette's texture unit; 0 is the material's
   static VignetteUniforms VignetteUniformsOf(const GLProgram& program);
   void SetVignette(GLProgram& program, const VignetteUniforms& uniforms, float strength);
   void SetCameraUniforms(const CameraView& view);
@@ -128,7 +127,6 @@ class GLRenderBackend : public RenderBackend {
   std::map<uint64_t, GpuMesh> meshes_;
   std::map<const Texture*, GpuTexture> textures_;
   std::vector<std::pair<int, std::function<void(GLRenderBackend&)>>> overlays_;
-  std::shared_ptr<Texture> vignette_;
   int nextOverlay_ = 1;
   long frame_ = 0;
   int width_ = 0, height_ = 0;

@@ -53,9 +53,38 @@ std::shared_ptr<engine::Texture> ShadowBlob() {
         px[0] = px[1] = px[2] = 30;
         px[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
       }
+    // Smooth all over, so sampling the one level blurs nothing away, and cheaper to draw.
+    t->mipmaps = false;
     return t;
   }();
   return blob;
+}
+
+// The blob is clear outside its circle, so the shadow is drawn on a flat polygon round that
+// circle (its edges touch it) rather than on the square: the square's empty corners cost a
+// software rasteriser as much as the dark middle. Faces up, `width` by `depth` across, the
+// blob's square spread over it as on the square.
+Mesh ShadowDisc(float width, float depth) {
+  constexpr int kSides = 16;
+  const float reach = 1 / std::cos(std::numbers::pi_v<float> / kSides);  // a corner's distance
+  Mesh disc;
+  disc.name = "contact shadow";
+  auto vertex = [&](float x, float z) {  // x, z from -1 to 1 across the square
+    disc.vertices.push_back({x * width / 2, 0, z * depth / 2});
+    disc.normals.push_back({0, 1, 0});
+    disc.uv.push_back({(x + 1) / 2, (z + 1) / 2});
+  };
+  vertex(0, 0);
+  for (int i = 0; i < kSides; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kSides;
+    vertex(reach * std::cos(a), reach * std::sin(a));
+  }
+  for (uint32_t i = 0; i < kSides; ++i) {
+    const uint32_t next = (i + 1) % kSides;
+    disc.triangles.insert(disc.triangles.end(), {0, next + 1, i + 1});  // clockwise seen from above
+  }
+  disc.RecalculateBounds();
+  return disc;
 }
 
 }  // namespace
@@ -74,7 +103,7 @@ engine::GameObject* AddContactShadow(engine::GameObject& model, float width, flo
   }
   auto* shadow = Child("ContactShadow", model, {0, 0.012f, 0});
   MeshBuilder mesh;
-  mesh.Add(ModelPart::Box, {width * 1.5f, 0.001f, depth * 1.5f}, {0, 0, 0}, material);
+  mesh.Add(ShadowDisc(width * 1.5f, depth * 1.5f), {0, 0.0005f, 0}, material);
   mesh.Attach(*shadow);
   return shadow;
 }

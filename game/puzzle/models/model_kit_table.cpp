@@ -51,6 +51,9 @@ std::shared_ptr<engine::Texture> WoodTexture() {
   auto t = std::make_shared<engine::Texture>();
   t->name = "table wood";
   t->width = t->height = kSize;
+  // Seen from the play camera the wood is never much smaller than its pixels, and the smaller
+  // levels would cost every pixel of the table a second lookup.
+  t->mipmaps = false;
   t->pendingPixels = [](engine::Texture& texture) { PaintWood(&texture); };
   return t;
 }
