@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "game/core/data_mgr.h"
@@ -104,8 +105,8 @@ TEST(LunchboxBackendOption, AHeadlessStartSendsTheStartUpReportToTheGivenBackend
   std::filesystem::remove_all(dir);
 }
 
-// The game quits on time while a slow backend holds its start-up report: the end of the
-// process never waits on a transfer.
+// The game quits at once while a slow backend holds its start-up report: the end of the
+// process never waits on a transfer (nor on its timeout of several seconds).
 TEST(LunchboxBackendOption, TheGameQuitsAtOnceWhileASlowBackendHoldsARequest) {
   auto binary = std::filesystem::path(LUNCHBOX_BINARY_DIR) / "app/lunchbox";
   if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no " << binary;
@@ -113,22 +114,25 @@ TEST(LunchboxBackendOption, TheGameQuitsAtOnceWhileASlowBackendHoldsARequest) {
   server.On("sdk", "api/gameinit.php?act=init", [](const BackendServer::Request&) {
     return nlohmann::json{{"code", 1}};
   });
-  server.AddFault("api/gameinit.php?act=init", {.delayMs = 30000, .times = -1});
+  server.AddFault("api/gameinit.php?act=init", {.delayMs = 60000, .times = -1});
   auto dir = testing_support::MakeTempDir("lunchbox-slow-backend");
-  std::ofstream(dir / "script.txt") << "frames 60000\n";
+  // The list of commands comes out when the script ends; from then on the game quits.
+  std::ofstream(dir / "script.txt") << "frames 60000\nhelp\n";
   const std::string command = binary.string() + " --headless --data-dir " + dir.string() + " --backend " +
                               server.baseUrl() + " --script " + (dir / "script.txt").string() +
                               " 2>/dev/null";
-  const auto started = std::chrono::steady_clock::now();
   FILE* run = popen(command.c_str(), "r");
   ASSERT_NE(run, nullptr);
   char buffer[256];
-  while (fgets(buffer, sizeof buffer, run)) {
-  }
+  std::optional<std::chrono::steady_clock::time_point> scriptEnded;
+  while (fgets(buffer, sizeof buffer, run))
+    if (!scriptEnded) scriptEnded = std::chrono::steady_clock::now();
   EXPECT_EQ(pclose(run), 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_EQ(server.LogOf("api/gameinit.php?act=init").size(), 1u);  // it was held when the game quit
-  EXPECT_LT(seconds, 10.0);
+  ASSERT_TRUE(scriptEnded.has_value());
+  const double quitSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - *scriptEnded).count();
+  EXPECT_GE(server.LogOf("api/gameinit.php?act=init").size(), 1u);  // it was held when the game quit
+  EXPECT_LT(quitSeconds, 2.0);
   std::filesystem::remove_all(dir);
 }
 
