@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -172,6 +174,40 @@ TEST_F(SequenceTest, ErrorInStepIsLoggedAndEndsOnlyThatSequence) {
   EXPECT_NE(errors[0].find("broken step"), std::string::npos);
   EXPECT_FALSE(r->IsSequenceRunning("bad"));
   EXPECT_TRUE(r->IsSequenceRunning("good"));
+}
+
+// A wait condition that throws is logged once, under its sequence's name, and ends only that
+// sequence; one that holds resumes its sequence in the same pass.
+TEST_F(SequenceTest, AThrowingWaitConditionIsLoggedAndEndsOnlyItsSequence) {
+  Runner* r = Make();
+  std::vector<std::pair<std::string, std::string>> errors;  // message, where
+  int hook = Log::AddHook([&](LogType type, const std::string& message, const std::string& where) {
+    if (type == LogType::Exception) errors.emplace_back(message, where);
+  });
+  int checks = 0;
+  auto failing = [&checks]() -> Sequence {
+    WaitAwaiter broken = WaitUntil([&checks]() -> bool {
+      if (++checks == 3) throw std::runtime_error("broken condition");
+      return false;
+    });
+    co_await broken;
+  };
+  auto waiting = [r, &checks]() -> Sequence {
+    WaitAwaiter third = WaitUntil([&checks] { return checks >= 3; });
+    co_await third;
+    r->log.push_back("resumed@" + std::to_string(Time::frameCount()));
+  };
+  r->StartSequence("bad", failing());
+  r->StartSequence("good", waiting());
+  Frames(6);
+  Log::RemoveHook(hook);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].first, "broken condition");
+  EXPECT_NE(errors[0].second.find("sequence 'bad' of "), std::string::npos) << errors[0].second;
+  EXPECT_NE(errors[0].second.find("(wait condition)"), std::string::npos) << errors[0].second;
+  EXPECT_EQ(checks, 3);  // never checked again
+  EXPECT_FALSE(r->IsSequenceRunning("bad"));
+  EXPECT_EQ(r->log, (std::vector<std::string>{"resumed@3"}));
 }
 
 TEST_F(SequenceTest, NestedSequenceRunsToItsEndInsideTheParent) {
