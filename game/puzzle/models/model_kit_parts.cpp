@@ -119,8 +119,19 @@ engine::Matrix4 PartMatrix(const Vector3& position, const Vector3& rotation) {
 
 namespace {
 
-// Steps around a round part: enough that a big part's outline stays smooth on a phone.
-constexpr int kRoundSegments = 36;
+// Steps around a round part of `radius`: enough that its outline keeps within a quarter of a
+// pixel of a true circle on a phone (about 100 pixels a unit in play), up to 36 for the
+// biggest. Small parts take fewer: every triangle costs the renderer alike, however few
+// pixels it covers. Always a multiple of four, so a part keeps steps at its full width and
+// depth and its bounds (and the colliders and shadows fitted to them) stay the same.
+int RoundSegments(float radius) {
+  constexpr float kTolerance = 0.0025f;  // of a unit: a quarter of a phone's pixel
+  constexpr int kFewest = 16, kMost = 36;
+  if (radius <= kTolerance) return kFewest;
+  const float needed = std::numbers::pi_v<float> / std::acos(1 - kTolerance / radius);
+  const int steps = 4 * static_cast<int>(std::ceil(needed / 4));
+  return std::clamp(steps, kFewest, kMost);
+}
 
 // A capsule whose rounded ends lie along the longest side of `size`.
 std::shared_ptr<Mesh> FittedCapsule(const Vector3& size) {
@@ -128,7 +139,8 @@ std::shared_ptr<Mesh> FittedCapsule(const Vector3& size) {
   const float length = size[axis];
   const float a = size[(axis + 1) % 3], b = size[(axis + 2) % 3];
   const float radius = std::min(std::max(a, b) * 0.5f, length * 0.5f);
-  auto capsule = Mesh::Capsule(radius, length, kRoundSegments, kRoundSegments / 6);
+  const int segments = RoundSegments(std::max(a, b) * 0.5f);
+  auto capsule = Mesh::Capsule(radius, length, segments, std::max(3, segments / 6));
   // The capsule stands along y: squeeze its girth to the two other sides, then lay it down.
   Vector3 girth{1, 1, 1};
   engine::Matrix4 lay(1);
@@ -231,15 +243,17 @@ std::shared_ptr<Mesh> PartMesh(ModelPart::Shape shape, const Vector3& size) {
     case ModelPart::RoundedBox:
       return Mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.3f, 3);
     case ModelPart::Cylinder:
-      return Scaled(*Mesh::Cylinder(0.5f, 1, kRoundSegments), size);
+      return Scaled(*Mesh::Cylinder(0.5f, 1, RoundSegments(std::max(size.x, size.z) / 2)), size);
     case ModelPart::Prism3:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 3), size);
     case ModelPart::Prism5:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 5), size);
     case ModelPart::Prism6:
       return Scaled(*Mesh::Cylinder(0.5f, 1, 6), size);
-    case ModelPart::Sphere:
-      return Scaled(*Mesh::Sphere(0.5f, kRoundSegments, kRoundSegments / 2), size);
+    case ModelPart::Sphere: {
+      const int segments = RoundSegments(std::max({size.x, size.y, size.z}) / 2);
+      return Scaled(*Mesh::Sphere(0.5f, segments, segments / 2), size);
+    }
     case ModelPart::Capsule:
       return FittedCapsule(size);
   }

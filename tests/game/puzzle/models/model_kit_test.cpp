@@ -297,6 +297,29 @@ TEST_F(ModelKitTest, AContactShadowCoversItsBlobsCircleAndNotTheCorners) {
   EXPECT_LT(area, 1.05f * std::numbers::pi_v<float> * a * b) << "the square's clear corners are drawn";
 }
 
+// Round parts take fewer steps the smaller they are, yet every one keeps its full size: the
+// colliders, footprints and shadows fitted to the meshes' bounds do not move.
+TEST_F(ModelKitTest, RoundPartsKeepTheirSizeWithFewerStepsWhenSmall) {
+  using Shape = ModelPart::Shape;
+  const std::vector<std::pair<Shape, engine::Vector3>> parts = {
+      {Shape::Sphere, {0.3f, 0.3f, 0.3f}},     {Shape::Sphere, {1.4f, 0.5f, 1.4f}},
+      {Shape::Sphere, {0.05f, 0.05f, 0.05f}},  {Shape::Cylinder, {0.5f, 0.1f, 0.5f}},
+      {Shape::Cylinder, {1.2f, 0.12f, 1.1f}},  {Shape::Capsule, {1.0f, 0.22f, 0.22f}},
+      {Shape::Capsule, {0.26f, 0.26f, 1.02f}}, {Shape::Capsule, {0.3f, 0.9f, 0.35f}},
+  };
+  for (const auto& [shape, size] : parts) {
+    SCOPED_TRACE(testing::Message() << "shape " << shape << ", size " << size.x << " " << size.y << " "
+                                    << size.z);
+    const auto mesh = model_kit::PartMesh(shape, size);
+    const engine::Vector3 measured = mesh->bounds().size();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(measured[axis], size[axis], 1e-4f) << "axis " << axis;
+  }
+  const auto small = model_kit::PartMesh(Shape::Sphere, {0.3f, 0.3f, 0.3f});
+  const auto big = model_kit::PartMesh(Shape::Sphere, {1.4f, 1.4f, 1.4f});
+  EXPECT_LT(small->triangles.size(), big->triangles.size() / 2);
+  EXPECT_LE(big->triangles.size(), model_kit::PartMesh(Shape::Sphere, {9, 9, 9})->triangles.size());
+}
+
 TEST_F(ModelKitTest, MaterialsStickersAndUnlockSpritesLoad) {
   for (const char* name : {"LB1", "LB2", "LB3", "LB3_1", "LB4", "LB4_1", "LB5", "LB8", "LB8_1", "LB9", "LB10",
                            "LB11", "LB12", "greenTips"})
