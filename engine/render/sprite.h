@@ -15,7 +15,10 @@ namespace engine {
 struct Texture {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;  // width * height * 4, top row first; see Decode()
+  std::vector<uint8_t> rgba;  // width * height * channels, top row first; see Decode()
+  // 4: red, green, blue, alpha. 1: a coverage mask, drawn white with that alpha (glyphs), in a
+  // quarter of the memory; such an image has no mipmaps.
+  int channels = 4;
   std::string name;
   uint64_t revision = 0;  // bumped when pixels change, so a renderer re-uploads
   // Rows (top first, [dirtyBegin, dirtyEnd)) changed since a renderer last took them; an

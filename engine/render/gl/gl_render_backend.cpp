@@ -61,7 +61,7 @@ void AddQuad(std::vector<ColorVertex>& v, std::vector<uint32_t>& idx, const Vect
 
 // Our images keep their top row first; GL's first row is the bottom one, where v = 0.
 std::vector<uint8_t> BottomRowsFirst(const Texture& texture, int begin, int end) {
-  const size_t row = static_cast<size_t>(texture.width) * 4;
+  const size_t row = static_cast<size_t>(texture.width) * texture.channels;
   std::vector<uint8_t> flipped(row * (end - begin));
   for (int y = begin; y < end; ++y) std::copy_n(&texture.rgba[y * row], row, &flipped[(end - 1 - y) * row]);
   return flipped;
@@ -465,8 +465,8 @@ GLuint GLRenderBackend::TextureFor(const std::shared_ptr<Texture>& texture) {
 
 void GLRenderBackend::UploadRows(const Texture& texture, int begin, int end) {
   const int w = texture.width, h = texture.height;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - end, w, end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
-                  BottomRowsFirst(texture, begin, end).data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h - end, w, end - begin, texture.channels == 1 ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, BottomRowsFirst(texture, begin, end).data());
 }
 
 // The whole image and its smaller levels down to one texel, made here: Mesa would compile
@@ -488,19 +488,31 @@ void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
   texture.Decode();
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const bool valid = texture.width > 0 && texture.height > 0 &&
-                     texture.rgba.size() >= static_cast<size_t>(texture.width) * texture.height * 4;
+  const bool known = texture.channels == 4 || texture.channels == 1;
+  const bool valid =
+      known && texture.width > 0 && texture.height > 0 &&
+      texture.rgba.size() >= static_cast<size_t>(texture.width) * texture.height * texture.channels;
   const int w = valid ? texture.width : 1, h = valid ? texture.height : 1;
-  const bool resized = gpu.width != w || gpu.height != h;
+  const bool coverage = valid && texture.channels == 1;
+  const bool resized = gpu.width != w || gpu.height != h || gpu.coverage != coverage;
   // Mipmaps keep sprites smooth when the UI draws them smaller than their pixels.
-  const bool mipmaps = valid && texture.mipmaps;
+  const bool mipmaps = valid && texture.mipmaps && !coverage;
   if (resized) {
-    if (!mipmaps) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (coverage) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    } else if (!mipmaps) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    // A coverage mask samples as white with its one channel as alpha, like a white image.
+    const GLint swizzle[4] = {coverage ? GL_ONE : GL_RED, coverage ? GL_ONE : GL_GREEN,
+                              coverage ? GL_ONE : GL_BLUE, coverage ? GL_RED : GL_ALPHA};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gpu.width = w;
     gpu.height = h;
+    gpu.coverage = coverage;
   }
   if (!valid) {
     const uint8_t white[4] = {255, 255, 255, 255};

@@ -83,6 +83,7 @@ class GLRenderBackend : public RenderBackend {
     std::weak_ptr<Texture> source;
     uint64_t revision = 0;
     int width = 0, height = 0;
+    bool coverage = false;  // one channel, read as white with that alpha
     GLuint id = 0;
     long lastUsed = 0;
   };

@@ -22,10 +22,9 @@ GlyphAtlas::GlyphAtlas(const GlyphAtlas& smaller, int size)
       shelfHeight_(smaller.shelfHeight_) {
   Clear(size);
   const int old = smaller.size();
-  const size_t oldRow = static_cast<size_t>(old) * 4;
   for (int row = 0; row < std::min(old, size); ++row)
-    std::copy_n(&smaller.texture_->rgba[row * oldRow], std::min(old, size) * 4,
-                &texture_->rgba[static_cast<size_t>(row) * size * 4]);
+    std::copy_n(&smaller.texture_->rgba[static_cast<size_t>(row) * old], std::min(old, size),
+                &texture_->rgba[static_cast<size_t>(row) * size]);
   // u = x / size and v = 1 - y / size for the same pixel x, y (y from the top).
   const float scale = static_cast<float>(old) / static_cast<float>(size);
   for (const auto& [key, e] : smaller.entries_) {
@@ -40,10 +39,9 @@ void GlyphAtlas::Clear(int size) {
   texture_->width = texture_->height = size;
   texture_->name = "glyphs";
   texture_->mipmaps = false;  // grows a glyph at a time; glyphs are drawn near their own size
-  // White everywhere, coverage in alpha: glyphs take the vertex colour.
-  static constexpr uint8_t kClearWhite[4] = {255, 255, 255, 0};
-  texture_->rgba.resize(static_cast<size_t>(size) * size * 4);
-  for (size_t i = 0; i < texture_->rgba.size(); i += 4) std::copy_n(kClearWhite, 4, &texture_->rgba[i]);
+  // Coverage only, drawn as white with it as alpha: glyphs take the vertex colour.
+  texture_->channels = 1;
+  texture_->rgba.assign(static_cast<size_t>(size) * size, 0);
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
@@ -73,7 +71,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t c, int pixelSize, int style) {
     const int size = texture_->width;
     for (int row = 0; row < bitmap.height; ++row)
       for (int col = 0; col < bitmap.width; ++col)
-        texture_->rgba[(static_cast<size_t>(y + row) * size + x + col) * 4 + 3] =
+        texture_->rgba[static_cast<size_t>(y + row) * size + x + col] =
             bitmap.alpha[static_cast<size_t>(row) * bitmap.width + col];
     texture_->MarkRowsChanged(y, y + bitmap.height);
     e.min = {bitmap.left, bitmap.top - static_cast<float>(bitmap.height)};

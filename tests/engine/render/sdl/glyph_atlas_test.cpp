@@ -64,8 +64,7 @@ std::vector<uint8_t> Ink(const GlyphAtlas& atlas, const GlyphAtlas::Entry& e) {
             y1 = static_cast<int>(std::lround((1 - e.uvMin.y) * size));
   std::vector<uint8_t> ink;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      ink.push_back(atlas.texture()->rgba[(static_cast<size_t>(y) * size + x) * 4 + 3]);
+    for (int x = x0; x < x1; ++x) ink.push_back(atlas.texture()->rgba[static_cast<size_t>(y) * size + x]);
   return ink;
 }
 
