@@ -15,6 +15,7 @@
 namespace engine {
 
 void Texture::MarkRowsChanged(int begin, int end) {
+  remakePixels = nullptr;  // the pixels are the program's own now, not the file's
   if (dirtyBegin == dirtyEnd) {
     dirtyBegin = begin;
     dirtyEnd = end;
@@ -30,6 +31,13 @@ void Texture::Decode() {
   auto make = std::move(pendingPixels);
   pendingPixels = nullptr;
   make(*this);
+}
+
+bool Texture::ReleasePixels() {
+  if (!remakePixels || pendingPixels || rgba.empty()) return false;
+  std::vector<uint8_t>().swap(rgba);
+  pendingPixels = remakePixels;
+  return true;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, const std::string& name) {
@@ -104,6 +112,7 @@ const bool registered = [] {
     }
     texture->name = name;
     texture->pendingPixels = [file = *file](Texture& t) { DecodeFile(file, t); };
+    texture->remakePixels = texture->pendingPixels;
     auto sprite = Sprite::FromTexture(std::move(texture), name);
     ReadBorder(*file, *sprite);
     return sprite;

@@ -30,11 +30,17 @@ struct Texture {
   // when something first draws or samples it (a run without a window never does), and a
   // generated image is made then too. Decode() runs it once.
   std::function<void(Texture&)> pendingPixels;
+  // How the pixels are made again from where they came (an image file), if they can be: a
+  // renderer that has uploaded them lets them go, and Decode() makes them anew for whoever
+  // reads them later.
+  std::function<void(Texture&)> remakePixels;
 
   void MarkRowsChanged(int begin, int end);
   // Fills `rgba` if its pixels are still pending; whoever reads the pixels of a texture it did
   // not fill itself calls this first.
   void Decode();
+  // Lets the pixels go when they can be made again (they become pending); true when it did.
+  bool ReleasePixels();
 };
 
 class Sprite {

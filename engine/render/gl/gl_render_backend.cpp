@@ -528,6 +528,7 @@ void GLRenderBackend::Upload(Texture& texture, GpuTexture& gpu) {
   }
   texture.dirtyBegin = texture.dirtyEnd = 0;
   gpu.revision = texture.revision;
+  texture.ReleasePixels();  // the GPU holds them now; an image file gives them again if asked
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 

@@ -51,6 +51,20 @@ TEST(UISpritesTest, PixelsAreDecodedWhenFirstAskedFor) {
   EXPECT_EQ(texture.height, direct->texture->height);
   EXPECT_EQ(texture.rgba, direct->texture->rgba);
 
+  // Let go, they come back the same from the file; pixels of no file, or changed since they
+  // were read, stay.
+  EXPECT_TRUE(texture.ReleasePixels());
+  EXPECT_TRUE(texture.rgba.empty());
+  EXPECT_FALSE(texture.ReleasePixels()) << "nothing left to let go";
+  texture.Decode();
+  EXPECT_EQ(texture.rgba, direct->texture->rgba);
+  EXPECT_FALSE(direct->texture->ReleasePixels());
+  EXPECT_FALSE(direct->texture->rgba.empty());
+  texture.rgba[3] = 0;
+  texture.MarkRowsChanged(0, 1);
+  EXPECT_FALSE(texture.ReleasePixels());
+  EXPECT_EQ(texture.rgba[3], 0);
+
   const TempFolder temp;
   const std::filesystem::path dir = temp.path();
   std::filesystem::create_directories(dir / "Image");

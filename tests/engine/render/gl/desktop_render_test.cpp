@@ -11,6 +11,7 @@
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/test_scene.h"
 #include "app/driver/driver.h"
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
@@ -140,6 +141,30 @@ TEST_F(DesktopRenderTest, ChangedRowsOfATextureReachTheScreen) {
   Pixels second = Grab("desktop_texture_rows_2");
   EXPECT_TRUE(Near(second.At(200, 280), Color(1, 0, 0, 1))) << "the top half is unchanged";
   EXPECT_TRUE(Near(second.At(200, 120), Color(0, 0, 1, 1))) << "the bottom half took the new rows";
+}
+
+// An image file's pixels leave the CPU once uploaded, and come back from the file when the
+// texture must be uploaded again.
+TEST_F(DesktopRenderTest, AnImageFilesPixelsAreLetGoOnceUploaded) {
+  Resources::Clear();
+  auto sprite = Resources::Load<Sprite>("Image/UI/btn_green");
+  ASSERT_TRUE(sprite);
+  std::shared_ptr<Texture> texture = sprite->texture;
+  app_->renderer().AddOverlay([&](GLRenderBackend& r) {
+    r.DrawScreenRect({100, 100, 200, 200}, Color::White(), texture);
+  });
+  Pixels first = Grab("desktop_released_pixels_1");
+  EXPECT_TRUE(texture->rgba.empty()) << "the decoded copy went after the upload";
+  const Color middle = first.At(200, 200);
+  EXPECT_GT(middle.g, middle.r + 0.2f) << "the green button is drawn";
+  ++texture->revision;  // uploaded again: the file gives the pixels once more
+  Pixels second = Grab("desktop_released_pixels_2");
+  EXPECT_TRUE(Near(second.At(200, 200), middle));
+  EXPECT_TRUE(texture->rgba.empty());
+  texture->Decode();
+  EXPECT_EQ(texture->rgba.size(), static_cast<size_t>(texture->width) * texture->height * 4)
+      << "whoever reads them gets them";
+  Resources::Clear();
 }
 
 TEST_F(DesktopRenderTest, PlatformRequestsReachTheDesktop) {
