@@ -207,7 +207,8 @@ GameObject* BuildBox(const BoxModel& m, int boxId, bool decoratable, engine::Tra
   Lid lid = BuildLid(m, f, *root);
   GameObject* other = BuildOther(f, *root);
   GameObject* guide = BuildGuideTips(f, *root);
-  AddContactShadow(*root, f.width + 2 * kWall, f.depth + 2 * kWall, 0.5f);
+  // The box's floor covers its whole footprint, an ellipse to 0.67 of the blob's reach.
+  AddContactShadow(*root, f.width + 2 * kWall, f.depth + 2 * kWall, 0.5f, 0.62f);
 
   auto* grid = root->AddComponent<CheckPointManager>();
   grid->pointParent = cells;

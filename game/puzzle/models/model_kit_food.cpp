@@ -116,7 +116,9 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
       break;
   }
   mesh.Attach(*root);
-  AddContactShadow(*root, w, d, 0.4f);
+  // A plate's flat foot reaches 0.36 of its width out from the middle, 0.48 of the blob's
+  // reach; every other dish stands on a slab over its whole footprint (0.67 of the reach).
+  AddContactShadow(*root, w, d, 0.4f, model.kind == DishModel::Plate ? 0.45f : 0.62f);
   auto* dish = root->AddComponent<DishItems>();
   dish->row = model.row;
   dish->col = model.col;

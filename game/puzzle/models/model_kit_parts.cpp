@@ -62,11 +62,12 @@ std::shared_ptr<engine::Texture> ShadowBlob() {
 
 // The blob is clear outside its circle, so the shadow is drawn on a flat polygon round that
 // circle (its edges touch it) rather than on the square: the square's empty corners cost a
-// software rasteriser as much as the dark middle. Faces up, `width` by `depth` across, the
-// blob's square spread over it as on the square.
-Mesh ShadowDisc(float width, float depth) {
+// software rasteriser as much as the dark middle. A middle out to `hidden` of the reach is
+// left open, inside a polygon whose corners lie on that circle. Faces up, `width` by `depth`
+// across, the blob's square spread over it as on the square.
+Mesh ShadowDisc(float width, float depth, float hidden) {
   constexpr int kSides = 16;
-  const float reach = 1 / std::cos(std::numbers::pi_v<float> / kSides);  // a corner's distance
+  const float reach = 1 / std::cos(std::numbers::pi_v<float> / kSides);  // an outer corner's distance
   Mesh disc;
   disc.name = "contact shadow";
   auto vertex = [&](float x, float z) {  // x, z from -1 to 1 across the square
@@ -74,14 +75,17 @@ Mesh ShadowDisc(float width, float depth) {
     disc.normals.push_back({0, 1, 0});
     disc.uv.push_back({(x + 1) / 2, (z + 1) / 2});
   };
-  vertex(0, 0);
   for (int i = 0; i < kSides; ++i) {
     const float a = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kSides;
     vertex(reach * std::cos(a), reach * std::sin(a));
+    vertex(hidden * std::cos(a), hidden * std::sin(a));  // all in the middle when nothing is hidden
   }
   for (uint32_t i = 0; i < kSides; ++i) {
-    const uint32_t next = (i + 1) % kSides;
-    disc.triangles.insert(disc.triangles.end(), {0, next + 1, i + 1});  // clockwise seen from above
+    const uint32_t outer = 2 * i, inner = outer + 1, nextOuter = 2 * ((i + 1) % kSides),
+                   nextInner = nextOuter + 1;
+    // Clockwise seen from above.
+    disc.triangles.insert(disc.triangles.end(), {outer, inner, nextOuter});
+    if (hidden > 0) disc.triangles.insert(disc.triangles.end(), {nextOuter, inner, nextInner});
   }
   disc.RecalculateBounds();
   return disc;
@@ -89,7 +93,8 @@ Mesh ShadowDisc(float width, float depth) {
 
 }  // namespace
 
-engine::GameObject* AddContactShadow(engine::GameObject& model, float width, float depth, float strength) {
+engine::GameObject* AddContactShadow(engine::GameObject& model, float width, float depth, float strength,
+                                     float hidden) {
   using Key = int;
   static std::map<Key, std::shared_ptr<engine::Material>> materials;
   auto& material = materials[static_cast<Key>(strength * 100)];
@@ -103,7 +108,7 @@ engine::GameObject* AddContactShadow(engine::GameObject& model, float width, flo
   }
   auto* shadow = Child("ContactShadow", model, {0, 0.012f, 0});
   MeshBuilder mesh;
-  mesh.Add(ShadowDisc(width * 1.5f, depth * 1.5f), {0, 0.0005f, 0}, material);
+  mesh.Add(ShadowDisc(width * 1.5f, depth * 1.5f, std::clamp(hidden, 0.0f, 1.0f)), {0, 0.0005f, 0}, material);
   mesh.Attach(*shadow);
   return shadow;
 }

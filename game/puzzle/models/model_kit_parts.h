@@ -48,9 +48,12 @@ class MeshBuilder {
 };
 
 // A soft round shadow on the ground under a model whose footprint is `width` by `depth`: a
-// blurred dark blob, so that nothing seems to float over the table.
+// blurred dark blob, so that nothing seems to float over the table. `hidden` (0 to 1) is how
+// far out from the middle, as a part of the blob's reach, the model itself covers the ground
+// seen from any side above (0 for a model that may leave any of it in view): that middle is
+// left out, since a software rasteriser pays for every covered pixel, in view or not.
 engine::GameObject* AddContactShadow(engine::GameObject& model, float width, float depth,
-                                     float strength = 0.35f);
+                                     float strength = 0.35f, float hidden = 0);
 
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
                           const engine::Vector3& position = {0, 0, 0},

@@ -261,40 +261,53 @@ TEST_F(ModelKitTest, EveryPlateIsRoundWithManyStepsAndSmoothNormals) {
 
 // The soft shadow is a round blob spread over 1.5 times the model's footprint: its mesh faces
 // up (a face turned away is culled and the shadow vanishes), reaches the whole circle where the
-// blob darkens, maps the blob's square onto the footprint, and leaves out the clear corners.
-TEST_F(ModelKitTest, AContactShadowCoversItsBlobsCircleAndNotTheCorners) {
-  GameObject* model = GameObject::Create("Model");
-  const float width = 2, depth = 1;
-  GameObject* shadow = model_kit::AddContactShadow(*model, width, depth, 0.4f);
-  ASSERT_TRUE(shadow);
-  const engine::Mesh& mesh = *shadow->GetComponent<engine::MeshFilter>()->mesh;
-  const float a = width * 0.75f, b = depth * 0.75f;  // the blob's half sizes
-  auto flat = [&](uint32_t i) { return engine::Vector2(mesh.vertices[i].x, mesh.vertices[i].z); };
-  auto cross = [](engine::Vector2 u, engine::Vector2 v) { return u.x * v.y - u.y * v.x; };
-  float area = 0;
-  for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-    const engine::Vector3 &p = mesh.vertices[mesh.triangles[t]], &q = mesh.vertices[mesh.triangles[t + 1]],
-                          &r = mesh.vertices[mesh.triangles[t + 2]];
-    ASSERT_GT(glm::cross(q - p, r - p).y, 0) << "triangle " << t / 3 << " faces down";
-    area += glm::length(glm::cross(q - p, r - p)) / 2;
-  }
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    EXPECT_NEAR(mesh.uv[i].x, 0.5f + mesh.vertices[i].x / (2 * a), 1e-5f);
-    EXPECT_NEAR(mesh.uv[i].y, 0.5f + mesh.vertices[i].z / (2 * b), 1e-5f);
-  }
-  for (int step = 0; step < 360; ++step) {
-    const float angle = glm::radians(static_cast<float>(step));
-    const engine::Vector2 rim(0.999f * a * std::cos(angle), 0.999f * b * std::sin(angle));
-    bool covered = false;
-    for (size_t t = 0; t + 2 < mesh.triangles.size() && !covered; t += 3) {
-      const engine::Vector2 p = flat(mesh.triangles[t]), q = flat(mesh.triangles[t + 1]),
-                            r = flat(mesh.triangles[t + 2]);
-      const float s0 = cross(q - p, rim - p), s1 = cross(r - q, rim - q), s2 = cross(p - r, rim - r);
-      covered = (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+// blob darkens out from the part the model hides, maps the blob's square onto the footprint,
+// and leaves out the clear corners and the hidden middle.
+TEST_F(ModelKitTest, AContactShadowCoversItsBlobsRingAndNotTheCornersOrTheHiddenMiddle) {
+  for (float hidden : {0.0f, 0.45f, 0.62f}) {
+    SCOPED_TRACE(testing::Message() << "hidden " << hidden);
+    GameObject* model = GameObject::Create("Model");
+    const float width = 2, depth = 1;
+    GameObject* shadow = model_kit::AddContactShadow(*model, width, depth, 0.4f, hidden);
+    ASSERT_TRUE(shadow);
+    const engine::Mesh& mesh = *shadow->GetComponent<engine::MeshFilter>()->mesh;
+    const float a = width * 0.75f, b = depth * 0.75f;  // the blob's half sizes
+    auto flat = [&](uint32_t i) { return engine::Vector2(mesh.vertices[i].x, mesh.vertices[i].z); };
+    auto cross = [](engine::Vector2 u, engine::Vector2 v) { return u.x * v.y - u.y * v.x; };
+    float area = 0;
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+      const engine::Vector3 &p = mesh.vertices[mesh.triangles[t]], &q = mesh.vertices[mesh.triangles[t + 1]],
+                            &r = mesh.vertices[mesh.triangles[t + 2]];
+      ASSERT_GT(glm::cross(q - p, r - p).y, 0) << "triangle " << t / 3 << " faces down";
+      area += glm::length(glm::cross(q - p, r - p)) / 2;
     }
-    EXPECT_TRUE(covered) << "the blob's edge at " << step << " degrees is cut off";
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      EXPECT_NEAR(mesh.uv[i].x, 0.5f + mesh.vertices[i].x / (2 * a), 1e-5f);
+      EXPECT_NEAR(mesh.uv[i].y, 0.5f + mesh.vertices[i].z / (2 * b), 1e-5f);
+    }
+    auto covered = [&](float reach, float angle) {  // reach: a part of the blob's
+      const engine::Vector2 at(reach * a * std::cos(angle), reach * b * std::sin(angle));
+      for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const engine::Vector2 p = flat(mesh.triangles[t]), q = flat(mesh.triangles[t + 1]),
+                              r = flat(mesh.triangles[t + 2]);
+        const float s0 = cross(q - p, at - p), s1 = cross(r - q, at - q), s2 = cross(p - r, at - r);
+        if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+      }
+      return false;
+    };
+    for (int step = 0; step < 360; ++step) {
+      const float angle = glm::radians(static_cast<float>(step));
+      for (float reach : {0.999f, std::max(hidden, 0.001f) + 0.002f, (1 + hidden) / 2}) {
+        EXPECT_TRUE(covered(reach, angle))
+            << "the blob at " << reach << " of its reach, " << step << " degrees, is cut off";
+      }
+      if (hidden > 0) {
+        EXPECT_FALSE(covered(hidden * 0.9f, angle)) << "the hidden middle is drawn";
+      }
+    }
+    const float ring = std::numbers::pi_v<float> * a * b * (1 - hidden * hidden);
+    EXPECT_LT(area, 1.05f * ring) << "the square's clear corners are drawn";
   }
-  EXPECT_LT(area, 1.05f * std::numbers::pi_v<float> * a * b) << "the square's clear corners are drawn";
 }
 
 // Round parts take fewer steps the smaller they are, yet every one keeps its full size: the
