@@ -177,6 +177,9 @@ void GLRenderBackend::BeginFrame(int width, int height) {
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClearColor(0, 0, 0, 1);
+  // The overlays' masks count up from this clean stencil: the cameras draw with the stencil
+  // test off, so nothing writes it before them. (Clearing it again once the scene is drawn
+  // would cost a software rasteriser a pass over every sample of the window.)
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -208,6 +211,7 @@ void GLRenderBackend::DrawCamera(const CameraView& view) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);  // the stencil stays clean for the overlays' masks
   for (const DrawItem& item : view.opaque) DrawMesh(item);
 
   glEnable(GL_BLEND);
@@ -353,10 +357,6 @@ void GLRenderBackend::DrawOverlays() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // Masks count up from a clean stencil.
-  glStencilMask(0xFF);
-  glClearStencil(0);
-  glClear(GL_STENCIL_BUFFER_BIT);
   SetVignette(unlit_, unlitVignette_, 0);  // the screens stand over the vignette
   auto overlays = overlays_;               // an overlay may add or remove overlays
   for (auto& [id, draw] : overlays) draw(*this);

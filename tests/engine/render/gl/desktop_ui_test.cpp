@@ -11,6 +11,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/desktop_window_fixture.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -112,6 +115,28 @@ TEST_F(DesktopUITest, ImagesTextsMasksAndGroupAlphaDrawInPlace) {
   for (int y = 300; y < 400; ++y)
     for (int x = 50; x < 500; ++x) ink += Near(PixelAt(px, x, y), Color(1, 1, 0, 1), 0.1f);
   EXPECT_GT(ink, 300) << "the text is drawn in its colour";
+}
+
+// The masks count up from the stencil cleared as the frame starts: a scene drawn under them by
+// a camera, and the masks of the frames before, leave them clipping as on a bare screen.
+TEST_F(DesktopUITest, AMaskOverTheSceneClipsInEveryFrame) {
+  auto* box = GameObject::Create("Box");
+  box->AddComponent<MeshFilter>()->mesh = Mesh::Box({40, 40, 1});
+  box->AddComponent<MeshRenderer>()->SetMaterial(std::make_shared<Material>());
+  box->transform().SetPosition({0, 0, 10});
+  auto* maskObject = Place("mask", {100, 1500}, {200, 200});
+  maskObject->AddComponent<Image>();
+  maskObject->AddComponent<Mask>()->showMaskGraphic = false;
+  Place("inside", {0, 0}, {400, 200}, &maskObject->transform())->AddComponent<Image>()->color =
+      Color(1, 0, 0, 1);
+  const Color scene = PixelAt(Frame("desktop_mask_scene"), 300, 300);
+  ASSERT_FALSE(Near(scene, Color(0.2f, 0.2f, 0.2f, 1))) << "the box fills the window";
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto px = Frame("desktop_mask_scene");
+    EXPECT_TRUE(Near(PixelAt(px, 100, 800), Color(1, 0, 0, 1))) << "the child shows inside the mask";
+    EXPECT_TRUE(Near(PixelAt(px, 180, 800), scene)) << "and the scene, not the child, outside it";
+  }
 }
 
 TEST_F(DesktopUITest, AMouseClickInTheWindowClicksAButton) {
