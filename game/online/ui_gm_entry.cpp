@@ -31,7 +31,9 @@ void UIGMEntry::Start() {
   // must be able to leave); an answer still on its way then finds no dialog and does nothing.
   if (mask)
     mask->onClick.AddListener([self] {
-      if (self) engine::Destroy(&self->gameObject());
+      if (!self) return;
+      self->closed_ = true;
+      engine::Destroy(&self->gameObject());
     });
   if (submitBtn)
     submitBtn->onClick.AddListener([self] {
@@ -42,7 +44,9 @@ void UIGMEntry::Start() {
 void UIGMEntry::Submit() {
   engine::Ref<UIGMEntry> self(this);
   Network::instance.GMEntry(input ? input->text() : "", [self](bool accepted) {
-    if (self) self->OnAnswer(accepted);  // an answer after the dialog closed does nothing
+    // An answer after the dialog closed does nothing, even one that comes in the frame of the
+    // close, before the dialog is gone.
+    if (self && !self->closed_) self->OnAnswer(accepted);
   });
 }
 

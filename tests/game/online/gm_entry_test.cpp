@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "backend_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -100,6 +103,8 @@ TEST_F(GMEntryScreenTest, ASlowTapStartsAgainARefusedCodeClosesAndSoDoesATapOnTh
   Dialogs()[0]->input->SetText("letmein");
   Dialogs()[0]->submitBtn->onClick.Invoke();
   Dialogs()[0]->mask->onClick.Invoke();
+  // The answer reaches the client before the frame that takes the closed dialog away.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   Settle();
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(server.CountOf("api/gm.php?act=entry"), 2u);
