@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout_interfaces.h"
+#include "engine/ui/layout_pass.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/ui_roles.h"
 
@@ -48,6 +49,13 @@ struct DrawOrder {
 struct CanvasState {
   std::vector<Ref<Canvas>> canvases;
   DrawOrder order;
+  // The active canvases in hierarchy order and the root ones among them, as of a hierarchy
+  // version (activation, enabling and parenting all move it).
+  struct Active {
+    uint64_t version = ~uint64_t{0};
+    size_t listed = 0;
+    std::vector<Canvas*> all, roots;
+  } active;
   FrameHook hook = Engine::Current().AddFrameHook(FramePhase::AfterLateUpdate, HookOrder::kCanvasLayout,
                                                   [] { Canvas::ForceUpdateCanvases(); });
 };
@@ -70,7 +78,7 @@ std::vector<int> HierarchyKey(const GameObject& o, const std::vector<GameObject*
 }
 
 // The enabled canvases on active objects, in hierarchy order.
-std::vector<Canvas*> ActiveCanvases() {
+std::vector<Canvas*> SortActiveCanvases() {
   auto& list = State().canvases;
   std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
   std::vector<Canvas*> out;
@@ -84,6 +92,12 @@ std::vector<Canvas*> ActiveCanvases() {
     for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
   }
   return out;
+}
+
+const CanvasState::Active& ActiveCanvasLists();
+
+const std::vector<Canvas*>& ActiveCanvases() {
+  return ActiveCanvasLists().all;
 }
 
 Canvas* CanvasOn(const GameObject& o) {
@@ -113,38 +127,6 @@ bool SortingFieldsAre(const std::vector<SortingFields>& kept) {
     ++n;
   }
   return n == kept.size();
-}
-
-// Lays out one object and its subtree; canvas elements met on the way are collected to be
-// told when the whole pass is done.
-void LayoutSubtree(RectTransform& rt, std::vector<Ref<Component>>& elements) {
-  rt.SyncWithParent();
-  GameObject& o = rt.gameObject();
-  ILayoutController* self[4];
-  ILayoutController* groups[4];
-  int selfCount = 0, groupCount = 0;
-  for (auto& c : o.components()) {
-    if (!c->enabled()) continue;
-    Component* comp = c.get();
-    uint32_t roles = UIRolesOf(*comp);
-    if (roles & kRoleLayoutController) {
-      auto* ctl = dynamic_cast<ILayoutController*>(comp);
-      if (roles & kRoleLayoutSelfController) {
-        if (selfCount < 4) self[selfCount++] = ctl;
-      } else if (groupCount < 4) {
-        groups[groupCount++] = ctl;
-      }
-    }
-    if (roles & kRoleCanvasElement) elements.emplace_back(comp);
-  }
-  for (int i = 0; i < selfCount; ++i) self[i]->SetLayoutHorizontal();
-  for (int i = 0; i < selfCount; ++i) self[i]->SetLayoutVertical();
-  for (int i = 0; i < groupCount; ++i) groups[i]->SetLayoutHorizontal();
-  for (int i = 0; i < groupCount; ++i) groups[i]->SetLayoutVertical();
-  for (auto& child : o.childObjects()) {
-    if (!child->activeSelf()) continue;
-    if (auto* crt = dynamic_cast<RectTransform*>(&child->transform())) LayoutSubtree(*crt, elements);
-  }
 }
 
 // Graphics of `o`'s subtree that belong to `sorting`, in draw order, each with the raycaster
@@ -256,29 +238,50 @@ void DrawSubtree(GameObject& o, Canvas* sorting, DrawContext ctx, UIDrawList& li
 
 }  // namespace
 
-bool Canvas::isRootCanvas() const {
+namespace {
+
+const CanvasState::Active& ActiveCanvasLists() {
+  auto& a = State().active;
+  const size_t listed = State().canvases.size();
+  if (a.version == HierarchyVersion::current() && a.listed == listed) return a;
+  a.all = SortActiveCanvases();
+  a.roots.clear();
+  for (Canvas* c : a.all)
+    if (c->isRootCanvas()) a.roots.push_back(c);
+  a.version = HierarchyVersion::current();
+  a.listed = State().canvases.size();
+  return a;
+}
+
+}  // namespace
+
+const Canvas::RootLookup& Canvas::Root() const {
+  RootLookup& r = root_;
+  if (r.version == HierarchyVersion::current()) return r;
+  r.root = const_cast<Canvas*>(this);
   for (GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
-    if (CanvasOn(*o)) return false;
-  return true;
+    if (auto* c = CanvasOn(*o)) r.root = c;
+  r.scaler = r.root->gameObject().GetComponent<CanvasScaler>();
+  r.version = HierarchyVersion::current();
+  return r;
+}
+
+bool Canvas::isRootCanvas() const {
+  return Root().root == this;
 }
 
 Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
-    if (auto* c = CanvasOn(*o)) root = c;
-  return root;
+  return Root().root;
 }
 
 float Canvas::scaleFactor() const {
-  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-  auto* scaler = root->gameObject().GetComponent<CanvasScaler>();
+  CanvasScaler* scaler = Root().scaler;
   if (!scaler || !scaler->enabled()) return 1;
   return scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 float Canvas::referencePixelsPerUnit() const {
-  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-  auto* scaler = root->gameObject().GetComponent<CanvasScaler>();
+  CanvasScaler* scaler = Root().scaler;
   return scaler ? scaler->referencePixelsPerUnit : 100;
 }
 
@@ -345,13 +348,12 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : ActiveCanvases())
-    if (c->isRootCanvas()) roots.push_back(c);
+  // A copy: a canvas element told that layout is done may change the hierarchy.
+  const std::vector<Canvas*> roots = ActiveCanvasLists().roots;
   std::vector<Ref<Component>> elements;
   for (Canvas* c : roots) {
     c->FitToScreen();
-    if (RectTransform* rt = c->rectTransform()) LayoutSubtree(*rt, elements);
+    if (RectTransform* rt = c->rectTransform()) LayoutPass::Run(*rt, elements);
   }
   for (auto& ref : elements) {
     Component* c = ref.get();

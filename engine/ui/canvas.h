@@ -9,6 +9,7 @@
 //
 // Each frame the canvases lay out (anchors, fitters, layout groups) before pointer input is
 // handled and again after LateUpdate; ForceUpdateCanvases() lays out at once.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class Graphic;
 class GraphicRaycaster;
 
@@ -63,6 +65,18 @@ class Canvas : public UIBehaviour {
 
  private:
   void CollectInto(UIDrawList& list);
+  // The root canvas above (or this one) and its scaler, as of a hierarchy version: every
+  // layout pass asks for the scale of each root canvas.
+  struct RootLookup {
+    RootLookup() = default;
+    RootLookup(const RootLookup&) {}
+    RootLookup& operator=(const RootLookup&) { return *this; }
+    uint64_t version = ~uint64_t{0};
+    Canvas* root = nullptr;
+    CanvasScaler* scaler = nullptr;
+  };
+  const RootLookup& Root() const;
+  mutable RootLookup root_;
 };
 
 // Makes a root canvas object with a CanvasScaler (reference 1080 x 1920) and a

@@ -10,6 +10,17 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(CanvasScaler);
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {
+  const Answer asked{uiScaleMode, referenceResolution, screenMatchMode, matchWidthOrHeight, scaleFactor,
+                     screen.x, screen.y};
+  if (!answered_ || !(asked == asked_)) {
+    answer_ = Compute(screen);
+    asked_ = asked;
+    answered_ = true;
+  }
+  return answer_;
+}
+
+float CanvasScaler::Compute(Vector2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
   float sx = screen.x / referenceResolution.x;

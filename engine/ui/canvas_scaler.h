@@ -22,6 +22,20 @@ class CanvasScaler : public UIBehaviour {
 
   // Screen pixels per canvas unit for a screen of the given size.
   float ScaleFor(Vector2 screenSize) const;
+
+ private:
+  // The last answer and what it was worked out from (every layout pass asks).
+  struct Answer {
+    ScaleMode mode;
+    Vector2 reference;
+    ScreenMatchMode match;
+    float blend, constant, screenX, screenY;
+    bool operator==(const Answer&) const = default;
+  };
+  float Compute(Vector2 screenSize) const;
+  mutable Answer asked_{};
+  mutable float answer_ = 0;
+  mutable bool answered_ = false;
 };
 
 }  // namespace engine

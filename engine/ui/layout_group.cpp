@@ -34,6 +34,85 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   return out;
 }
 
+LayoutGroup::SettingsKey LayoutGroup::Settings() const {
+  SettingsKey key{};
+  key[0] = static_cast<float>(padding.left);
+  key[1] = static_cast<float>(padding.right);
+  key[2] = static_cast<float>(padding.top);
+  key[3] = static_cast<float>(padding.bottom);
+  key[4] = static_cast<float>(childAlignment);
+  return key;
+}
+
+LayoutGroup::SettingsKey HorizontalOrVerticalLayoutGroup::Settings() const {
+  SettingsKey key = LayoutGroup::Settings();
+  key[5] = spacing;
+  key[6] = childForceExpandWidth;
+  key[7] = childForceExpandHeight;
+  key[8] = childControlWidth;
+  key[9] = childControlHeight;
+  return key;
+}
+
+LayoutGroup::SettingsKey GridLayoutGroup::Settings() const {
+  SettingsKey key = LayoutGroup::Settings();
+  key[5] = static_cast<float>(startCorner);
+  key[6] = static_cast<float>(startAxis);
+  key[7] = cellSize.x;
+  key[8] = cellSize.y;
+  key[9] = spacing.x;
+  key[10] = spacing.y;
+  key[11] = static_cast<float>(constraint);
+  key[12] = static_cast<float>(constraintCount);
+  return key;
+}
+
+void LayoutGroup::KeyNow(ArrangementKey& key) const {
+  key.settings = Settings();
+  RectTransform* own = rectTransform();
+  key.rect = own ? own->rect() : Rect{};
+  key.children.clear();
+  for (RectTransform* child : rectChildren()) {
+    ChildKey& c = key.children.emplace_back();
+    c.rect = child;
+    c.fields[0] = child->anchorMin;
+    c.fields[1] = child->anchorMax;
+    c.fields[2] = child->pivot;
+    c.fields[3] = child->anchoredPosition;
+    c.fields[4] = child->sizeDelta;
+    for (int axis = 0; axis < 2; ++axis) {
+      if (!ControlsSizes(axis)) continue;
+      c.sizes[axis * 3] = LayoutUtility::GetMinSize(*child, axis);
+      c.sizes[axis * 3 + 1] = LayoutUtility::GetPreferredSize(*child, axis);
+      c.sizes[axis * 3 + 2] = LayoutUtility::GetFlexibleSize(*child, axis);
+    }
+  }
+}
+
+bool LayoutGroup::NeedsArranging() const {
+  const Arrangement& a = arrangement_;
+  if (!a.known || !a.settled) return true;
+  auto& scratch = const_cast<ArrangementKey&>(a.scratch);
+  KeyNow(scratch);
+  return !(scratch == a.last);
+}
+
+void LayoutGroup::BeginArranging() {
+  KeyNow(arrangement_.scratch);
+}
+
+void LayoutGroup::EndArranging() {
+  Arrangement& a = arrangement_;
+  KeyNow(a.last);
+  // Settled when the arrangement left the sizes it read as they were; otherwise the next
+  // pass arranges again with the new ones, as a pass over everything would.
+  a.settled = a.last.children.size() == a.scratch.children.size();
+  for (size_t i = 0; a.settled && i < a.last.children.size(); ++i)
+    a.settled = std::equal(std::begin(a.last.children[i].sizes), std::end(a.last.children[i].sizes),
+                           std::begin(a.scratch.children[i].sizes));
+  a.known = true;
+}
+
 Vector2 LayoutGroup::size() const {
   RectTransform* rt = rectTransform();
   return rt ? rt->rect().size() : Vector2(0);

@@ -8,6 +8,7 @@
 //     with as many columns as fit, or a fixed number of columns or rows.
 // Children are anchored to the group's top left corner; the block is placed by
 // childAlignment.
+#include <array>
 #include <vector>
 
 #include "engine/ui/layout_interfaces.h"
@@ -24,6 +25,16 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
   ENGINE_FIELDS(LayoutGroup, padding, childAlignment)
 
   std::vector<RectTransform*> rectChildren() const;
+
+  // Whether arranging the children now could change anything: the group's settings, its
+  // rectangle, which children it arranges, their fields, or (on an axis whose sizes the group
+  // controls) the sizes they ask for differ from what the last arrangement left, or that
+  // arrangement changed the sizes it had read. The layout pass arranges only then, and tells
+  // the group before and after (BeginArranging, EndArranging).
+  bool NeedsArranging() const;
+  void BeginArranging();
+  void EndArranging();
+
   float minWidth() const override { return Total(0).min; }
   float preferredWidth() const override { return Total(0).preferred; }
   float flexibleWidth() const override { return Total(0).flexible; }
@@ -42,6 +53,35 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
   Vector2 size() const;
+  // The settings an arrangement depends on, for comparing one arrangement with the next.
+  using SettingsKey = std::array<float, 16>;
+  virtual SettingsKey Settings() const;
+  // The axes on which the group sets its children's sizes from what they ask for.
+  virtual bool ControlsSizes(int /*axis*/) const { return false; }
+
+ private:
+  struct ChildKey {
+    const RectTransform* rect = nullptr;
+    Vector2 fields[5];
+    float sizes[6] = {};  // min, preferred, flexible per controlled axis
+    bool operator==(const ChildKey&) const = default;
+  };
+  struct ArrangementKey {
+    SettingsKey settings{};
+    Rect rect;
+    std::vector<ChildKey> children;
+    bool operator==(const ArrangementKey&) const = default;
+  };
+  void KeyNow(ArrangementKey& key) const;
+  // Not copied with the component: a copy arranges on its first pass.
+  struct Arrangement {
+    Arrangement() = default;
+    Arrangement(const Arrangement&) {}
+    Arrangement& operator=(const Arrangement&) { return *this; }
+    bool known = false, settled = false;
+    ArrangementKey last, scratch;
+  };
+  Arrangement arrangement_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -57,6 +97,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
   Sizes Total(int axis) const override { return TotalOf(axis, rectChildren()); }
+  SettingsKey Settings() const override;
+  bool ControlsSizes(int axis) const override { return axis == 0 ? childControlWidth : childControlHeight; }
   Sizes TotalOf(int axis, const std::vector<RectTransform*>& kids) const;
   void SetChildrenAlongAxis(int axis);
 
@@ -99,6 +141,7 @@ class GridLayoutGroup : public LayoutGroup {
 
  protected:
   Sizes Total(int axis) const override;
+  SettingsKey Settings() const override;
 
  private:
   void Arrange();

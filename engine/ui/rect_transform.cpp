@@ -30,20 +30,53 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Rect p = parentRect();
+  return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& p) const {
   Vector2 size = (anchorMax - anchorMin) * p.size() + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::laidOutRect() const {
+  return memo_.synced ? RectIn(memo_.parentRect) : rect();
+}
+
 Vector2 RectTransform::AnchorReference() const {
-  Rect p = parentRect();
+  return AnchorReferenceIn(parentRect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& p) const {
   Vector2 lo = p.min() + anchorMin * p.size();
   Vector2 hi = p.min() + anchorMax * p.size();
   return lo + (hi - lo) * pivot;
 }
 
 void RectTransform::SyncWithParent() {
-  Vector2 reference = AnchorReference();
+  SyncWithParentRect(parentRect());
+}
+
+bool RectTransform::SyncedWith(const Rect& p) const {
+  const LayoutMemo& m = memo_;
+  const Vector3& local = localPosition();
+  return m.synced && synced_ && m.parentRect == p && m.fields[0] == anchorMin && m.fields[1] == anchorMax &&
+         m.fields[2] == pivot && m.fields[3] == anchoredPosition && m.fields[4] == sizeDelta &&
+         lastLocal_ == Vector2(local.x, local.y);
+}
+
+void RectTransform::RememberSync(const Rect& p) {
+  LayoutMemo& m = memo_;
+  m.synced = true;
+  m.parentRect = p;
+  m.fields[0] = anchorMin;
+  m.fields[1] = anchorMax;
+  m.fields[2] = pivot;
+  m.fields[3] = anchoredPosition;
+  m.fields[4] = sizeDelta;
+}
+
+void RectTransform::SyncWithParentRect(const Rect& parentRect) {
+  Vector2 reference = AnchorReferenceIn(parentRect);
   Vector3 local = localPosition();
   Vector2 xy(local.x, local.y);
   // A local position set by other code (a tween, SetParent keeping the world position, a
@@ -66,7 +99,15 @@ void RectTransform::SyncUpward() {
   std::vector<RectTransform*> chain;
   for (RectTransform* r = this; r; r = r->parentRectTransform()) chain.push_back(r);
   if (auto* canvas = chain.back()->gameObject().GetComponent<Canvas>()) canvas->FitToScreen();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncWithParent();
+  Rect parent = chain.back()->parentRect();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    RectTransform& r = **it;
+    if (!r.SyncedWith(parent)) {
+      r.SyncWithParentRect(parent);
+      r.RememberSync(parent);
+    }
+    parent = r.RectIn(parent);
+  }
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

@@ -10,12 +10,18 @@
 // into the anchored position at the next layout sync, so both ways of moving a UI object work.
 // Syncs happen in every canvas layout pass (each frame, before input and before drawing) and
 // whenever the world corners are asked for.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
+
+class Component;
+class ILayoutController;
+class LayoutPass;
 
 class RectTransform : public Transform {
  public:
@@ -52,6 +58,13 @@ class RectTransform : public Transform {
 
   // Brings the local position in line with the fields (see the top of this file).
   void SyncWithParent();
+  // The same, and rect(), given the parent's rectangle (the layout pass works them out top
+  // down instead of asking every parent again).
+  void SyncWithParentRect(const Rect& parentRect);
+  Rect RectIn(const Rect& parentRect) const;
+  // The rectangle against the parent's rectangle of the last layout pass or sync (rect() when
+  // there was none): what the pointer's hit tests read right after a pass.
+  Rect laidOutRect() const;
   // Syncs this object and every RectTransform above it, top down (root canvases fit the
   // screen first), so that world positions read right now are current.
   void SyncUpward();
@@ -68,9 +81,37 @@ class RectTransform : public Transform {
   }
 
  private:
+  friend class LayoutPass;
   Vector2 AnchorReference() const;
+  Vector2 AnchorReferenceIn(const Rect& parentRect) const;
   // Writes the local position from the fields, without reading changes back.
   void Place(const Vector2& reference);
+  // Whether a sync now would change nothing: the parent's rectangle, the fields and the local
+  // position are what the last sync left.
+  bool SyncedWith(const Rect& parentRect) const;
+  void RememberSync(const Rect& parentRect);
+
+  // What the layout pass keeps between passes (layout_pass.cpp); a copy of the object starts
+  // without it.
+  struct LayoutMemo {
+    LayoutMemo() = default;
+    LayoutMemo(const LayoutMemo&) {}
+    LayoutMemo& operator=(const LayoutMemo&) {
+      *this = LayoutMemo();
+      return *this;
+    }
+    LayoutMemo& operator=(LayoutMemo&&) = default;
+    // The last sync: the parent's rectangle and the fields as it left them.
+    bool synced = false;
+    Rect parentRect;
+    Vector2 fields[5];
+    // The object's layout parts and laid-out children, as of a hierarchy version.
+    uint64_t structureVersion = ~uint64_t{0};
+    std::vector<ILayoutController*> selfControllers, groupControllers;
+    std::vector<Component*> canvasElements;
+    std::vector<RectTransform*> children;
+  };
+  LayoutMemo memo_;
 
   bool synced_ = false;
   Vector2 lastLocal_{0, 0};

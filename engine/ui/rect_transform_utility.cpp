@@ -25,10 +25,22 @@ bool WorldPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* 
   return true;
 }
 
+// The same meeting point found in the rectangle's own space, where its plane is z = 0: the
+// hit tests run for many rectangles a frame, and the inverse world matrix is kept between
+// frames while the world rotation and position would be worked out to the root each time.
+bool LocalPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* camera, Vector2& localPoint) {
+  const Ray ray = ScreenRay(camera, screenPoint);
+  const Matrix4 toLocal = rect->worldToLocalMatrix();
+  const Vector3 origin(toLocal * Vector4(ray.origin, 1));
+  const Vector3 direction(toLocal * Vector4(ray.direction, 0));
+  if (!(std::abs(direction.z) >= 1e-6f * glm::length(direction))) return false;
+  localPoint = Vector2(origin + direction * (-origin.z / direction.z));
+  return true;
+}
+
 bool Contains(RectTransform* rect, const Vector2& screenPoint, Camera* camera) {
-  Vector3 world;
-  if (!WorldPointOnPlane(rect, screenPoint, camera, world)) return false;
-  return rect->rect().Contains(Vector2(rect->InverseTransformPoint(world)));
+  Vector2 local;
+  return LocalPointOnPlane(rect, screenPoint, camera, local) && rect->laidOutRect().Contains(local);
 }
 
 }  // namespace
@@ -42,11 +54,9 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rec
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, const Vector2& screenPoint,
                                                               Camera* camera, Vector2& localPoint) {
-  Vector3 world;
-  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-  Vector3 local = rect->InverseTransformPoint(world);
-  localPoint = {local.x, local.y};
-  return true;
+  if (!rect) return false;
+  rect->SyncUpward();
+  return LocalPointOnPlane(rect, screenPoint, camera, localPoint);
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, const Vector2& screenPoint,
