@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -28,7 +29,11 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    HierarchyVersion::Bump();  // ray queries keep their candidates by layer
+  }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A count of the changes to the scenes' structure: an object made or destroyed, given another
-// parent, moved among its siblings or to another scene, activated or deactivated; a component
-// added, removed, enabled or disabled. What is worked out from the structure alone (the UI's
-// draw and hit order) is kept until the count moves. Poses are not counted: transforms keep
+// parent, moved among its siblings or to another scene, activated or deactivated, put on
+// another layer; a component added, removed, enabled or disabled. What is worked out from the
+// structure alone (the UI's draw and hit order, the layout's parts and children, the colliders
+// a ray query looks at) is kept until the count moves. Poses are not counted: transforms keep
 // their own matrices.
 #include <cstdint>
 

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-uint64_t Transform::fieldWrites_ = 0;
 
 void Transform::Moved() {
   if (stale_) return;
@@ -38,8 +37,7 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-  if (!stale_ && worldAt_ == fieldWrites_) return world_;
+void Transform::ComputeWorld() const {
   Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(Matrix4(1), localScale_);
   Transform* p = parent();
@@ -47,7 +45,7 @@ Matrix4 Transform::localToWorldMatrix() const {
   stale_ = false;
   inverseKnown_ = false;
   worldAt_ = fieldWrites_;
-  return world_;
+  worldSerial_ = ++worldsComputed_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {

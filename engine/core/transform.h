@@ -46,8 +46,17 @@ class Transform : public Component {
   Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
 
-  Matrix4 localToWorldMatrix() const;
+  Matrix4 localToWorldMatrix() const {
+    RefreshWorld();
+    return world_;
+  }
   Matrix4 worldToLocalMatrix() const;
+  // A number that changes whenever the world matrix is worked out anew (it or an ancestor
+  // moved): what is derived from the world matrix can be kept until it changes.
+  uint64_t worldMatrixSerial() const {
+    RefreshWorld();
+    return worldSerial_;
+  }
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
@@ -92,12 +101,18 @@ class Transform : public Component {
   // until it or an ancestor moves (which marks its subtree stale; a stale transform's subtree
   // is stale already) or a field visitor may have written any transform's fields.
   void Moved();
-  static uint64_t fieldWrites_;
+  void RefreshWorld() const {
+    if (stale_ || worldAt_ != fieldWrites_) ComputeWorld();
+  }
+  void ComputeWorld() const;
+  static inline uint64_t fieldWrites_ = 0;
   mutable Matrix4 world_{1};
   mutable Matrix4 worldInverse_{1};
   mutable bool stale_ = true;
   mutable bool inverseKnown_ = false;
   mutable uint64_t worldAt_ = 0;
+  mutable uint64_t worldSerial_ = 0;
+  static inline uint64_t worldsComputed_ = 0;
 };
 
 }  // namespace engine

@@ -23,13 +23,28 @@ Bounds BoxCollider::bounds() const {
 
 // A sphere round the box in world space: its centre, and a radius no smaller than the box's
 // farthest corner (the half diagonal times the Frobenius norm, which bounds any stretch).
-bool BoxCollider::MayHit(const Ray& ray, float maxDistance) const {
-  const Matrix4 m = transform().localToWorldMatrix();
-  const Vector3 c(m * Vector4(center, 1));
+const BoxCollider::Sphere& BoxCollider::BoundingSphere() const {
+  const Transform& t = transform();
+  const uint64_t serial = t.worldMatrixSerial();
+  Sphere& s = sphere_;
+  if (serial == s.worldSerial && &t == s.transform && center == s.center && size == s.size) return s;
+  const Matrix4 m = t.localToWorldMatrix();
+  s.worldSerial = serial;
+  s.transform = &t;
+  s.center = center;
+  s.size = size;
+  s.centre = Vector3(m * Vector4(center, 1));
   const glm::mat3 linear(m);
   const float stretch = std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) +
                                   glm::dot(linear[2], linear[2]));
-  const float r = glm::length(size) * 0.5f * stretch * 1.001f + 1e-5f;
+  s.radius = glm::length(size) * 0.5f * stretch * 1.001f + 1e-5f;
+  return s;
+}
+
+bool BoxCollider::MayHit(const Ray& ray, float maxDistance) const {
+  const Sphere& sphere = BoundingSphere();
+  const Vector3 c = sphere.centre;
+  const float r = sphere.radius;
   if (!std::isfinite(r)) return true;
   const Vector3 toCenter = c - ray.origin;
   const float along = glm::dot(toCenter, ray.direction);

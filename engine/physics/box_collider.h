@@ -15,6 +15,19 @@ class BoxCollider : public Collider {
  protected:
   bool RaycastShape(const Ray& ray, float& distance, Vector3& normal) const override;
   bool MayHit(const Ray& ray, float maxDistance) const override;
+
+ private:
+  // The bounding sphere in world space and what it was worked out from: a dragged food's ray
+  // meets the same boxes every frame, most of which have not moved.
+  struct Sphere {
+    uint64_t worldSerial = 0;
+    const Transform* transform = nullptr;
+    Vector3 center{0}, size{0};
+    Vector3 centre{0};
+    float radius = 0;
+  };
+  const Sphere& BoundingSphere() const;
+  mutable Sphere sphere_;
 };
 
 }  // namespace engine

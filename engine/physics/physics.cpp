@@ -1,18 +1,38 @@
 #include "engine/physics/physics.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/creation_order.h"
 
 namespace engine {
 namespace {
 
-// The layer first: it is the cheap test, and a narrow mask skips most colliders on it alone.
-bool Queryable(const Collider& c, int layerMask) {
-  int layer = c.gameObject().layer();
-  if ((layerMask & LayerMask::Of(layer)) == 0) return false;
-  if (c.isTrigger && !Physics::queriesHitTriggers) return false;
-  return c.isActiveAndEnabled();
+// The colliders a layer mask lets through that are enabled on active objects, in creation
+// order, as of a hierarchy version (which moves whenever a collider is made, destroyed,
+// enabled or disabled, or an object is activated, deactivated or moved to another layer). A
+// drag asks the same mask or two every frame, and most colliders are on other layers.
+struct Candidates {
+  uint64_t version = ~uint64_t{0};
+  int layerMask = 0;
+  std::vector<Collider*> colliders;
+};
+
+const std::vector<Collider*>& CandidatesFor(int layerMask) {
+  static Candidates kept[4];
+  static size_t next = 0;
+  const uint64_t version = HierarchyVersion::current();
+  for (Candidates& k : kept)
+    if (k.version == version && k.layerMask == layerMask) return k.colliders;
+  Candidates& k = kept[next++ % 4];
+  k.version = version;
+  k.layerMask = layerMask;
+  k.colliders.clear();
+  CreationOrder<Collider>::ForEachLive([&](Collider* c) {
+    if ((layerMask & LayerMask::Of(c->gameObject().layer())) != 0 && c->isActiveAndEnabled())
+      k.colliders.push_back(c);
+  });
+  return k.colliders;
 }
 
 }  // namespace
@@ -24,10 +44,11 @@ void Physics::ResetSettings() {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;
-  CreationOrder<Collider>::ForEachLive([&](Collider* c) {
+  for (Collider* c : CandidatesFor(layerMask)) {
+    if (c->isTrigger && !Physics::queriesHitTriggers) continue;
     RaycastHit hit;
-    if (Queryable(*c, layerMask) && c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
-  });
+    if (c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);
+  }
   return hits;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Sending one event to an object's handlers, and finding the object that handles it.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/game_object.h"
@@ -12,14 +14,20 @@ namespace engine {
 
 struct ExecuteEvents {
   // Whether `c` implements H. Most components handle no pointer event, and a cross-cast is
-  // dear, failed or not: it is worked out once per class, and only a handler that is called
-  // pays for the cast. Main thread only, like the rest of the toolkit.
+  // dear, failed or not: it is worked out once per class (keyed by the class's type record,
+  // whose address is cheap to hash, unlike its name). Main thread only, like the rest of the
+  // toolkit.
   template <class H>
   static bool Implements(const Component* c) {
-    static std::unordered_map<std::type_index, bool> implements;
-    auto [it, fresh] = implements.try_emplace(std::type_index(typeid(*c)), false);
-    if (fresh) it->second = dynamic_cast<const H*>(c) != nullptr;
-    return it->second;
+    return HandlerOffset<H>(c) != kNotAHandler;
+  }
+
+  // `c` as its H: within one class the H part always lies at the same distance from the
+  // Component part, so the cast is worked out once per class too.
+  template <class H>
+  static H* AsHandler(Component* c) {
+    const std::ptrdiff_t offset = HandlerOffset<H>(c);
+    return offset == kNotAHandler ? nullptr : reinterpret_cast<H*>(reinterpret_cast<char*>(c) + offset);
   }
 
   // Whether `o` is active and has an enabled component implementing H.
@@ -46,7 +54,7 @@ struct ExecuteEvents {
       // The boundary's description is built only when something failed: a drag sends events
       // every frame.
       try {
-        f(*dynamic_cast<H*>(c));
+        f(*AsHandler<H>(c));
       } catch (...) {
         LogCurrentException("pointer event on " + (object ? object->transform().HierarchyPath()
                                                           : std::string("a destroyed object")));
@@ -69,6 +77,18 @@ struct ExecuteEvents {
     GameObject* target = GetEventHandler<H>(o);
     if (target) Execute<H>(target, f);
     return target;
+  }
+
+ private:
+  static constexpr std::ptrdiff_t kNotAHandler = PTRDIFF_MIN;
+  template <class H>
+  static std::ptrdiff_t HandlerOffset(const Component* c) {
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    auto [it, fresh] = offsets.try_emplace(&typeid(*c), kNotAHandler);
+    if (fresh)
+      if (const H* h = dynamic_cast<const H*>(c))
+        it->second = reinterpret_cast<const char*>(h) - reinterpret_cast<const char*>(c);
+    return it->second;
   }
 };
 

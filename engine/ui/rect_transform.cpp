@@ -4,6 +4,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -95,13 +96,35 @@ void RectTransform::Place(const Vector2& reference) {
   lastLocal_ = placed;
 }
 
+Canvas* RectTransform::CanvasHere() const {
+  LayoutMemo& m = memo_;
+  if (m.canvasVersion != HierarchyVersion::current()) {
+    m.canvas = gameObject().GetComponent<Canvas>();
+    m.canvasVersion = HierarchyVersion::current();
+  }
+  return m.canvas;
+}
+
 void RectTransform::SyncUpward() {
-  std::vector<RectTransform*> chain;
-  for (RectTransform* r = this; r; r = r->parentRectTransform()) chain.push_back(r);
-  if (auto* canvas = chain.back()->gameObject().GetComponent<Canvas>()) canvas->FitToScreen();
-  Rect parent = chain.back()->parentRect();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    RectTransform& r = **it;
+  // Asked several times a frame while the player drags: no allocation for the usual depth.
+  RectTransform* shallow[24];
+  std::vector<RectTransform*> deep;
+  int n = 0;
+  for (RectTransform* r = this; r; r = r->parentRectTransform()) {
+    if (n < 24) {
+      shallow[n++] = r;
+    } else {
+      if (deep.empty()) deep.assign(shallow, shallow + n);
+      deep.push_back(r);
+    }
+  }
+  RectTransform** chain = deep.empty() ? shallow : deep.data();
+  const size_t count = deep.empty() ? static_cast<size_t>(n) : deep.size();
+  RectTransform& top = *chain[count - 1];
+  if (Canvas* canvas = top.CanvasHere()) canvas->FitToScreen();
+  Rect parent = top.parentRect();
+  for (size_t i = count; i-- > 0;) {
+    RectTransform& r = *chain[i];
     if (!r.SyncedWith(parent)) {
       r.SyncWithParentRect(parent);
       r.RememberSync(parent);

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Canvas;
 class Component;
 class ILayoutController;
 class LayoutPass;
@@ -90,6 +91,8 @@ class RectTransform : public Transform {
   // position are what the last sync left.
   bool SyncedWith(const Rect& parentRect) const;
   void RememberSync(const Rect& parentRect);
+  // The canvas on this object, or nullptr.
+  Canvas* CanvasHere() const;
 
   // What the layout pass keeps between passes (layout_pass.cpp); a copy of the object starts
   // without it.
@@ -110,8 +113,10 @@ class RectTransform : public Transform {
     std::vector<ILayoutController*> selfControllers, groupControllers;
     std::vector<Component*> canvasElements;
     std::vector<RectTransform*> children;
+    uint64_t canvasVersion = ~uint64_t{0};
+    Canvas* canvas = nullptr;
   };
-  LayoutMemo memo_;
+  mutable LayoutMemo memo_;
 
   bool synced_ = false;
   Vector2 lastLocal_{0, 0};

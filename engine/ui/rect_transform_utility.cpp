@@ -13,21 +13,10 @@ Ray ScreenRay(Camera* camera, const Vector2& screenPoint) {
   return Ray{Vector3(screenPoint, -1000), Vector3(0, 0, 1)};
 }
 
-// Where the screen point's ray meets the rectangle's plane, with the rectangle as it stands.
-bool WorldPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* camera, Vector3& worldPoint) {
-  Ray ray = ScreenRay(camera, screenPoint);
-  Vector3 normal = rect->rotation() * Vector3(0, 0, -1);
-  Vector3 origin = rect->position();
-  float denom = glm::dot(normal, ray.direction);
-  if (std::abs(denom) < 1e-6f) return false;
-  float t = glm::dot(origin - ray.origin, normal) / denom;
-  worldPoint = ray.origin + ray.direction * t;
-  return true;
-}
-
-// The same meeting point found in the rectangle's own space, where its plane is z = 0: the
-// hit tests run for many rectangles a frame, and the inverse world matrix is kept between
-// frames while the world rotation and position would be worked out to the root each time.
+// Where the screen point's ray meets the rectangle's plane, found in the rectangle's own space,
+// where the plane is z = 0: the hit tests run for many rectangles a frame, and the inverse
+// world matrix is kept between frames while the world rotation and position would be worked
+// out to the root each time.
 bool LocalPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* camera, Vector2& localPoint) {
   const Ray ray = ScreenRay(camera, screenPoint);
   const Matrix4 toLocal = rect->worldToLocalMatrix();
@@ -41,6 +30,14 @@ bool LocalPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* 
 bool Contains(RectTransform* rect, const Vector2& screenPoint, Camera* camera) {
   Vector2 local;
   return LocalPointOnPlane(rect, screenPoint, camera, local) && rect->laidOutRect().Contains(local);
+}
+
+// Where the screen point's ray meets the rectangle's plane, in world space.
+bool WorldPointOnPlane(RectTransform* rect, const Vector2& screenPoint, Camera* camera, Vector3& worldPoint) {
+  Vector2 local;
+  if (!LocalPointOnPlane(rect, screenPoint, camera, local)) return false;
+  worldPoint = rect->TransformPoint(Vector3(local, 0));
+  return true;
 }
 
 }  // namespace
