@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 void Transform::Moved() {
   if (stale_) return;
   stale_ = true;

@@ -83,7 +83,6 @@ class Transform : public Component {
   // The names from the scene root down to this object, joined by "/".
   std::string HierarchyPath() const;
 
-
   // Template fields: "position", "rotation" (Euler degrees) and "scale", all local.
   template <class V>
   static void VisitFields(V& v) {

@@ -67,11 +67,28 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& p) const {
   return transform().position() + ray.direction * (along != 0 ? p.z / along : p.z);
 }
 
+const Matrix4& Camera::ClipToWorld() const {
+  const Unprojection now{transform().worldMatrixSerial(),
+                         fieldOfView,
+                         nearClipPlane,
+                         farClipPlane,
+                         orthographicSize,
+                         orthographic,
+                         rect,
+                         Screen::width(),
+                         Screen::height()};
+  if (!(now == unprojection_)) {
+    clipToWorld_ = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+    unprojection_ = now;
+  }
+  return clipToWorld_;
+}
+
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
   Vector4 r = PixelRect(rect);
   float nx = r.z > 0 ? (screen.x - r.x) / r.z * 2 - 1 : 0;
   float ny = r.w > 0 ? (screen.y - r.y) / r.w * 2 - 1 : 0;
-  Matrix4 inv = glm::inverse(projectionMatrix() * worldToCameraMatrix());
+  const Matrix4& inv = ClipToWorld();
   Vector4 nearP = inv * Vector4(nx, ny, -1, 1);
   Vector4 farP = inv * Vector4(nx, ny, 1, 1);
   Vector3 a = Vector3(nearP) / nearP.w, b = Vector3(farP) / farP.w;

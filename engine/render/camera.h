@@ -2,6 +2,8 @@
 // A camera: perspective (or orthographic) projection of the left-handed world. Screen points
 // are in pixels with the origin at the bottom left, y up; z of a screen point is the distance
 // in front of the camera.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/math/ray.h"
 #include "engine/math/types.h"
@@ -39,6 +41,20 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(const Vector3& screenPointWithDepth) const;
   Vector3 WorldToViewportPoint(const Vector3& world) const;
 
+ private:
+  // From clip space back to the world, kept with what it was worked out from: a drag casts a
+  // ray through the same still camera every frame.
+  struct Unprojection {
+    uint64_t worldSerial = 0;
+    float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+    bool orthographic = false;
+    Vector4 rect{0};
+    int screenWidth = 0, screenHeight = 0;
+    bool operator==(const Unprojection&) const = default;
+  };
+  const Matrix4& ClipToWorld() const;
+  mutable Unprojection unprojection_;
+  mutable Matrix4 clipToWorld_{1};
 };
 
 }  // namespace engine
