@@ -10,8 +10,8 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(CanvasScaler);
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {
-  const Answer asked{uiScaleMode, referenceResolution, screenMatchMode, matchWidthOrHeight, scaleFactor,
-                     screen.x, screen.y};
+  const Answer asked{
+      uiScaleMode, referenceResolution, screenMatchMode, matchWidthOrHeight, scaleFactor, screen.x, screen.y};
   if (!answered_ || !(asked == asked_)) {
     answer_ = Compute(screen);
     asked_ = asked;

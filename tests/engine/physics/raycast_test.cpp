@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -347,3 +349,72 @@ TEST_F(PhysicsRaycastTest, ColliderRaycastIgnoresLayers) {
 }
 
 }  // namespace
+
+// Ray queries keep the colliders a mask lets through, and each box its bounding sphere, between
+// queries: every change those depend on must reach the very next query.
+struct QueryChange {
+  const char* name;
+  std::function<void(BoxCollider& hit, BoxCollider& beside, GameObject& holder)> apply;
+  std::vector<std::string> hitsAfter;
+};
+
+TEST_F(PhysicsRaycastTest, TheNextQuerySeesEachChange) {
+  const std::vector<QueryChange> changes = {
+      {"moved into the ray",
+       [](BoxCollider&, BoxCollider& b, GameObject&) {
+         b.transform().SetPosition({0, 3, 0});
+       },
+       {"hit", "beside"}},
+      {"parent moved away",
+       [](BoxCollider& h, BoxCollider&, GameObject& holder) {
+         h.transform().SetParent(&holder.transform());
+         holder.transform().SetPosition({5, 0, 0});
+       },
+       {}},
+      {"grown into the ray",
+       [](BoxCollider&, BoxCollider& b, GameObject&) {
+         b.size = {7, 1, 1};
+       },
+       {"hit", "beside"}},
+      {"centre moved off the ray",
+       [](BoxCollider& h, BoxCollider&, GameObject&) {
+         h.center = {2, 0, 0};
+       },
+       {}},
+      {"scaled into the ray",
+       [](BoxCollider&, BoxCollider& b, GameObject&) {
+         b.transform().SetLocalScale({7, 1, 1});
+       },
+       {"hit", "beside"}},
+      {"other layer",
+       [](BoxCollider& h, BoxCollider&, GameObject&) {
+         h.gameObject().SetLayer(Physics::IgnoreRaycastLayer);
+       },
+       {}},
+      {"deactivated", [](BoxCollider& h, BoxCollider&, GameObject&) { h.gameObject().SetActive(false); }, {}},
+      {"disabled", [](BoxCollider& h, BoxCollider&, GameObject&) { h.SetEnabled(false); }, {}},
+      {"destroyed", [](BoxCollider& h, BoxCollider&, GameObject&) { DestroyImmediate(&h.gameObject()); }, {}},
+      {"new collider",
+       [](BoxCollider&, BoxCollider&, GameObject& holder) { holder.AddComponent<BoxCollider>(); },
+       {"hit", "holder"}},
+      {"trigger skipped",
+       [](BoxCollider& h, BoxCollider&, GameObject&) {
+         h.isTrigger = true;
+         Physics::queriesHitTriggers = false;
+       },
+       {}},
+  };
+  for (const QueryChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    BoxCollider* hit = Box("hit", {0, 0, 0});
+    BoxCollider* beside = Box("beside", {3, 0, 0});
+    GameObject* holder = GameObject::Create("holder");
+    const Ref<BoxCollider> kept(hit);
+    ASSERT_EQ(Names(Physics::RaycastAll(Down(0, 0))), (std::vector<std::string>{"hit"}));
+    change.apply(*hit, *beside, *holder);
+    EXPECT_EQ(Names(Physics::RaycastAll(Down(0, 0))), change.hitsAfter);
+    for (GameObject* o : {holder, &beside->gameObject()}) DestroyImmediate(o);
+    if (kept) DestroyImmediate(&kept->gameObject());
+    Physics::ResetSettings();
+  }
+}
