@@ -80,16 +80,23 @@ int PlacedFoods() {
 // Idle frames and drag frames in alternating blocks of the same run, so that the machine's
 // other work weighs on both alike: each drag block presses at `from`, moves the finger as
 // `at(i)` says, then lifts it at `away`, over nothing, and lets the game settle.
+[[gnu::noinline]] void IdleBlock(engine::Engine& engine, std::vector<double>& idle) {
+  bench::TimeFrames(engine, kFramesPerBlock, idle);
+}
+template <class At>
+[[gnu::noinline]] void DragBlock(engine::Engine& engine, std::vector<double>& drag, At& at) {
+  bench::TimeFrames(engine, kFramesPerBlock, drag, [&](int i) { engine::Input::SimulatePointerMove(at(i)); });
+}
+
 template <class At>
 void IdleAndDrag(benchmark::State& state, engine::Engine& engine, const Vector2& from, At at,
                  const Vector2& away) {
   std::vector<double> idle, drag;
   auto round = [&] {
-    bench::TimeFrames(engine, kFramesPerBlock, idle);
+    IdleBlock(engine, idle);
     engine::Input::SimulatePointerDown(from);
     Frames(engine, 1);
-    bench::TimeFrames(engine, kFramesPerBlock, drag,
-                      [&](int i) { engine::Input::SimulatePointerMove(at(i)); });
+    DragBlock(engine, drag, at);
     engine::Input::SimulatePointerMove(away);
     Frames(engine, 1);
     engine::Input::SimulatePointerUp(away);
