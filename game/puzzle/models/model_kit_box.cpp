@@ -39,8 +39,10 @@ engine::MeshRenderer* BuildBody(const BoxModel& m, const Frame& f, GameObject& r
   MeshBuilder mesh;
   auto outer = NamedMaterial(m.material);
   const float w = f.width + 2 * kWall, d = f.depth + 2 * kWall;
-  mesh.Add(ModelPart::RoundedBox, {w, kFloor, d}, {0, kFloor / 2, 0}, outer);
-  mesh.AddToLast(ModelPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, (d - kWall) / 2});
+  // The walls stand from the ground; the pale floor lies between them at kFloor. Nothing
+  // fills the space below it: seen from above it never shows, and a hidden slab costs a
+  // software rasteriser every pixel it covers.
+  mesh.Add(ModelPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, (d - kWall) / 2}, outer);
   mesh.AddToLast(ModelPart::Box, {w, kHeight, kWall}, {0, kHeight / 2, -(d - kWall) / 2});
   mesh.AddToLast(ModelPart::Box, {kWall, kHeight, d}, {(w - kWall) / 2, kHeight / 2, 0});
   mesh.AddToLast(ModelPart::Box, {kWall, kHeight, d}, {-(w - kWall) / 2, kHeight / 2, 0});

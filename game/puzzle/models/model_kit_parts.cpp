@@ -124,13 +124,13 @@ engine::Matrix4 PartMatrix(const Vector3& position, const Vector3& rotation) {
 
 namespace {
 
-// Steps around a round part of `radius`: enough that its outline keeps within a quarter of a
-// pixel of a true circle on a phone (about 100 pixels a unit in play), up to 36 for the
+// Steps around a round part of `radius`: enough that its outline keeps within 0.4 of a pixel
+// of a true circle on a phone (about 100 pixels a unit in play), up to 36 for the
 // biggest. Small parts take fewer: every triangle costs the renderer alike, however few
 // pixels it covers. Always a multiple of four, so a part keeps steps at its full width and
 // depth and its bounds (and the colliders and shadows fitted to them) stay the same.
 int RoundSegments(float radius) {
-  constexpr float kTolerance = 0.0025f;  // of a unit: a quarter of a phone's pixel
+  constexpr float kTolerance = 0.004f;  // of a unit: 0.4 of a phone's pixel
   constexpr int kFewest = 16, kMost = 36;
   if (radius <= kTolerance) return kFewest;
   const float needed = std::numbers::pi_v<float> / std::acos(1 - kTolerance / radius);
@@ -184,7 +184,9 @@ constexpr ProfilePoint kPlateProfile[] = {
     {0.48f, 0.95f, false}, {0.50f, 1.30f, false}, {0.49f, 1.45f, false}, {0.47f, 1.45f, false},
     {0.44f, 1.25f, false}, {0.38f, 1.02f, false}, {0.34f, 1.00f, true},  {0.00f, 1.00f, true},
 };
-constexpr int kPlateSegments = 64;
+// Steps round a plate: the biggest plate, at the largest scale a level gives it, keeps its
+// outline within half a phone's pixel of a circle.
+constexpr int kPlateSegments = 48;
 
 // The outward normal of the profile between two of its points, in the (r, y) plane.
 Vector3 ProfileNormal(const ProfilePoint& a, const ProfilePoint& b, float scaleR, float scaleY) {
