@@ -5,7 +5,10 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_utility.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
@@ -24,13 +27,39 @@ float PaddingStart(const RectOffset& p, int axis) {
 
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<LayoutGroup::Candidate>& LayoutGroup::CandidatesNow() const {
+  Candidates& c = candidates_;
+  if (c.version == HierarchyVersion::current()) return c.list;
+  c.list.clear();
   for (auto& child : gameObject().childObjects()) {
     if (!child->activeInHierarchy()) continue;
     auto* rt = dynamic_cast<RectTransform*>(&child->transform());
-    if (rt && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
+    if (!rt) continue;
+    Candidate& candidate = c.list.emplace_back(Candidate{rt, nullptr, false});
+    for (auto& component : child->components()) {
+      if (!(UIRolesOf(*component) & kRoleLayoutElementOverride)) continue;
+      if (candidate.element)
+        candidate.moreElements = true;
+      else
+        candidate.element = static_cast<const LayoutElement*>(component.get());
+    }
   }
+  c.version = HierarchyVersion::current();
+  return c.list;
+}
+
+template <class F>
+void LayoutGroup::ForEachRectChild(F&& f) const {
+  for (const Candidate& c : CandidatesNow()) {
+    const bool ignored = c.moreElements ? LayoutUtility::IgnoresLayout(*c.rect)
+                                        : c.element && c.element->enabled() && c.element->ignoreLayout;
+    if (!ignored) f(*c.rect);
+  }
+}
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+  std::vector<RectTransform*> out;
+  ForEachRectChild([&](RectTransform& child) { out.push_back(&child); });
   return out;
 }
 
@@ -67,34 +96,48 @@ LayoutGroup::SettingsKey GridLayoutGroup::Settings() const {
   return key;
 }
 
+LayoutGroup::ChildKey LayoutGroup::ChildKeyOf(RectTransform& child) const {
+  ChildKey c;
+  c.rect = &child;
+  c.fields[0] = child.anchorMin;
+  c.fields[1] = child.anchorMax;
+  c.fields[2] = child.pivot;
+  c.fields[3] = child.anchoredPosition;
+  c.fields[4] = child.sizeDelta;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!ControlsSizes(axis)) continue;
+    c.sizes[axis * 3] = LayoutUtility::GetMinSize(child, axis);
+    c.sizes[axis * 3 + 1] = LayoutUtility::GetPreferredSize(child, axis);
+    c.sizes[axis * 3 + 2] = LayoutUtility::GetFlexibleSize(child, axis);
+  }
+  return c;
+}
+
 void LayoutGroup::KeyNow(ArrangementKey& key) const {
   key.settings = Settings();
   RectTransform* own = rectTransform();
   key.rect = own ? own->rect() : Rect{};
   key.children.clear();
-  for (RectTransform* child : rectChildren()) {
-    ChildKey& c = key.children.emplace_back();
-    c.rect = child;
-    c.fields[0] = child->anchorMin;
-    c.fields[1] = child->anchorMax;
-    c.fields[2] = child->pivot;
-    c.fields[3] = child->anchoredPosition;
-    c.fields[4] = child->sizeDelta;
-    for (int axis = 0; axis < 2; ++axis) {
-      if (!ControlsSizes(axis)) continue;
-      c.sizes[axis * 3] = LayoutUtility::GetMinSize(*child, axis);
-      c.sizes[axis * 3 + 1] = LayoutUtility::GetPreferredSize(*child, axis);
-      c.sizes[axis * 3 + 2] = LayoutUtility::GetFlexibleSize(*child, axis);
-    }
-  }
+  ForEachRectChild([&](RectTransform& child) { key.children.push_back(ChildKeyOf(child)); });
+}
+
+// The same comparison as KeyNow(now) == key, without building the key.
+bool LayoutGroup::KeyIsStill(const ArrangementKey& key) const {
+  if (!(Settings() == key.settings)) return false;
+  RectTransform* own = rectTransform();
+  if (!((own ? own->rect() : Rect{}) == key.rect)) return false;
+  size_t n = 0;
+  bool same = true;
+  ForEachRectChild([&](RectTransform& child) {
+    same = same && n < key.children.size() && ChildKeyOf(child) == key.children[n];
+    ++n;
+  });
+  return same && n == key.children.size();
 }
 
 bool LayoutGroup::NeedsArranging() const {
   const Arrangement& a = arrangement_;
-  if (!a.known || !a.settled) return true;
-  auto& scratch = const_cast<ArrangementKey&>(a.scratch);
-  KeyNow(scratch);
-  return !(scratch == a.last);
+  return !a.known || !a.settled || !KeyIsStill(a.last);
 }
 
 void LayoutGroup::BeginArranging() {

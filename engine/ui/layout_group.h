@@ -9,6 +9,7 @@
 // Children are anchored to the group's top left corner; the block is placed by
 // childAlignment.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/layout_interfaces.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
+
+class LayoutElement;
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
  public:
@@ -73,6 +76,27 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
     bool operator==(const ArrangementKey&) const = default;
   };
   void KeyNow(ArrangementKey& key) const;
+  bool KeyIsStill(const ArrangementKey& key) const;
+  ChildKey ChildKeyOf(RectTransform& child) const;
+  // Calls f for each child the group arranges: active, with a RectTransform, not ignoring layout.
+  template <class F>
+  void ForEachRectChild(F&& f) const;
+  // The active children with a RectTransform and the LayoutElement that may take each out of
+  // the group, as of a hierarchy version (whether it does is read on every call).
+  struct Candidate {
+    RectTransform* rect;
+    const LayoutElement* element;
+    bool moreElements;
+  };
+  struct Candidates {
+    Candidates() = default;
+    Candidates(const Candidates&) {}
+    Candidates& operator=(const Candidates&) { return *this; }
+    uint64_t version = ~uint64_t{0};
+    std::vector<Candidate> list;
+  };
+  const std::vector<Candidate>& CandidatesNow() const;
+  mutable Candidates candidates_;
   // Not copied with the component: a copy arranges on its first pass.
   struct Arrangement {
     Arrangement() = default;

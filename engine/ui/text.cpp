@@ -47,8 +47,10 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 Text::Inputs Text::CurrentInputs() const {
   return {text, Settings(), &GlyphMetrics::Current()};
 }
+// Compared in place: a copy of the string would be made for every text every frame.
 bool Text::MeshInputsChanged() const {
-  return !(CurrentInputs() == last_.value);
+  const Inputs& last = last_.value;
+  return !(text == last.text && &GlyphMetrics::Current() == last.metrics && Settings() == last.settings);
 }
 void Text::RememberMeshInputs() {
   last_.value = CurrentInputs();
