@@ -12,25 +12,32 @@ namespace {
 // order, as of a hierarchy version (which moves whenever a collider is made, destroyed,
 // enabled or disabled, or an object is activated, deactivated or moved to another layer). A
 // drag asks the same mask or two every frame, and most colliders are on other layers.
+// The handles also guard against a collider gone without the count moving (an engine torn
+// down and another made).
 struct Candidates {
   uint64_t version = ~uint64_t{0};
   int layerMask = 0;
-  std::vector<Collider*> colliders;
+  std::vector<Ref<Collider>> colliders;
+  bool AllAlive() const {
+    for (const Ref<Collider>& c : colliders)
+      if (!c) return false;
+    return true;
+  }
 };
 
-const std::vector<Collider*>& CandidatesFor(int layerMask) {
+const std::vector<Ref<Collider>>& CandidatesFor(int layerMask) {
   static Candidates kept[4];
   static size_t next = 0;
   const uint64_t version = HierarchyVersion::current();
   for (Candidates& k : kept)
-    if (k.version == version && k.layerMask == layerMask) return k.colliders;
+    if (k.version == version && k.layerMask == layerMask && k.AllAlive()) return k.colliders;
   Candidates& k = kept[next++ % 4];
   k.version = version;
   k.layerMask = layerMask;
   k.colliders.clear();
   CreationOrder<Collider>::ForEachLive([&](Collider* c) {
     if ((layerMask & LayerMask::Of(c->gameObject().layer())) != 0 && c->isActiveAndEnabled())
-      k.colliders.push_back(c);
+      k.colliders.emplace_back(c);
   });
   return k.colliders;
 }
@@ -44,7 +51,8 @@ void Physics::ResetSettings() {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;
-  for (Collider* c : CandidatesFor(layerMask)) {
+  for (const Ref<Collider>& ref : CandidatesFor(layerMask)) {
+    Collider* c = ref.get();
     if (c->isTrigger && !Physics::queriesHitTriggers) continue;
     RaycastHit hit;
     if (c->Raycast(ray, hit, maxDistance)) hits.push_back(hit);

@@ -418,3 +418,14 @@ TEST_F(PhysicsRaycastTest, TheNextQuerySeesEachChange) {
     Physics::ResetSettings();
   }
 }
+
+TEST(PhysicsRaycastEnginesTest, ANewEngineFindsNoneOfTheLastOnesColliders) {
+  const Ray down{{0, 10, 0}, {0, -1, 0}};
+  {
+    Engine first;
+    GameObject::Create("box")->AddComponent<BoxCollider>();
+    ASSERT_EQ(Physics::RaycastAll(down).size(), 1u);
+  }
+  Engine second;
+  EXPECT_TRUE(Physics::RaycastAll(down).empty());
+}
