@@ -66,7 +66,8 @@ std::vector<RaycastResult> EventSystem::RaycastLaidOut(const Vector2& screenPoin
     if (!g->raycastTarget || !g->Raycast(screenPoint, nullptr)) continue;
     GraphicRaycaster* raycaster = ordered[i].raycaster;
     if (!raycaster || !raycaster->IsActive()) continue;
-    if (raycaster->ignoreReversedGraphics && glm::dot(g->transform().forward(), Vector3(0, 0, 1)) < 0)
+    const Quaternion rotation = g->transform().rotation();
+    if (raycaster->ignoreReversedGraphics && glm::dot(rotation * Vector3(0, 0, 1), Vector3(0, 0, 1)) < 0)
       continue;
     RaycastResult r;
     r.gameObject = &g->gameObject();
@@ -79,7 +80,7 @@ std::vector<RaycastResult> EventSystem::RaycastLaidOut(const Vector2& screenPoin
                           g->rectTransform(), screenPoint, nullptr, world)
                           ? world
                           : Vector3(screenPoint, 0);
-    r.worldNormal = g->transform().rotation() * Vector3(0, 0, -1);
+    r.worldNormal = rotation * Vector3(0, 0, -1);
     hits.push_back(r);
     if (firstOnly) return hits;
   }
