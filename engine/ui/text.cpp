@@ -20,11 +20,30 @@ TextSettings Text::Settings() const {
   return s;
 }
 
+Text::Preferred& Text::PreferredNow() const {
+  Preferred& p = preferred_.value;
+  if (!InputsAre(p.inputs)) {
+    p.inputs = CurrentInputs();
+    p.widthKnown = p.heightKnown = false;
+  }
+  return p;
+}
+
 float Text::preferredWidth() const {
-  return PreferredTextWidth(text, Settings(), GlyphMetrics::Current());
+  Preferred& p = PreferredNow();
+  if (!p.widthKnown) {
+    p.width = PreferredTextWidth(text, p.inputs.settings, *p.inputs.metrics);
+    p.widthKnown = true;
+  }
+  return p.width;
 }
 float Text::preferredHeight() const {
-  return PreferredTextHeight(text, Settings(), GlyphMetrics::Current());
+  Preferred& p = PreferredNow();
+  if (!p.heightKnown) {
+    p.height = PreferredTextHeight(text, p.inputs.settings, *p.inputs.metrics);
+    p.heightKnown = true;
+  }
+  return p.height;
 }
 TextLayout Text::Layout() const {
   return LayoutText(text, Settings(), GlyphMetrics::Current());
@@ -48,9 +67,11 @@ Text::Inputs Text::CurrentInputs() const {
   return {text, Settings(), &GlyphMetrics::Current()};
 }
 // Compared in place: a copy of the string would be made for every text every frame.
+bool Text::InputsAre(const Inputs& inputs) const {
+  return inputs.metrics == &GlyphMetrics::Current() && text == inputs.text && Settings() == inputs.settings;
+}
 bool Text::MeshInputsChanged() const {
-  const Inputs& last = last_.value;
-  return !(text == last.text && &GlyphMetrics::Current() == last.metrics && Settings() == last.settings);
+  return !InputsAre(last_.value);
 }
 void Text::RememberMeshInputs() {
   last_.value = CurrentInputs();

@@ -45,7 +45,17 @@ class Text : public Graphic, public ILayoutElement {
     bool operator==(const Inputs&) const = default;
   };
   Inputs CurrentInputs() const;
+  bool InputsAre(const Inputs& inputs) const;
   Transient<Inputs> last_;
+  // The preferred sizes and what they were measured from: a content size fitter asks for them
+  // on every layout pass.
+  struct Preferred {
+    Inputs inputs;
+    float width = 0, height = 0;
+    bool widthKnown = false, heightKnown = false;
+  };
+  Preferred& PreferredNow() const;
+  mutable Transient<Preferred> preferred_;
 };
 
 }  // namespace engine
