@@ -1,6 +1,7 @@
 #include "engine/render/render_frame.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
@@ -17,8 +18,36 @@ bool Blended(const Material* m) {
   return m && (m->transparent || m->color.a < 1);
 }
 
-// The draw items of one renderer, in its object's world space.
-void AddItems(Renderer& r, const Matrix4& view, CameraView& out) {
+// What a camera's projection keeps: the six planes of its view volume, the inside of each
+// where a point's distance (normal dot point + offset) is not negative.
+class ViewVolume {
+ public:
+  explicit ViewVolume(const Matrix4& worldToClip) {
+    auto row = [&](int i) {
+      return Vector4(worldToClip[0][i], worldToClip[1][i], worldToClip[2][i], worldToClip[3][i]);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+      planes_[2 * axis] = row(3) + row(axis);
+      planes_[2 * axis + 1] = row(3) - row(axis);
+    }
+  }
+  // False only for a box wholly outside one plane (a box across a corner may still pass).
+  bool Reaches(const Bounds& box) const {
+    const Vector3 lo = box.min(), hi = box.max();
+    for (const Vector4& p : planes_) {
+      const Vector3 far(p.x > 0 ? hi.x : lo.x, p.y > 0 ? hi.y : lo.y, p.z > 0 ? hi.z : lo.z);
+      if (p.x * far.x + p.y * far.y + p.z * far.z + p.w < 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<Vector4, 6> planes_;
+};
+
+// The draw items of one renderer, in its object's world space. A mesh out of the camera's
+// view is left out: drawing it would still cost a software renderer its every vertex.
+void AddItems(Renderer& r, const Matrix4& view, const ViewVolume& volume, CameraView& out) {
   DrawItem base;
   base.renderer = &r;
   base.model = r.transform().localToWorldMatrix();
@@ -26,6 +55,7 @@ void AddItems(Renderer& r, const Matrix4& view, CameraView& out) {
   if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
     const Mesh* mesh = mr->mesh();
     if (!mesh || mesh->triangles.empty()) return;
+    if (!volume.Reaches(TransformBounds(mesh->bounds(), base.model))) return;
     int slots = std::min(mesh->subMeshCount(), static_cast<int>(mr->materials.size()));
     for (int k = 0; k < slots; ++k) {
       const Material* material = mr->materials[k].get();
@@ -77,8 +107,10 @@ RenderFrame CollectRenderFrame(int width, int height) {
     view.projection = camera->projectionMatrix();
     const Vector4& rc = camera->rect;
     view.viewport = {rc.x * width, rc.y * height, rc.z * width, rc.w * height};
+    const ViewVolume volume(view.projection * view.view);
     for (Renderer* r : renderers)
-      if (camera->cullingMask & LayerMask::Of(r->gameObject().layer() & 31)) AddItems(*r, view.view, view);
+      if (camera->cullingMask & LayerMask::Of(r->gameObject().layer() & 31))
+        AddItems(*r, view.view, volume, view);
     std::stable_sort(view.opaque.begin(), view.opaque.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth < b.viewDepth; });
     std::stable_sort(view.blended.begin(), view.blended.end(), [](const DrawItem& a, const DrawItem& b) {

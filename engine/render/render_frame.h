@@ -41,7 +41,8 @@ struct RenderFrame {
 };
 
 // Walks both scenes: active and enabled cameras and renderers, each renderer seen by the
-// cameras whose culling mask holds its object's layer.
+// cameras whose culling mask holds its object's layer; a mesh whose bounds lie wholly outside
+// a camera's view volume is left out of that camera's lists.
 RenderFrame CollectRenderFrame(int width, int height);
 
 }  // namespace engine

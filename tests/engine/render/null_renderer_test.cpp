@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -65,6 +67,7 @@ TEST_F(NullRendererTest, CountsWhatEachCameraSees) {
 
   // A second camera sees the same scene again; disabling the first leaves one.
   auto* second = GameObject::Create("cam2")->AddComponent<Camera>();
+  second->transform().SetPosition({0, 0, -10});  // where the first stands, so both see it all
   second->depth = 1;
   engine.Tick(1 / 60.0f);
   EXPECT_EQ(backend.lastFrame.cameras, 2);
@@ -91,6 +94,32 @@ TEST_F(NullRendererTest, OpaqueNearFirstBlendedBySortingOrderThenFarFirst) {
   EXPECT_EQ(names(frame.cameras[0].blended),
             (std::vector<std::string>{"glassFar", "glassNear", "glassOnTop"}));
   EXPECT_EQ(frame.cameras[0].viewport, Vector4(0, 0, 100, 100));
+}
+
+// A mesh wholly out of the camera's view is not drawn; one that reaches into it is, wherever
+// its middle lies. The camera stands at z -10 looking along +z, its view 60 degrees high.
+TEST_F(NullRendererTest, MeshesOutOfTheCamerasViewAreLeftOut) {
+  struct Case {
+    const char* name;
+    Vector3 at, size;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 0}, {1, 1, 1}, true},
+      {"behind the camera", {0, 0, -12}, {1, 1, 1}, false},
+      {"far to the left", {-30, 0, 0}, {1, 1, 1}, false},
+      {"above the view", {0, 30, 0}, {1, 1, 1}, false},
+      {"beyond the far plane", {0, 0, 2000}, {1, 1, 1}, false},
+      {"middle outside, end inside", {-30, 0, 0}, {58, 1, 1}, true},
+      {"round the camera", {0, 0, -10}, {3, 3, 3}, true},
+  };
+  for (const Case& c : cases) AddBox(c.name, c.at, {red}, Mesh::Box(c.size));
+  camera->farClipPlane = 1000;
+  auto frame = CollectRenderFrame(100, 100);
+  ASSERT_EQ(frame.cameras.size(), 1u);
+  std::set<std::string> drawn;
+  for (const DrawItem& item : frame.cameras[0].opaque) drawn.insert(item.renderer->name());
+  for (const Case& c : cases) EXPECT_EQ(drawn.count(c.name), c.drawn ? 1u : 0u) << c.name;
 }
 
 TEST_F(NullRendererTest, NewestBackendDrawsAndEndingItPutsBackThePrevious) {
