@@ -26,6 +26,8 @@ struct Texture {
   int dirtyBegin = 0;
   int dirtyEnd = 0;
   bool mipmaps = true;  // smooth when drawn smaller; off for images that change often
+  // Tiles when a material scales it up (a table's wood); otherwise its edge pixels stretch on.
+  bool repeat = false;
   // Pixels made when first needed: an image file is read for its size at load and decoded
   // when something first draws or samples it (a run without a window never does), and a
   // generated image is made then too. Decode() runs it once.

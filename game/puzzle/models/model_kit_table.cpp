@@ -31,7 +31,9 @@ void PaintWood(engine::Texture* t) {
     const float shift = Hash(plank, 7) * 40;
     for (int x = 0; x < kSize; ++x) {
       const float u = (x + shift) / kSize;
-      float grain = 0.5f + 0.5f * std::sin(u * 38.0f + std::sin(u * 9 + plank) * 2.2f + inPlank * 3);
+      // Whole waves across the texture, so that its tiles meet without a seam.
+      constexpr float kTurn = 6.2831853f;
+      float grain = 0.5f + 0.5f * std::sin(u * 6 * kTurn + std::sin(u * kTurn + plank) * 2.2f + inPlank * 3);
       grain = grain * 0.55f + Hash(x / 3, y) * 0.12f + Hash(plank, 3) * 0.33f;
       const float seam = inPlank < 0.025f ? 0.8f : 1.0f;  // a thin gap between planks
       const float g = std::clamp(grain, 0.0f, 1.0f);
@@ -54,6 +56,7 @@ std::shared_ptr<engine::Texture> WoodTexture() {
   // Seen from the play camera the wood is never much smaller than its pixels, and the smaller
   // levels would cost every pixel of the table a second lookup.
   t->mipmaps = false;
+  t->repeat = true;  // the table is six tiles of it across
   t->pendingPixels = [](engine::Texture& texture) { PaintWood(&texture); };
   return t;
 }

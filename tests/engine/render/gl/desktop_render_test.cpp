@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_text.h"
 #include "engine/render/gl/desktop_window_fixture.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sdl/font_set.h"
 
 using namespace engine;
@@ -109,6 +110,48 @@ TEST_F(DesktopRenderTest, TheVignetteDarkensTheSceneCornersButNoScreenOverIt) {
   EXPECT_TRUE(Near(darkened.At(w / 2, h / 2), plain.At(w / 2, h / 2))) << "the middle stays clear";
   EXPECT_TRUE(Near(darkened.At(5, 5), marker)) << "a screen over the corner is not darkened";
   EXPECT_EQ(covered.rgba, darkened.rgba);
+}
+
+// A texture that repeats tiles as often as its material scales it; one that does not stretches
+// its edge pixels over the rest (a table's planks would show as one plain colour).
+TEST_F(DesktopRenderTest, ARepeatingTextureTilesAsItsMaterialScalesIt) {
+  auto* eye = GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->transform().SetPosition({0, 5, 0});
+  eye->transform().SetEulerAngles({90, 0, 0});
+  eye->AddComponent<Camera>()->fieldOfView = 60;
+  auto texture = std::make_shared<Texture>();
+  texture->width = 2;
+  texture->height = 1;
+  texture->mipmaps = false;
+  texture->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, then blue
+  auto material = std::make_shared<Material>();
+  material->unlit = true;
+  material->texture = texture;
+  material->textureScale = {4, 1};
+  auto* plane = GameObject::Create("Plane");
+  plane->AddComponent<MeshFilter>()->mesh = Mesh::Plane(2, 2, 1);
+  plane->AddComponent<MeshRenderer>()->materials = {material};
+  // Red and blue take turns along a row across the plane's middle.
+  auto turns = [&](bool repeat) {
+    texture->repeat = repeat;
+    ++texture->revision;
+    engine_->Tick(1 / 60.0f);
+    Pixels px = Grab("desktop_repeat");
+    const Vector3 left = Camera::main()->WorldToScreenPoint({-0.95f, 0, 0});
+    const Vector3 right = Camera::main()->WorldToScreenPoint({0.95f, 0, 0});
+    int changes = 0;
+    bool wasRed = false;
+    for (int x = static_cast<int>(std::min(left.x, right.x));
+         x <= static_cast<int>(std::max(left.x, right.x)); ++x) {
+      const Color c = px.At(x, static_cast<int>(left.y));
+      if (x > static_cast<int>(std::min(left.x, right.x)) && (c.r > c.b) != wasRed) ++changes;
+      wasRed = c.r > c.b;
+    }
+    return changes;
+  };
+  EXPECT_GE(turns(true), 6) << "four tiles of red and blue";
+  EXPECT_LE(turns(false), 1) << "one stretch of red, one of blue";
 }
 
 TEST_F(DesktopRenderTest, DriverScreenshotCommandWritesThePicture) {

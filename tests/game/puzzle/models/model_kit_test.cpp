@@ -353,3 +353,27 @@ TEST_F(ModelKitTest, MaterialsStickersAndUnlockSpritesLoad) {
 }
 
 }  // namespace
+
+// The table's wood is tiled across the table: it must repeat, and its left and right edges must
+// meet without a seam (every row's grain the same on both sides, up to the fine noise).
+TEST(TableWoodTest, TilesWithoutASeam) {
+  engine::Engine engine;
+  engine::GameObject* table = model_kit::BuildTable(nullptr);
+  auto* renderer = table->GetComponentInChildren<engine::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_FALSE(renderer->materials.empty());
+  const auto& material = renderer->materials.front();
+  ASSERT_TRUE(material->texture);
+  engine::Texture& wood = *material->texture;
+  EXPECT_TRUE(wood.repeat);
+  EXPECT_GT(material->textureScale.x, 1);
+  wood.Decode();
+  ASSERT_EQ(wood.rgba.size(), static_cast<size_t>(wood.width) * wood.height * 4);
+  int worst = 0;
+  for (int y = 0; y < wood.height; ++y) {
+    const uint8_t* first = &wood.rgba[static_cast<size_t>(y) * wood.width * 4];
+    const uint8_t* last = first + (wood.width - 1) * 4;
+    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(first[c] - last[c]));
+  }
+  EXPECT_LE(worst, 8) << "the tiles' meeting edge differs by " << worst << " levels";
+}
