@@ -180,7 +180,7 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
   std::optional<Opening> opening_;
   // The text that the last Save refused with the checker's reasons: saved as it is next time.
   std::optional<std::string> checkWarned_;
-  void NoteOpening(int levelNumber);
+  void NoteOpening(int levelNumber, const std::optional<std::string>& text);
   // Whether Save may write `text`: false after a warning (a file it could not read, the checker's
   // reasons), which the next Save of the same scene passes.
   bool MayWrite(const std::string& text);

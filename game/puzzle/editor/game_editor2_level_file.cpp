@@ -87,14 +87,9 @@ void GameEditor2::CleanLevelEditor() {
   DataMgr::gameState = isSelectEditor == 1 ? GameState::GamePlaying : GameState::Start;
 }
 
-void GameEditor2::NoteOpening(int levelNumber) {
+void GameEditor2::NoteOpening(int levelNumber, const std::optional<std::string>& text) {
   if (opening_ && opening_->level == levelNumber) return;
-  opening_ = Opening{levelNumber, std::nullopt, false};
-  try {
-    opening_->text = editor_files::ReadLevelFile(levelNumber);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("level file kept for the .bak: ") + e.what());
-  }
+  opening_ = Opening{levelNumber, text, false};
 }
 
 void GameEditor2::Read(int levelNumber) {
@@ -102,17 +97,20 @@ void GameEditor2::Read(int levelNumber) {
   readRefused_ = false;
   replaceWarned_ = false;
   checkWarned_.reset();
-  NoteOpening(levelNumber);
   const std::string path = editor_files::LevelFilePath(levelNumber);
-  if (!engine::Files::FileExists(path)) {
-    Toast(editor_files::kNoFileToast);
-    return;
-  }
+  // One read of the file serves both the level and the ".bak" of the first save.
+  std::optional<std::string> text;
   LevelTextResult read;
   try {
-    read = ReadLevelText(engine::Files::ReadAllText(path));
+    text = editor_files::ReadLevelFile(levelNumber);
+    if (text) read = ReadLevelText(*text);
   } catch (const std::exception& e) {
     read.error = e.what();
+  }
+  NoteOpening(levelNumber, text);
+  if (!text && read.ok()) {
+    Toast(editor_files::kNoFileToast);
+    return;
   }
   if (!read.ok()) {
     // A file that is there but cannot be used is kept: Save asks before it replaces it.
