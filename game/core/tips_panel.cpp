@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/sequence/sequence.h"
+#include "game/core/screen_objects.h"
 
 void TipsPanel::OnEnable() {
   // A delayed call survives the panel's own hiding, so an early hide is repeated when it runs.
@@ -11,7 +12,7 @@ void TipsPanel::OnEnable() {
 }
 
 void TipsPanel::HideThisPanel() {
-  gameObject().SetActive(false);
+  screen_objects::Show(this, false);
 }
 
 ENGINE_REGISTER_COMPONENT(TipsPanel);

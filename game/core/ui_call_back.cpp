@@ -1,14 +1,13 @@
 #include "game/core/ui_call_back.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/core/screen_buttons.h"
 
 ENGINE_REGISTER_COMPONENT(UICallBack);
 
 void UICallBack::Start() {
-  if (!btnCallback) return;
-  engine::Ref<UICallBack> self(this);
-  btnCallback->onClick.AddListener([self] {
-    if (self && self->callback) self->callback();
+  screen_buttons::OnClick(btnCallback, this, [](UICallBack& screen) {
+    if (screen.callback) screen.callback();
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/ui_tips_manager.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 #include "game/core/ui_tips.h"
@@ -27,7 +28,7 @@ void UITipsManager::Register(UITips& tips) {
 }
 
 void UITipsManager::Show(const std::string& tips, float staryTime) {
-  uiTips->gameObject().SetActive(true);
+  screen_objects::Show(uiTips, true);
   uiTips->transform().SetAsLastSibling();
   uiTips->SetTips(tips, staryTime);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "game/core/screen_objects.h"
 
 void UniversalToggle::Awake() {
   toggleSelf = gameObject().GetComponent<engine::Toggle>();
@@ -17,8 +18,8 @@ void UniversalToggle::Start() {
 }
 
 void UniversalToggle::Show(bool isOn) {
-  if (On) On->gameObject().SetActive(isOn);
-  if (Off) Off->gameObject().SetActive(!isOn);
+  screen_objects::Show(On, isOn);
+  screen_objects::Show(Off, !isOn);
 }
 
 ENGINE_REGISTER_COMPONENT(UniversalToggle);
