@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -48,17 +48,26 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, co
   return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromPngBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels =
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, STBI_rgb_alpha);
-  if (!pixels) return nullptr;
-  auto tex = std::make_shared<Texture>();
-  tex->width = w;
-  tex->height = h;
-  tex->name = name;
-  tex->rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+namespace {
+
+// The RGBA pixels (top row first) of PNG `bytes`, with their size; false when they are not an
+// image.
+bool DecodePng(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
+  int channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                          &channels, STBI_rgb_alpha);
+  if (!pixels) return false;
+  rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
   stbi_image_free(pixels);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::FromPngBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+  auto tex = std::make_shared<Texture>();
+  if (!DecodePng(bytes, tex->width, tex->height, tex->rgba)) return nullptr;
+  tex->name = name;
   return FromTexture(std::move(tex), name);
 }
 
@@ -71,23 +80,21 @@ void ReadBorder(const std::filesystem::path& png, Sprite& sprite) {
   if (in >> l >> b >> r >> t) sprite.border = {l, b, r, t};
 }
 
-std::vector<uint8_t> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The image's pixels from its file, when first needed; a file that changed or broke since it
 // was loaded leaves the texture without pixels (drawn plain white) and says why.
 void DecodeFile(const std::filesystem::path& file, Texture& texture) {
-  const auto bytes = ReadAll(file);
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels =
-      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, STBI_rgb_alpha);
-  if (pixels && w == texture.width && h == texture.height)
-    texture.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  Files::Bytes bytes;
+  try {
+    bytes = Files::ReadAllBytes(file.string());
+  } catch (const FileError&) {
+    // unreadable now: reported below as an image that does not decode
+  }
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (DecodePng(bytes, w, h, rgba) && w == texture.width && h == texture.height)
+    texture.rgba = std::move(rgba);
   else
     Log::Error(file.string() + ": cannot decode the image");
-  stbi_image_free(pixels);
 }
 
 // The size of the PNG `file` from its header; false when it is not a PNG image.

@@ -78,6 +78,13 @@ TEST(UISpritesTest, PixelsAreDecodedWhenFirstAskedFor) {
   ASSERT_TRUE(broken);
   broken->texture->Decode();
   EXPECT_TRUE(broken->texture->rgba.empty());
+  // Nor does a file that is gone by then.
+  std::filesystem::copy_file(file, dir / "Image" / "gone.png");
+  auto gone = Resources::Load<Sprite>("Image/gone");
+  ASSERT_TRUE(gone);
+  std::filesystem::remove(dir / "Image" / "gone.png");
+  gone->texture->Decode();
+  EXPECT_TRUE(gone->texture->rgba.empty());
   Resources::SetRoot(oldRoot);
   Resources::Clear();
 }
