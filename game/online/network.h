@@ -175,6 +175,9 @@ class Network {
   // Reply checks running apart whose result has not yet come back.
   static int ChecksApart();
   static Json error_msg(int code, const std::string& msg);
+  // A failed send as an operation reports it: a lost network in the operation's own words
+  // (`noNetworkText`), any other failure (an unreadable reply) as the transport gave it.
+  static Json FailureSaying(const Json& failure, const std::string& noNetworkText);
   // The endpoint of an address (up to its query's first "&"): what logs may show of it.
   static std::string EndpointOf(const std::string& url);
 

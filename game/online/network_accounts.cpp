@@ -218,7 +218,7 @@ void Network::GetServerTime(ReplyHandler callback) {
   Post(Config::getdate() + Form_to_Http(form), time, 15, std::nullopt,
        [this, callback](bool ok, const Json& reply) {
          if (!ok) {
-           if (callback) callback(false, reply);
+           if (callback) callback(false, FailureSaying(reply, "您的网络不稳定，与服务器断开连接"));
            return;
          }
          if (!reply.is_object()) return;  // nothing to read the clock from

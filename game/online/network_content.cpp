@@ -50,7 +50,7 @@ void Network::GetLevelConfig(ReplyHandler callback) {
   Post(Config::getlevelconfig() + Form_to_Http(form), time, 13, std::nullopt,
        [callback](bool ok, const Json& reply) {
          if (!callback) return;
-         if (!ok) return callback(false, reply);
+         if (!ok) return callback(false, FailureSaying(reply, "您的网络不稳定，与服务器断开连接"));
          if (JsonInt(reply, "code") == 1) callback(true, reply);
        });
 }

@@ -185,6 +185,11 @@ Network::Json Network::error_msg(int code, const std::string& msg) {
   return Json{{"errorcode", code}, {"error", msg}};
 }
 
+Network::Json Network::FailureSaying(const Json& failure, const std::string& noNetworkText) {
+  if (QuarnelFW::JsonInt(failure, "errorcode") != ErrorCode::NoNetwork) return failure;
+  return error_msg(ErrorCode::NoNetwork, noNetworkText);
+}
+
 std::string Network::EndpointOf(const std::string& url) {
   return url.substr(0, url.find('&'));
 }

@@ -338,6 +338,32 @@ TEST_F(AccountsTest, TheServerClockAndItsPeriodResets) {
   EXPECT_EQ(second["isWeekReset"], false);
 }
 
+// The server clock and the level settings say in their own words that the server was lost;
+// an unreadable signed reply still reaches them as the transport refused it.
+TEST_F(AccountsTest, TheClockAndLevelSettingsSayTheServerWasLost) {
+  struct Case {
+    const char* endpoint;
+    std::function<void(Network::ReplyHandler)> op;
+  };
+  const std::vector<Case> table = {
+      {"api/date.php?", [](auto cb) { Network::instance.GetServerTime(cb); }},
+      {"api/vrop.php?act=levelconfig", [](auto cb) { Network::instance.GetLevelConfig(cb); }}};
+  for (const Case& c : table) {
+    server.On("api.kv", c.endpoint, [](const BackendServer::Request&) { return Json{{"code", 1}}; });
+    server.AddFault(c.endpoint, {.status = 500, .times = -1});
+    auto [lostOk, lost] = Call(c.op);
+    EXPECT_FALSE(lostOk) << c.endpoint;
+    EXPECT_EQ(lost["errorcode"], QuarnelFW::ErrorCode::NoNetwork) << c.endpoint;
+    EXPECT_EQ(lost["error"], "您的网络不稳定，与服务器断开连接") << c.endpoint;
+    server.ClearFaults();
+    server.AddFault(c.endpoint, {.rawPayload = "{\"code\":", .times = -1});
+    auto [refusedOk, refused] = Call(c.op);
+    EXPECT_FALSE(refusedOk) << c.endpoint;
+    EXPECT_EQ(refused["errorcode"], QuarnelFW::ErrorCode::Fail) << c.endpoint;
+    server.ClearFaults();
+  }
+}
+
 TEST_F(AccountsTest, OrdersAndTheirTextForm) {
   EXPECT_EQ(Network::Order{}.ToString(), "2||scode||username||0||channel||1.0.0||订单号||||0||");
   server.On("kv", "order.html?act=add", [](const BackendServer::Request& r) {
