@@ -1,9 +1,9 @@
 #include "game/menus/ui_achievement.h"
-#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
 

@@ -1,8 +1,8 @@
 #include "game/menus/ui_diy.h"
-#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"

@@ -1,9 +1,9 @@
 #include "game/menus/ui_no_network.h"
-#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/tween/tween.h"
 #include "game/core/net_work_manager.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/screen_objects.h"
 
 ENGINE_REGISTER_COMPONENT(UINoNetwork);

@@ -1,10 +1,10 @@
 #include "game/menus/ui_select_mode.h"
-#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/text.h"
 #include "game/core/data_mgr.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"

@@ -1,5 +1,4 @@
 #include "game/menus/ui_setting.h"
-#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
@@ -9,6 +8,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
 #include "game/core/interface_language.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"

@@ -1,5 +1,4 @@
 #include "game/menus/ui_shop.h"
-#include "game/core/screen_buttons.h"
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/engine.h"
@@ -9,6 +8,7 @@
 #include "game/core/data_mgr.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_name.h"
+#include "game/core/screen_buttons.h"
 #include "game/core/screen_objects.h"
 #include "game/core/ui_manager.h"
 #include "game/core/ui_name.h"
