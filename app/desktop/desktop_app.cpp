@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/desktop/debug_overlay.h"
+#include "app/desktop/gl_picture.h"
 #include "app/desktop/resolved_frame.h"
 #include "app/driver/driver.h"
 #include "engine/audio/audio_backend.h"
@@ -49,12 +50,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
   if (g_current) throw std::logic_error("only one desktop window may exist at a time");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no video device: ") + SDL_GetError());
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  AskForGameContext();
   // Smooth edges where the display offers a multisampled picture; without one, a plain one.
   if (options.multisamples > 1 && !OpenWindow(options.multisamples)) platform_->Close();
   if (!platform_->context && !OpenWindow(0)) {
@@ -97,19 +93,14 @@ void DesktopApp::OpenSoundOnce() {
 }
 
 bool DesktopApp::OpenWindow(int multisamples) {
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 1 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisamples > 1 ? multisamples : 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                 (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  AskForMultisamples(multisamples);
+  const Uint32 flags = kGameWindowFlags | (options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   platform_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options_.width, options_.height, flags);
   if (!platform_->window) return false;
   platform_->context = SDL_GL_CreateContext(platform_->window);
   if (!platform_->context) return false;
-  int buffers = 0, samples = 0;
-  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
-  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-  multisamples_ = buffers > 0 ? samples : 0;
+  multisamples_ = CurrentMultisamples();
   return true;
 }
 

@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/desktop/gl_picture.h"
+
 namespace {
 
 SDL_GLContext OpenContext(SDL_Window*& window, int samples) {
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
-  window = SDL_CreateWindow(
-      "empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  desktop::AskForMultisamples(samples);
+  window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                            desktop::kGameWindowFlags | SDL_WINDOW_SHOWN);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context && window) {
     SDL_DestroyWindow(window);
@@ -33,12 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no video device: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  desktop::AskForGameContext();
   SDL_Window* window = nullptr;
   SDL_GLContext context = samples > 1 ? OpenContext(window, samples) : nullptr;
   if (!context) context = OpenContext(window, 0);
@@ -53,10 +48,7 @@ int main(int argc, char** argv) {
   clearColor(0, 0, 0, 1);
   clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
-  int buffers = 0, got = 0;
-  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
-  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got);
-  std::printf("shown with %d samples\n", buffers > 0 ? got : 0);
+  std::printf("shown with %d samples\n", desktop::CurrentMultisamples());
   std::fflush(stdout);
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
