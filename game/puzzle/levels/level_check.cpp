@@ -473,33 +473,40 @@ LevelCheckReport CheckLevelRecords(const std::vector<ItemsData>& records, int re
   return report;
 }
 
-LevelCheckReport CheckLevelText(const std::string& text, int realLevel) {
+namespace {
+
+// The report on a level text: the reader's fault, or what `check` finds in the records read.
+template <class Check>
+LevelCheckReport CheckReadRecords(const std::string& text, Check check) {
   LevelTextResult read = ReadLevelText(text);
-  if (!read.ok()) {
-    LevelCheckReport report;
-    report.errors.push_back(read.error);
-    return report;
-  }
-  return CheckLevelRecords(read.records, realLevel);
+  if (read.ok()) return check(read.records);
+  LevelCheckReport report;
+  report.errors.push_back(read.error);
+  return report;
+}
+
+}  // namespace
+
+LevelCheckReport CheckLevelText(const std::string& text, int realLevel) {
+  return CheckReadRecords(text,
+                          [&](const Records& records) { return CheckLevelRecords(records, realLevel); });
 }
 
 LevelCheckReport CheckShippedLevelText(const std::string& text, int realLevel) {
-  LevelTextResult read = ReadLevelText(text);
-  LevelCheckReport report = CheckLevelText(text, realLevel);
-  if (read.ok() && report.ok())
-    for (std::string& fault : CheckLevelFraming(read.records)) report.errors.push_back(std::move(fault));
-  return report;
+  return CheckReadRecords(text, [&](const Records& records) {
+    LevelCheckReport report = CheckLevelRecords(records, realLevel);
+    if (report.ok())
+      for (std::string& fault : CheckLevelFraming(records)) report.errors.push_back(std::move(fault));
+    return report;
+  });
 }
 
 LevelCheckReport SolveLevelText(const std::string& text) {
-  LevelCheckReport report;
-  LevelTextResult read = ReadLevelText(text);
-  if (!read.ok()) {
-    report.errors.push_back(read.error);
+  return CheckReadRecords(text, [](const Records& records) {
+    LevelCheckReport report;
+    Checker(records, 0, report, /*onScreen=*/false).Run();
     return report;
-  }
-  Checker(read.records, 0, report, /*onScreen=*/false).Run();
-  return report;
+  });
 }
 
 LevelFileName ParseLevelFileName(std::string_view fileName) {
