@@ -16,7 +16,9 @@
 #include "game/puzzle/play/ui_game.h"
 #include "game/puzzle/play/ui_guide_panel.h"
 #include "support/harness.h"
+#include "support/text_search.h"
 
+using testing_support::Count;
 using testing_support::Harness;
 
 namespace {
@@ -67,12 +69,6 @@ namespace {
 int Placed() {
   int n = 0;
   for (auto& food : DataMgr::list_create_Foods) n += food && food->isPutIn;
-  return n;
-}
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
 

@@ -17,8 +17,10 @@
 #include "game/tables/level_config.h"
 #include "support/harness.h"
 #include "support/road_steps.h"
+#include "support/text_search.h"
 
 using testing_support::CloseRoadPopUps;
+using testing_support::Count;
 using testing_support::Harness;
 using testing_support::Shown;
 using testing_support::WaitFor;
@@ -27,12 +29,6 @@ namespace {
 
 bool Registered(const std::string& screen) {
   return UIManager::Instance()->GetUIIsOpened(screen);
-}
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 nlohmann::json Save(Harness& h) {

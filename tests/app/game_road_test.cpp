@@ -10,17 +10,15 @@
 #include "game/core/ui_manager.h"
 #include "support/harness.h"
 #include "support/road_steps.h"
+#include "support/text_search.h"
 
 using testing_support::CloseRoadPopUps;
 using testing_support::Harness;
+using testing_support::Has;
 using testing_support::Shown;
 using testing_support::WaitFor;
 
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(GameRoadTest, AFreshStartPlaysLevelOneFromTheHomeScreenToLevelTwo) {
   Harness h;

@@ -18,18 +18,16 @@
 #include "game/menus/ui_shop.h"
 #include "game/puzzle/play/ui_game.h"
 #include "support/harness.h"
+#include "support/text_search.h"
 
 namespace {
 
 using testing_support::Harness;
+using testing_support::Has;
 using testing_support::MakeTempDir;
 
 nlohmann::json Save(Harness& h) {
   return nlohmann::json::parse(h.Output("print-save"));
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 bool Shown(const std::string& path) {
