@@ -15,6 +15,14 @@ std::string Md5(const std::string& text) {
   return BackendServer::Md5(text);  // OpenSSL directly, not the client's helper
 }
 
+// Sends the log request, signed for the time now, with `retry` sends more after a failure.
+void SendLog(int retry, Network::ReplyHandler handler) {
+  int64_t time = Network::RequestTime();
+  Network::Form form{{"time", std::to_string(time)}};
+  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, retry, std::nullopt,
+                         std::move(handler));
+}
+
 TEST_F(BackendTest, QueriesAreSortedEscapedAndSigned) {
   const std::string key = kKey;
   struct Case {
@@ -83,16 +91,12 @@ TEST_F(BackendTest, AFailingRequestIsSentRetryPlusOneTimesThenReportedOnce) {
     int reports = 0;
     Json got;
     bool okGot = true;
-    int64_t time = Network::RequestTime();
-    Network::Form form;
-    form.Set("time", std::to_string(time));
     double started = engine::Time::time();
-    Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, retry, std::nullopt,
-                           [&](bool ok, const Json& reply) {
-                             ++reports;
-                             okGot = ok;
-                             got = reply;
-                           });
+    SendLog(retry, [&](bool ok, const Json& reply) {
+      ++reports;
+      okGot = ok;
+      got = reply;
+    });
     ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
     Settle();
     EXPECT_EQ(server.CountOf("api/vrop.php?act=log"), static_cast<size_t>(retry + 1)) << "retry " << retry;
@@ -110,14 +114,10 @@ TEST_F(BackendTest, ARetriedRequestSucceedsOnceTheServerRecovers) {
   server.AddFault("api/vrop.php?act=log", {.drop = true, .times = 2});
   int reports = 0;
   bool okGot = false;
-  int64_t time = Network::RequestTime();
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 5, std::nullopt,
-                         [&](bool ok, const Json& reply) {
-                           ++reports;
-                           okGot = ok && reply["code"] == 1;
-                         });
+  SendLog(5, [&](bool ok, const Json& reply) {
+    ++reports;
+    okGot = ok && reply["code"] == 1;
+  });
   ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
   Settle();
   EXPECT_EQ(reports, 1);
@@ -138,15 +138,11 @@ TEST_F(BackendTest, UnverifiableRepliesAndEmptyBodiesArriveAsNoReply) {
     int reports = 0;
     bool okGot = false;
     Json got = "unset";
-    int64_t time = Network::RequestTime();
-    Network::Form form;
-    form.Set("time", std::to_string(time));
-    Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 3, std::nullopt,
-                           [&](bool ok, const Json& reply) {
-                             ++reports;
-                             okGot = ok;
-                             got = reply;
-                           });
+    SendLog(3, [&](bool ok, const Json& reply) {
+      ++reports;
+      okGot = ok;
+      got = reply;
+    });
     ASSERT_TRUE(RunUntil([&] { return reports > 0; }));
     EXPECT_TRUE(okGot);
     EXPECT_TRUE(got.is_null());
@@ -172,11 +168,7 @@ TEST_F(BackendTest, DeepOrOutOfRangeRepliesAreRefusedWithTheFailureCallback) {
     server.ClearLog();
     server.AddFault("api/vrop.php?act=log", {.rawPayload = payload});
     std::optional<std::pair<bool, Json>> got;
-    int64_t time = Network::RequestTime();
-    Network::Form form;
-    form.Set("time", std::to_string(time));
-    Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 3, std::nullopt,
-                           [&](bool ok, const Json& reply) { got.emplace(ok, reply); });
+    SendLog(3, [&](bool ok, const Json& reply) { got.emplace(ok, reply); });
     ASSERT_TRUE(RunUntil([&] { return got.has_value(); })) << reason;
     EXPECT_FALSE(got->first) << reason;
     EXPECT_EQ(got->second["errorcode"], QuarnelFW::ErrorCode::Fail) << reason;
@@ -228,11 +220,7 @@ TEST_F(BackendTest, ASuccessAfterTheChainHasReportedIsIgnoredAndRequestsWaitWhil
   });
   Network::instance.IsPauseRequest = true;
   int reports = 0;
-  int64_t time = Network::RequestTime();
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 2, std::nullopt,
-                         [&](bool, const Json&) { ++reports; });
+  SendLog(2, [&](bool, const Json&) { ++reports; });
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_EQ(server.CountOf("api/vrop.php?act=log"), 0u);
   Network::instance.IsPauseRequest = false;
@@ -242,16 +230,11 @@ TEST_F(BackendTest, ASuccessAfterTheChainHasReportedIsIgnoredAndRequestsWaitWhil
 }
 
 // One send of the log request with the given retry count; the report it ends with.
-std::optional<std::pair<bool, Json>> PostLog(BackendTest& test, int retry,
+std::optional<std::pair<bool, Json>> PostLog(int retry,
                                              const std::function<bool(const std::function<bool()>&)>& run) {
   std::optional<std::pair<bool, Json>> got;
-  int64_t time = Network::RequestTime();
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, retry, std::nullopt,
-                         [&](bool ok, const Json& reply) { got.emplace(ok, reply); });
+  SendLog(retry, [&](bool ok, const Json& reply) { got.emplace(ok, reply); });
   run([&] { return got.has_value(); });
-  (void)test;
   return got;
 }
 
@@ -263,7 +246,7 @@ TEST_F(BackendTest, ADroppingServerReadsRetryPlusOneSends) {
   auto earlier = engine::HttpRequest::Post(QuarnelFW::Config::log(), {}, 5);
   ASSERT_TRUE(RunUntil([&] { return earlier->done(); }));
   ASSERT_FALSE(earlier->failed()) << earlier->errorText();
-  auto got = PostLog(*this, 3, [&](auto done) { return RunUntil(done); });
+  auto got = PostLog(3, [&](auto done) { return RunUntil(done); });
   ASSERT_TRUE(got.has_value());
   EXPECT_FALSE(got->first);
   Settle();
@@ -280,7 +263,7 @@ TEST_F(BackendTest, ABackendGivenByAddressIsReachedUnderEveryHostName) {
   server.On("api.kv", "api/vrop.php?act=log", [](const BackendServer::Request&) {
     return Json{{"code", 1}};
   });
-  auto got = PostLog(*this, 0, [&](auto done) { return RunUntil(done); });
+  auto got = PostLog(0, [&](auto done) { return RunUntil(done); });
   ASSERT_TRUE(got.has_value());
   EXPECT_TRUE(got->first);
   EXPECT_EQ(got->second["code"], 1);
@@ -294,7 +277,7 @@ TEST_F(BackendTest, ALargeReplyWithinTheCapReadsWhole) {
   server.On("api.kv", "api/vrop.php?act=log", [&](const BackendServer::Request&) {
     return Json{{"code", 1}, {"big", big}};
   });
-  auto got = PostLog(*this, 0, [&](auto done) { return RunUntil(done); });
+  auto got = PostLog(0, [&](auto done) { return RunUntil(done); });
   ASSERT_TRUE(got.has_value());
   EXPECT_TRUE(got->first);
   EXPECT_EQ(got->second["big"], big);
@@ -315,7 +298,7 @@ TEST_F(BackendTest, AHugeReplyIsCutOffAndFails) {
     }
     return done();
   };
-  got = PostLog(*this, 0, run);
+  got = PostLog(0, run);
   ASSERT_TRUE(got.has_value());
   EXPECT_FALSE(got->first);
   EXPECT_EQ(got->second["errorcode"], QuarnelFW::ErrorCode::NoNetwork);
@@ -338,14 +321,11 @@ TEST_F(BackendTest, ReplyAndDownloadHandlersRunOnTheMainThread) {
       fileUrl.substr(0, fileUrl.find("localhost")) + "kv." + fileUrl.substr(fileUrl.find("localhost"));
   const std::thread::id main = std::this_thread::get_id();
   std::vector<std::thread::id> calledOn;
-  int64_t time = Network::RequestTime();
-  Network::Form form;
-  form.Set("time", std::to_string(time));
-  Network::instance.Post(QuarnelFW::Config::log() + Network::Form_to_Http(form), time, 0, std::nullopt,
-                         [&](bool ok, const Json&) {
-                           EXPECT_TRUE(ok);
-                           calledOn.push_back(std::this_thread::get_id());
-                         });
+  SendLog(0, [&](bool ok, const Json&) {
+    EXPECT_TRUE(ok);
+    calledOn.push_back(std::this_thread::get_id());
+  });
+  const int64_t time = Network::RequestTime();
   Network::instance.Post(server.baseUrl() + "/none", time, 1, std::nullopt, [&](bool ok, const Json&) {
     EXPECT_FALSE(ok);
     calledOn.push_back(std::this_thread::get_id());
