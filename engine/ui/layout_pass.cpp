@@ -36,10 +36,7 @@ void LayoutPass::RefreshStructure(RectTransform& rt) {
 void LayoutPass::Step(RectTransform& rt, const Rect& parentRect, std::vector<Ref<Component>>& elements) {
   auto& m = rt.memo_;
   if (m.structureVersion != HierarchyVersion::current()) RefreshStructure(rt);
-  if (!rt.SyncedWith(parentRect)) {
-    rt.SyncWithParentRect(parentRect);
-    rt.RememberSync(parentRect);
-  }
+  rt.SyncIfChanged(parentRect);
   for (ILayoutController* c : m.selfControllers) c->SetLayoutHorizontal();
   for (ILayoutController* c : m.selfControllers) c->SetLayoutVertical();
   if (!m.groupControllers.empty()) {

@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <vector>
-
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/hierarchy_version.h"
@@ -65,7 +63,9 @@ bool RectTransform::SyncedWith(const Rect& p) const {
          lastLocal_ == Vector2(local.x, local.y);
 }
 
-void RectTransform::RememberSync(const Rect& p) {
+void RectTransform::SyncIfChanged(const Rect& p) {
+  if (SyncedWith(p)) return;
+  SyncWithParentRect(p);
   LayoutMemo& m = memo_;
   m.synced = true;
   m.parentRect = p;
@@ -106,31 +106,21 @@ Canvas* RectTransform::CanvasHere() const {
 }
 
 void RectTransform::SyncUpward() {
-  // Asked several times a frame while the player drags: no allocation for the usual depth.
-  RectTransform* shallow[24];
-  std::vector<RectTransform*> deep;
-  int n = 0;
-  for (RectTransform* r = this; r; r = r->parentRectTransform()) {
-    if (n < 24) {
-      shallow[n++] = r;
-    } else {
-      if (deep.empty()) deep.assign(shallow, shallow + n);
-      deep.push_back(r);
-    }
+  SyncChainToHere();
+}
+
+// Asked several times a frame while the player drags: the chain is walked once, by recursion,
+// and each rectangle is worked out from its parent's on the way back down.
+Rect RectTransform::SyncChainToHere() {
+  Rect outer;
+  if (RectTransform* above = parentRectTransform()) {
+    outer = above->SyncChainToHere();
+  } else {
+    if (Canvas* canvas = CanvasHere()) canvas->FitToScreen();  // root canvases fit the screen first
+    outer = parentRect();
   }
-  RectTransform** chain = deep.empty() ? shallow : deep.data();
-  const size_t count = deep.empty() ? static_cast<size_t>(n) : deep.size();
-  RectTransform& top = *chain[count - 1];
-  if (Canvas* canvas = top.CanvasHere()) canvas->FitToScreen();
-  Rect parent = top.parentRect();
-  for (size_t i = count; i-- > 0;) {
-    RectTransform& r = *chain[i];
-    if (!r.SyncedWith(parent)) {
-      r.SyncWithParentRect(parent);
-      r.RememberSync(parent);
-    }
-    parent = r.RectIn(parent);
-  }
+  SyncIfChanged(outer);
+  return RectIn(outer);
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

@@ -87,10 +87,13 @@ class RectTransform : public Transform {
   Vector2 AnchorReferenceIn(const Rect& parentRect) const;
   // Writes the local position from the fields, without reading changes back.
   void Place(const Vector2& reference);
-  // Whether a sync now would change nothing: the parent's rectangle, the fields and the local
-  // position are what the last sync left.
+  // Syncs against the parent's rectangle unless a sync would change nothing (the parent's
+  // rectangle, the fields and the local position are what the last sync left), and remembers
+  // what this sync read.
+  void SyncIfChanged(const Rect& parentRect);
   bool SyncedWith(const Rect& parentRect) const;
-  void RememberSync(const Rect& parentRect);
+  // Syncs every RectTransform above, top down, then this one; returns this one's rectangle.
+  Rect SyncChainToHere();
   // The canvas on this object, or nullptr.
   Canvas* CanvasHere() const;
 
