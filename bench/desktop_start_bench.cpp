@@ -15,7 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "app/desktop/desktop_app.h"
+#include "bench_support.h"
 
 extern char** environ;
 
@@ -73,11 +73,6 @@ ProcessRun RunUntilExit(std::vector<std::string> args) {
   return run;
 }
 
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
 void BM_DesktopFirstFrameAndMemoryVsEmptyWindow(benchmark::State& state) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
@@ -114,6 +109,7 @@ void BM_DesktopFirstFrameAndMemoryVsEmptyWindow(benchmark::State& state) {
   std::filesystem::remove_all(dir);
   if (gameMs.empty()) return;
   auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+  using bench::Median;
   const double g = Median(gameMs), e = Median(emptyMs), p = Median(plainMs);
   const double gm = Median(gameMiB), em = Median(emptyMiB), pm = Median(plainMiB);
   state.counters["first_frame_ms"] = g;
