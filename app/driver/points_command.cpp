@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/driver/driver.h"
+#include "app/driver/reference_pixels.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/puzzle/play/obj_items.h"
@@ -12,14 +12,13 @@
 namespace driver {
 namespace {
 
-// The screen point of a world point in reference pixels (1080 x 1920, origin bottom left), the
-// coordinates that tapworld and drag take.
+// Where the item's picture is drawn, in the reference pixels that tapworld and drag take.
 void PrintPoint(Driver& d, const char* what, size_t index, const ObjItems& item,
                 const engine::Camera& camera) {
   const engine::Vector3 at = camera.WorldToScreenPoint(item.PictureCentre());
-  const long x = std::lround(at.x * 1080.0f / engine::Screen::width());
-  const long y = std::lround(at.y * 1920.0f / engine::Screen::height());
-  d.out() << what << " " << index << " " << item.data.index << " " << x << " " << y << "\n";
+  const engine::Vector2 reference = ScreenToReference(at.x, at.y);
+  d.out() << what << " " << index << " " << item.data.index << " " << std::lround(reference.x) << " "
+          << std::lround(reference.y) << "\n";
 }
 
 void PrintPoints(Driver& d, const Args&) {

@@ -7,6 +7,7 @@
 #include "app/driver/arguments.h"
 #include "app/driver/driver.h"
 #include "app/driver/inspect.h"
+#include "app/driver/reference_pixels.h"
 #include "engine/core/engine.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -19,11 +20,6 @@
 
 namespace driver {
 namespace {
-
-// Script coordinates are in the reference resolution (1080 x 1920), origin bottom left.
-engine::Vector2 ToScreen(float x, float y) {
-  return {x * engine::Screen::width() / 1080.0f, y * engine::Screen::height() / 1920.0f};
-}
 
 // A coordinate of the reference resolution; far outside the screen is a mistyped number.
 float Coordinate(const std::string& text) {
@@ -72,12 +68,12 @@ void TapObject(Driver& d, const Args& a) {
 }
 
 void TapWorld(Driver& d, const Args& a) {
-  Tap(d, ToScreen(Coordinate(a[0]), Coordinate(a[1])));
+  Tap(d, ReferenceToScreen(Coordinate(a[0]), Coordinate(a[1])));
 }
 
 void Drag(Driver& d, const Args& a) {
-  engine::Vector2 from = ToScreen(Coordinate(a[0]), Coordinate(a[1]));
-  engine::Vector2 to = ToScreen(Coordinate(a[2]), Coordinate(a[3]));
+  engine::Vector2 from = ReferenceToScreen(Coordinate(a[0]), Coordinate(a[1]));
+  engine::Vector2 to = ReferenceToScreen(Coordinate(a[2]), Coordinate(a[3]));
   double seconds = NumberIn(a[4], 0, Driver::kMaxSeconds, "a number of seconds");
   int frames = std::max(1, d.FramesFor(seconds));
   d.PointerDown(from);
