@@ -31,9 +31,7 @@ void UIGMEntry::Start() {
   // must be able to leave); an answer still on its way then finds no dialog and does nothing.
   if (mask)
     mask->onClick.AddListener([self] {
-      if (!self) return;
-      self->closed_ = true;
-      engine::Destroy(&self->gameObject());
+      if (self) engine::Destroy(&self->gameObject());
     });
   if (submitBtn)
     submitBtn->onClick.AddListener([self] {
@@ -46,7 +44,7 @@ void UIGMEntry::Submit() {
   Network::instance.GMEntry(input ? input->text() : "", [self](bool accepted) {
     // An answer after the dialog closed does nothing, even one that comes in the frame of the
     // close, before the dialog is gone.
-    if (self && !self->closed_) self->OnAnswer(accepted);
+    if (self && !self->gameObject().isDestroyPending()) self->OnAnswer(accepted);
   });
 }
 

@@ -21,7 +21,4 @@ class UIGMEntry : public engine::Component {
   void Start() override;
   void Submit();
   void OnAnswer(bool accepted);
-
- private:
-  bool closed_ = false;  // the background was tapped: the dialog goes at the end of this frame
 };
