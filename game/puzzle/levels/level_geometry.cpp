@@ -1,6 +1,7 @@
 #include "game/puzzle/levels/level_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -226,12 +227,18 @@ Bounds ColliderBounds(const ObjItems& item) {
   return all;
 }
 
+// The eight corners of a box.
+std::array<Vector3, 8> Corners(const Bounds& b) {
+  const Vector3 lo = b.min(), hi = b.max();
+  std::array<Vector3, 8> corners;
+  for (int k = 0; k < 8; ++k) corners[k] = {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+  return corners;
+}
+
 // Where a box leaves the picture: "" when it is whole in view, else the sides it crosses.
 std::string OutOfPicture(const Camera& camera, const Bounds& b) {
-  const Vector3 lo = b.min(), hi = b.max();
   bool left = false, right = false, bottom = false, top = false, behind = false;
-  for (int k = 0; k < 8; ++k) {
-    Vector3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
+  for (const Vector3& corner : Corners(b)) {
     Vector3 v = camera.WorldToViewportPoint(corner);
     behind |= v.z <= camera.nearClipPlane;
     left |= v.x < 0;
@@ -420,6 +427,20 @@ class GeometryChecker {
     const Vector3 s = camera().WorldToScreenPoint(world);
     return {s.x, s.y};
   }
+  // The screen rectangle that a box's corners span.
+  struct ScreenRect {
+    Vector2 lo, hi;
+  };
+  ScreenRect ScreenSpan(const Bounds& b) const {
+    ScreenRect span{Vector2(std::numeric_limits<float>::max()),
+                    Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector3& corner : Corners(b)) {
+      const Vector2 at = ScreenOf(corner);
+      span.lo = {std::min(span.lo.x, at.x), std::min(span.lo.y, at.y)};
+      span.hi = {std::max(span.hi.x, at.x), std::max(span.hi.y, at.y)};
+    }
+    return span;
+  }
   std::string Px(float pixels) const {
     return std::to_string(
         static_cast<int>(std::lround(pixels * kReferenceHeight / engine::Screen::height())));
@@ -428,13 +449,7 @@ class GeometryChecker {
   // No box reaches up under the in-level bar's top row, where the bar's buttons cover it.
   void CheckClearOfTheBar(const std::vector<Layout::Placed>& boxes, const std::string& pose) {
     for (auto& box : boxes) {
-      const Bounds b = ColliderBounds(*box.item);
-      float top = 0;
-      for (int k = 0; k < 8; ++k) {
-        const Vector3 lo = b.min(), hi = b.max();
-        top = std::max(top, ScreenOf({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z}).y);
-      }
-      if (top > BarBottom() + 0.5f)
+      if (ScreenSpan(ColliderBounds(*box.item)).hi.y > BarBottom() + 0.5f)
         Fail(box.record, "the box " + Name(*box.item) + pose + " reaches under the in-level bar" + OnThe());
     }
   }
@@ -477,15 +492,8 @@ class GeometryChecker {
 
   // The box the player fills spans most of the width of a 9:16 screen (of the screen's height).
   void CheckWidthShare(const Layout::Placed& box, const std::string& pose) {
-    const Bounds b = ColliderBounds(*box.item);
-    const Vector3 lo = b.min(), hi = b.max();
-    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    for (int k = 0; k < 8; ++k) {
-      const float x = ScreenOf({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z}).x;
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
-    const float share = (right - left) / TallWidth();
+    const ScreenRect span = ScreenSpan(ColliderBounds(*box.item));
+    const float share = (span.hi.x - span.lo.x) / TallWidth();
     if (share < kMinBoxWidthShare)
       Fail(box.record, "the box " + Name(*box.item) + pose + " spans " + Percent(share) +
                            " of the width, under the " + Percent(kMinBoxWidthShare) + " that fills it" +
