@@ -61,12 +61,6 @@ TransferThread& TheThread() {
   return thread;
 }
 
-bool InDomain(const std::string& host, const std::string& domain) {
-  if (host.size() == domain.size()) return host == domain;
-  return host.size() > domain.size() && host[host.size() - domain.size() - 1] == '.' &&
-         host.compare(host.size() - domain.size(), domain.size(), domain) == 0;
-}
-
 // Where the transfer connects: the URL's own host, or a route's address (HttpClient::Route);
 // a host name is looked up first.
 void ConnectOrLookUp(Transfer& transfer, const std::string& url) {
@@ -85,7 +79,7 @@ void ConnectOrLookUp(Transfer& transfer, const std::string& url) {
   curl_url_cleanup(parsed);
   if (host.size() > 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
   if (client.route && !host.empty() && transfer.port == client.route->port &&
-      InDomain(host, client.route->domain)) {
+      NameLookup::InDomain(host, client.route->domain)) {
     std::string rule = host + ":" + std::to_string(transfer.port) + ":" +
                        NameLookup::AsUrlHost(client.route->address) + ":" + std::to_string(transfer.port);
     transfer.connectList = curl_slist_append(nullptr, rule.c_str());

@@ -32,12 +32,16 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+bool NameLookup::InDomain(const std::string& host, const std::string& domain) {
+  if (host.size() == domain.size()) return host == domain;
+  return host.size() > domain.size() + 1 && host[host.size() - domain.size() - 1] == '.' &&
+         host.compare(host.size() - domain.size(), domain.size(), domain) == 0;
+}
+
 bool NameLookup::IsLoopbackName(const std::string& host) {
   std::string name = Lower(host);
   if (!name.empty() && name.back() == '.') name.pop_back();
-  const std::string suffix = ".localhost";
-  return name == "localhost" || (name.size() > suffix.size() &&
-                                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0);
+  return InDomain(name, "localhost");
 }
 
 bool NameLookup::IsNumericAddress(const std::string& host) {

@@ -27,6 +27,9 @@ class NameLookup {
   // Valid once done.
   const Answer& answer() const;
 
+  // True when `host` is `domain` or a name under it ("api.example.org" in "example.org", not
+  // ".example.org"); both as written, in the same case.
+  static bool InDomain(const std::string& host, const std::string& domain);
   // "localhost" and names under it answer the loopback addresses without asking the system.
   static bool IsLoopbackName(const std::string& host);
   static bool IsNumericAddress(const std::string& host);

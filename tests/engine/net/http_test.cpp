@@ -178,6 +178,30 @@ TEST_F(HttpTest, ARoutedDomainConnectsToItsAddressUnderItsOwnNames) {
   EXPECT_EQ(server.Log()[0].host, "files");
 }
 
+// A name is in a domain when it is the domain or ends with "." and the domain; "localhost"
+// and the names under it are loopback names in any case and with a closing dot.
+TEST(NameLookupTest, NamesInADomainAndLoopbackNames) {
+  struct Case {
+    const char* host;
+    const char* domain;
+    bool inDomain;
+  };
+  const Case cases[] = {{"127.0.0.1", "127.0.0.1", true},
+                        {"api.kv.127.0.0.1", "127.0.0.1", true},
+                        {"x127.0.0.1", "127.0.0.1", false},
+                        {"27.0.0.1", "127.0.0.1", false},
+                        {"a.example.org", "example.org", true},
+                        {"example.org.evil", "example.org", false},
+                        {"", "example.org", false},
+                        {".127.0.0.1", "127.0.0.1", false}};
+  for (const Case& c : cases) EXPECT_EQ(engine::NameLookup::InDomain(c.host, c.domain), c.inDomain) << c.host;
+  const std::pair<const char*, bool> loopback[] = {{"localhost", true},      {"LocalHost.", true},
+                                                   {"api.localhost", true},  {"notlocalhost", false},
+                                                   {"localhost.org", false}, {".localhost", false}};
+  for (auto [host, expected] : loopback)
+    EXPECT_EQ(engine::NameLookup::IsLoopbackName(host), expected) << host;
+}
+
 // Name lookups run apart from the frame: a request whose lookup has not answered is dropped
 // at once, and one whose lookup answers goes to the address it gave.
 class HttpLookupTest : public HttpTest {
