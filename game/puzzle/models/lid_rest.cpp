@@ -1,7 +1,6 @@
 #include "game/puzzle/models/lid_rest.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -74,12 +73,6 @@ std::vector<const BoxItemAni*> StackOf(const BoxItemAni& view) {
   return boxes;
 }
 
-template <class F>
-void ForEachCorner(const Bounds& b, F&& f) {
-  const Vector3 lo = b.min(), hi = b.max();
-  for (int k = 0; k < 8; ++k) f(Vector3(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z));
-}
-
 // Points along every edge of the lid's meshes' boxes, as offsets from the lid's pivot in world
 // space: the lid's shape, fine enough to tell where a turned lid meets the box.
 std::vector<Vector3> LidShape(const BoxItemAni& view, const Vector3& pivot) {
@@ -147,8 +140,10 @@ std::optional<ViewRect> Picture(const engine::Camera& camera, const std::vector<
 }
 
 std::vector<Vector3> Corners(const Bounds& bounds) {
+  const Vector3 lo = bounds.min(), hi = bounds.max();
   std::vector<Vector3> out;
-  ForEachCorner(bounds, [&](const Vector3& c) { out.push_back(c); });
+  for (int k = 0; k < 8; ++k)
+    out.push_back(Vector3(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z));
   return out;
 }
 
