@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/net/outside_json.h"
@@ -24,11 +23,9 @@ bool IsPlainFileName(const std::string& name) {
 
 const std::string& ABManager::BundleKey() {
   static const std::string key = [] {
-    auto file = engine::Resources::FindFile("Settings/ABManager", {".json"});
-    if (!file) return std::string();
-    std::ifstream in(*file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const nlohmann::json j = engine::ParseOutsideJson(text).value;
+    const std::optional<std::string> text = engine::Resources::LoadText("Settings/ABManager");
+    if (!text) return std::string();
+    const nlohmann::json j = engine::ParseOutsideJson(*text).value;
     return j.is_object() && j.contains("bundleKey") && j["bundleKey"].is_string()
                ? j["bundleKey"].get<std::string>()
                : std::string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "../../engine/platform/temp_folder.h"
 #include "engine/assets/resources.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/digest.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
+#include "support/file_text.h"
 
 namespace {
 
@@ -35,6 +37,16 @@ class ABManagerTest : public ::testing::Test {
   }
   TempFolder data;
 };
+
+// Bundles are read with the key the game's settings name; a key lost on the way (an empty one)
+// would refuse every bundle the server made.
+TEST_F(ABManagerTest, TheBundleKeyIsTheOneTheSettingsName) {
+  const auto settings = nlohmann::json::parse(
+      testing_support::FileText(engine::Resources::Root() / "Settings" / "ABManager.json"));
+  ASSERT_TRUE(settings["bundleKey"].is_string());
+  EXPECT_FALSE(ABManager::BundleKey().empty());
+  EXPECT_EQ(ABManager::BundleKey(), settings["bundleKey"].get<std::string>());
+}
 
 TEST_F(ABManagerTest, ABundleIsReadBackAndRefusedWithAnotherKey) {
   std::string path = data / "b.ab";
