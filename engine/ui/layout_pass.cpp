@@ -23,7 +23,10 @@ void LayoutPass::RefreshStructure(RectTransform& rt) {
     uint32_t roles = UIRolesOf(*comp);
     if (roles & kRoleLayoutController) {
       auto* ctl = dynamic_cast<ILayoutController*>(comp);
-      (roles & kRoleLayoutSelfController ? m.selfControllers : m.groupControllers).push_back(ctl);
+      if (roles & kRoleLayoutSelfController)
+        m.selfControllers.push_back(ctl);
+      else
+        m.groupControllers.push_back({ctl, dynamic_cast<LayoutGroup*>(comp), true});
     }
     if (roles & kRoleCanvasElement) m.canvasElements.push_back(comp);
   }
@@ -39,23 +42,16 @@ void LayoutPass::Step(RectTransform& rt, const Rect& parentRect, std::vector<Ref
   rt.SyncIfChanged(parentRect);
   for (ILayoutController* c : m.selfControllers) c->SetLayoutHorizontal();
   for (ILayoutController* c : m.selfControllers) c->SetLayoutVertical();
-  if (!m.groupControllers.empty()) {
-    // Groups other than the toolkit's arrange on every pass.
-    bool arrange[8];
-    const size_t n = std::min<size_t>(m.groupControllers.size(), 8);
-    for (size_t i = 0; i < n; ++i) {
-      auto* group = dynamic_cast<LayoutGroup*>(m.groupControllers[i]);
-      arrange[i] = !group || group->NeedsArranging();
-      if (group && arrange[i]) group->BeginArranging();
-    }
-    for (size_t i = 0; i < n; ++i)
-      if (arrange[i]) m.groupControllers[i]->SetLayoutHorizontal();
-    for (size_t i = 0; i < n; ++i)
-      if (arrange[i]) m.groupControllers[i]->SetLayoutVertical();
-    for (size_t i = 0; i < n; ++i)
-      if (auto* group = dynamic_cast<LayoutGroup*>(m.groupControllers[i]); group && arrange[i])
-        group->EndArranging();
+  for (auto& g : m.groupControllers) {
+    g.arrange = !g.group || g.group->NeedsArranging();
+    if (g.group && g.arrange) g.group->BeginArranging();
   }
+  for (auto& g : m.groupControllers)
+    if (g.arrange) g.controller->SetLayoutHorizontal();
+  for (auto& g : m.groupControllers)
+    if (g.arrange) g.controller->SetLayoutVertical();
+  for (auto& g : m.groupControllers)
+    if (g.group && g.arrange) g.group->EndArranging();
   for (Component* c : m.canvasElements) elements.emplace_back(c);
   const Rect own = rt.RectIn(parentRect);
   for (RectTransform* child : m.children) Step(*child, own, elements);

@@ -22,6 +22,7 @@ namespace engine {
 class Canvas;
 class Component;
 class ILayoutController;
+class LayoutGroup;
 class LayoutPass;
 
 class RectTransform : public Transform {
@@ -113,7 +114,15 @@ class RectTransform : public Transform {
     Vector2 fields[5];
     // The object's layout parts and laid-out children, as of a hierarchy version.
     uint64_t structureVersion = ~uint64_t{0};
-    std::vector<ILayoutController*> selfControllers, groupControllers;
+    std::vector<ILayoutController*> selfControllers;
+    // A group controller, as the toolkit's LayoutGroup when it is one (those arrange only when
+    // something they read changed; others arrange on every pass), and this pass's decision.
+    struct GroupController {
+      ILayoutController* controller;
+      LayoutGroup* group;
+      bool arrange;
+    };
+    std::vector<GroupController> groupControllers;
     std::vector<Component*> canvasElements;
     std::vector<RectTransform*> children;
     uint64_t canvasVersion = ~uint64_t{0};
