@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 
@@ -76,8 +77,13 @@ int RemoveStaleTemporaries(const std::string& folder) {
     if (std::regex_match(name, m, leftover)) targets.insert(m[1].str());
   }
   int removed = 0;
-  for (const std::string& target : targets)
-    removed += engine::Files::RemoveStaleTemporaries(folder + "/" + target);
+  for (const std::string& target : targets) {
+    try {
+      removed += engine::Files::RemoveStaleTemporaries(folder + "/" + target);
+    } catch (const engine::FileError& e) {
+      engine::Log::Warning(std::string("stale level temporaries stay: ") + e.what());
+    }
+  }
   return removed;
 }
 

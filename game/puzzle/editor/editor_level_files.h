@@ -42,7 +42,8 @@ std::optional<std::string> ReadLevelFile(int level);
 void SaveLevelFile(int level, const std::string& text, const std::optional<std::string>& original);
 
 // Deletes what interrupted saves left in `folder`: the temporaries of "Level<n>.txt" and of
-// its ".bak". Call it before the first save of the run. Returns how many went.
+// its ".bak". Call it before the first save of the run. Returns how many went; what cannot be
+// removed stays, with a warning in the log.
 int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace editor_files

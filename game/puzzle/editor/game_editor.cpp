@@ -64,11 +64,7 @@ void GameEditor::Start() {
     Wire(list_objItem_Btn[i], [this, i] { ObjItemCreate(static_cast<int>(i)); });
   ChooseNormal(0);
   // Saves cut short by a kill leave their temporaries; this run has saved nothing yet.
-  try {
-    editor_files::RemoveStaleTemporaries(engine::DataFolder::Path() + "/RetiredEditor");
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("retired editor: stale temporaries stay: ") + e.what());
-  }
+  editor_files::RemoveStaleTemporaries(engine::DataFolder::Path() + "/RetiredEditor");
   if (txtLevel) {
     txtLevel->SetTextWithoutNotify(engine::ToText(level));
     txtLevel->onValueChanged.AddListener([this](const std::string& text) { TxtLevelChange(text); });

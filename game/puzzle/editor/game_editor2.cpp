@@ -2,7 +2,6 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -67,7 +66,9 @@ void GameEditor2::Start() {
   if (deletePanel) deletePanel->gameObject().SetActive(false);
   SetActive(foodTray, false);
   if (foodslider) foodsliderInitPos = foodslider->localPosition();
-  RemoveStaleTemporaries();
+  // Saves cut short by a kill leave their temporaries beside the level files; this run has
+  // saved nothing yet.
+  editor_files::RemoveStaleTemporaries(editor_files::LevelFolder());
   Read(1);
   CameraMove();
 }
@@ -94,16 +95,6 @@ void GameEditor2::WireButtons() {
     Wire(list_box_Btn[i], [this, i] { BoxCreate(static_cast<int>(i)); });
   for (size_t i = 0; i < list_item_Btn.size(); ++i)
     Wire(list_item_Btn[i], [this, i] { ItemCreate(static_cast<int>(i)); });
-}
-
-// Saves cut short by a kill leave their temporaries beside the level files; this run has
-// saved nothing yet.
-void GameEditor2::RemoveStaleTemporaries() {
-  try {
-    editor_files::RemoveStaleTemporaries(editor_files::LevelFolder());
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("stale level temporaries could not be removed: ") + e.what());
-  }
 }
 
 void GameEditor2::Toast(const std::string& text) {

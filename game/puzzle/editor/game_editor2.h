@@ -155,7 +155,6 @@ class GameEditor2 : public engine::Behaviour, public LevelHost {
   // Between click and drag levels while editing, when the editor is on `from`.
   void SwitchMode(modeType from, modeType to);
   void Toast(const std::string& text);
-  void RemoveStaleTemporaries();
   void SetActive(const Ref<engine::Transform>& t, bool active);
   void ShowModeSwitches();
   // The level field shows `level`, the level Save writes.
