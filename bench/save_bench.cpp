@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "game/core/data_mgr.h"
@@ -51,11 +52,6 @@ void MinimalDurableReplace(const std::string& folder, const std::string& path, s
   ::close(dir);
 }
 
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
-}
-
 double SecondsOf(auto&& work) {
   auto start = std::chrono::steady_clock::now();
   work();
@@ -87,7 +83,7 @@ void BM_SaveFullRecordVsMinimalDurableReplace(benchmark::State& state) {
     bares.push_back(bare);
     state.SetIterationTime(save);
   }
-  const double save = Median(saves), bare = Median(bares);
+  const double save = bench::Median(saves), bare = bench::Median(bares);
   state.counters["bytes"] = static_cast<double>(size);
   state.counters["save_us"] = save * 1e6;
   state.counters["durable_replace_us"] = bare * 1e6;

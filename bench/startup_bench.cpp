@@ -7,12 +7,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench_support.h"
 
 extern char** environ;
 
@@ -44,11 +45,6 @@ Run Spawn(std::vector<std::string> args) {
   return run;
 }
 
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
-}
-
 void BM_StartupToInteractiveHomeProcess(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "lunchbox-bench-startup";
   std::filesystem::create_directories(dir);
@@ -70,7 +66,7 @@ void BM_StartupToInteractiveHomeProcess(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
   if (game.empty()) return;
-  const double g = Median(game), e = Median(empty);
+  const double g = bench::Median(game), e = bench::Median(empty);
   state.counters["startup_ms"] = g;
   state.counters["empty_process_ms"] = e;
   state.counters["ratio"] = e > 0 ? g / e : 0;
