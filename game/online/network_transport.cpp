@@ -160,8 +160,8 @@ void Network::CheckReplyApart(std::string text, int64_t time, bool needUrlDecode
                               std::function<void(CheckedReply)> done) {
   QuarnelFW::QrlFW* host = GetQrlFW();
   if (text.size() < kCheckInFrameBytes || !host) {
-    CheckedReply checked = CheckReplyText(text, time, needUrlDecode, Config::Key());
-    if (!checked.refused.empty()) engine::Log::Warning(checked.refused);
+    CheckedReply checked;
+    checked.object = CheckReply(text, time, needUrlDecode, &checked.refused);
     return done(std::move(checked));
   }
   auto check = std::make_shared<ApartCheck>();
