@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/platform/mapped_file.h"
@@ -55,14 +56,16 @@ FontSet::FontSet(std::vector<FontFile> chain) {
     const bool first = files_.empty();
     files_.push_back(f);
     bytes_.emplace_back();
-    TTF_Font* font = first ? OpenProbe(files_.size() - 1) : nullptr;
-    if (first && !font) {
-      files_.pop_back();
-      bytes_.pop_back();
-      continue;
+    std::optional<TTF_Font*> probe;  // a fallback's face opens when first asked
+    if (first) {
+      probe = OpenProbe(files_.size() - 1);
+      if (!*probe) {
+        files_.pop_back();
+        bytes_.pop_back();
+        continue;
+      }
     }
-    probes_.push_back(font);
-    tried_.push_back(first);
+    probes_.push_back(probe);
   }
   if (files_.empty()) Log::Error("text: no font of the fallback chain could be opened");
 }
@@ -87,17 +90,15 @@ TTF_Font* FontSet::OpenFace(size_t index, int pixelSize) const {
 }
 
 TTF_Font* FontSet::Probe(size_t index) const {
-  if (!tried_[index]) {
-    tried_[index] = true;
-    probes_[index] = OpenProbe(index);
-  }
-  return probes_[index];
+  std::optional<TTF_Font*>& probe = probes_[index];
+  if (!probe) probe = OpenProbe(index);
+  return *probe;
 }
 
 FontSet::~FontSet() {
   for (auto& [key, font] : sized_) TTF_CloseFont(font);
-  for (TTF_Font* font : probes_)
-    if (font) TTF_CloseFont(font);
+  for (const std::optional<TTF_Font*>& probe : probes_)
+    if (probe && *probe) TTF_CloseFont(*probe);
   if (ownsTtf_) TTF_Quit();
 }
 

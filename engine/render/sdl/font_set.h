@@ -6,6 +6,7 @@
 // by SDL2_ttf (HarfBuzz) and the runs share one baseline.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -92,8 +93,8 @@ class FontSet {
 
   std::vector<FontFile> files_;                             // from the first that opens on
   mutable std::vector<std::unique_ptr<MappedFile>> bytes_;  // each file's bytes, mapped on first use
-  mutable std::vector<TTF_Font*> probes_;                   // one face per file, for coverage queries
-  mutable std::vector<bool> tried_;
+  // One face per file, for coverage queries: none until first asked, null when it cannot open.
+  mutable std::vector<std::optional<TTF_Font*>> probes_;
   mutable std::map<std::tuple<int, int, int>, TTF_Font*> sized_;  // (file, size, style)
   bool ownsTtf_ = false;
 };
