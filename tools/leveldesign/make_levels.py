@@ -127,9 +127,9 @@ SPACING = {'a': (0.45, 0.45, 3), 's': (0.6, 0.55, 3), 'h': (0.0, 0.5, 1), 'v': (
            'b': (1.0, 1.0, 2)}
 
 
-def spots(count, shape='s'):
-    """Local positions of `count` foods arranged on a dish."""
-    dx, dz, most = SPACING[shape]
+def spots(count, shape='s', spacing=SPACING):
+    """Local positions of `count` foods arranged on a dish, spaced by `spacing`'s entry for the shape."""
+    dx, dz, most = spacing[shape]
     per_row = min(count, most)
     rows = math.ceil(count / per_row)
     out = []
@@ -234,15 +234,6 @@ def tray_places(dish_count, loose_count):
     return dishes, loose
 
 
-def tray_spots(count, shape='s'):
-    """Local positions of `count` foods on a tray dish."""
-    dx, dz, most = TRAY_SPACING[shape]
-    per_row = min(count, most)
-    rows = math.ceil(count / per_row)
-    return [((c - (min(per_row, count - r * per_row) - 1) / 2) * dx, 0.12, ((rows - 1) / 2 - r) * dz)
-            for r, c in (divmod(i, per_row) for i in range(count))]
-
-
 def target_position(box, cells):
     """A target stands in the middle of the cells its food covers."""
     points = [cell_position(box, r, c) for r, c in cells]
@@ -266,7 +257,7 @@ def drag_level(design, frame=DEFAULT_FRAME):
         recs.append(record(mode, 3, food, pos=target_position(box, cells), angle=(0, yaw, 0), step=step))
     on_dish = food_size / TRAY_DISH_SCALE
     for i, (dish_id, food, count, *arrangement) in enumerate(dishes):
-        for p in tray_spots(count, *arrangement):
+        for p in spots(count, *arrangement, spacing=TRAY_SPACING):
             recs.append(record(mode, 1, food, scale=(on_dish,) * 3, pos=p, parent=i, dish_index=dish_id))
     for food, p in zip(loose_foods, loose_places):
         recs.append(record(mode, 1, food, scale=(food_size,) * 3, pos=p, loose=1))
