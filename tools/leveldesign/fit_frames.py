@@ -75,7 +75,6 @@ def fit(levelcheck, number):
     best = accepted(levelcheck, design, tries_for(design, low))
     if not best:
         return number, None
-    best_scale = low
     top = accepted(levelcheck, design, tries_for(design, high))
     if top:
         return number, pick(top)
@@ -83,7 +82,7 @@ def fit(levelcheck, number):
         middle = (low + high) / 2
         ok = accepted(levelcheck, design, tries_for(design, middle))
         if ok:
-            low, best, best_scale = middle, ok, middle
+            low, best = middle, ok
         else:
             high = middle
     return number, pick(best)
