@@ -166,22 +166,18 @@ std::string StepsRaised(const std::string& text, int by) {
   return out;
 }
 
-// Holds the food and steers the finger until the food hovers over the target and snaps.
+// Presses on the food where it is drawn, slides the finger in a straight line onto the picture
+// of the target and lets go there, as a player aims.
 void DragOnto(Harness& h, ObjItems& food, ObjItems& target) {
-  const engine::Vector3 goal = target.transform().position();
-  engine::Vector2 at = ScreenOf(food.transform().position());
-  engine::Input::SimulatePointerDown(at);
+  const engine::Vector2 from = ScreenOf(food.PictureCentre()), to = ScreenOf(target.PictureCentre());
+  engine::Input::SimulatePointerDown(from);
   h.Run("frames 1");
-  for (int i = 0; i < 60 && !food.isPutIn; ++i) {
-    const engine::Vector3 now = food.transform().position();
-    engine::Vector2 step = ScreenOf({goal.x, now.y, goal.z}) - ScreenOf(now);
-    if (i < 2) step += engine::Vector2(0, 24);  // past the drag threshold first
-    if (glm::length(step) > 150) step *= 150 / glm::length(step);
-    at += step;
-    engine::Input::SimulatePointerMove(at);
+  constexpr int kSteps = 10;
+  for (int i = 1; i <= kSteps; ++i) {
+    engine::Input::SimulatePointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
     h.Run("frames 1");
   }
-  engine::Input::SimulatePointerUp(at);
+  engine::Input::SimulatePointerUp(to);
   h.Run("frames 1");
 }
 
