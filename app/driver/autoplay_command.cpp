@@ -72,13 +72,6 @@ bool WaitFor(Driver& d, const std::function<bool()>& done, double seconds) {
   return done();
 }
 
-void Tap(Driver& d, const Vector2& at) {
-  d.PointerDown(at);
-  d.Frames(1);
-  d.PointerUp(at);
-  d.Frames(1);
-}
-
 PutInModeDragPanel& Panel() {
   PutInModeDragPanel* panel = PutInModeDragPanel::Current();
   if (!panel) throw CommandError("autoplay: the scene has no put-in panel");
@@ -200,7 +193,7 @@ void TapRecycleButton(Driver& d) {
   engine::Vector3 corners[4];
   rect->GetWorldCorners(corners);
   const Vector3 centre = (corners[0] + corners[2]) * 0.5f;  // overlay canvases: world units are pixels
-  Tap(d, {centre.x, centre.y});
+  d.Tap({centre.x, centre.y});
 }
 
 void ChooseBox(Driver& d, int index) {
@@ -217,7 +210,7 @@ void ChooseBox(Driver& d, int index) {
   }
   auto at = BoxTapPoint(box);
   if (!at) throw CommandError("autoplay: box " + std::to_string(index + 1) + " cannot be reached on screen");
-  Tap(d, *at);
+  d.Tap(*at);
   if (!WaitFor(
           d, [&] { return DataMgr::curSeleteBox_Click.get() == &box && Ready(); }, 10))
     throw CommandError("autoplay: box " + std::to_string(index + 1) + " does not come out of the stack");
@@ -268,11 +261,11 @@ void ChooseKind(Driver& d, int kind) {
     for (auto& other : DataMgr::list_create_Dish)
       if (other && other.get() != wanted && other->gameObject().activeInHierarchy()) {
         ShowDish(d, *other);
-        Tap(d, ScreenOf(other->transform().position()));
+        d.Tap(ScreenOf(other->transform().position()));
         break;
       }
   ShowDish(d, *wanted);
-  Tap(d, ScreenOf(wanted->transform().position()));
+  d.Tap(ScreenOf(wanted->transform().position()));
   if (DataMgr::curSeleteDish_Item_Index != kind)
     throw CommandError("autoplay: tapping the dish of food " + std::to_string(kind) + " did not choose it");
 }
@@ -290,7 +283,7 @@ void PlaceClick(Driver& d, const LevelMove& move) {
     throw CommandError("autoplay: cell " + std::to_string(number) + " of box " +
                        std::to_string(move.box + 1) + " cannot be reached on screen");
   const int before = PlacedFoods();
-  Tap(d, *at);
+  d.Tap(*at);
   if (PlacedFoods() != before + 1)
     throw CommandError("autoplay: food " + std::to_string(move.kind) + " was not accepted in box " +
                        std::to_string(move.box + 1) + " cell " + std::to_string(number));

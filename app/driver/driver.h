@@ -80,6 +80,13 @@ class Driver {
   void PointerDown(const engine::Vector2& at) { pointer.down(at); }
   void PointerMove(const engine::Vector2& at) { pointer.move(at); }
   void PointerUp(const engine::Vector2& at) { pointer.up(at); }
+  // A finger's tap at `at`: press, a frame, release, a frame.
+  void Tap(const engine::Vector2& at) {
+    PointerDown(at);
+    Frames(1);
+    PointerUp(at);
+    Frames(1);
+  }
 
  private:
   std::ostream& out_;

@@ -36,13 +36,6 @@ engine::Vector2 ScreenCentre(engine::GameObject& object) {
   return {centre.x, centre.y};
 }
 
-void Tap(Driver& d, const engine::Vector2& at) {
-  d.PointerDown(at);
-  d.Frames(1);
-  d.PointerUp(at);
-  d.Frames(1);
-}
-
 engine::GameObject* ScreenRoot(const std::string& name) {
   if (!engine::Engine::Exists() || engine::FindObjectsOfType<UIManager>(true).empty()) return nullptr;
   auto& uis = UIManager::Instance()->uis;
@@ -64,11 +57,11 @@ void PrintScreens(Driver& d, const Args&) {
 void TapObject(Driver& d, const Args& a) {
   engine::GameObject& target = FindObject(Joined(a, 0));
   if (!target.activeInHierarchy()) throw CommandError(Joined(a, 0) + " is not shown");
-  Tap(d, ScreenCentre(target));
+  d.Tap(ScreenCentre(target));
 }
 
 void TapWorld(Driver& d, const Args& a) {
-  Tap(d, ReferenceToScreen(Coordinate(a[0]), Coordinate(a[1])));
+  d.Tap(ReferenceToScreen(Coordinate(a[0]), Coordinate(a[1])));
 }
 
 void Drag(Driver& d, const Args& a) {
