@@ -63,33 +63,8 @@ void WidenToFootprint(engine::BoxCollider& collider, Footprint footprint) {
   collider.size.z = std::max(collider.size.z, depth);
 }
 
-}  // namespace
-
-GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
-  auto* root = GameObject::Create(model.name, parent);
-  root->SetLayer(engine::LayerMask::NameToLayer("Default"));
-  MeshBuilder mesh;
-  for (const ModelPart& part : model.parts)
-    mesh.Add(part.shape, part.size, part.position, ColourMaterial(part.color), part.rotation);
-  engine::MeshRenderer* renderer = mesh.Attach(*root);
-  const Vector3 footprint = root->GetComponent<engine::MeshFilter>()->mesh->bounds().size();
-  AddContactShadow(*root, footprint.x, footprint.z, 0.3f);
-  auto* item = root->AddComponent<ObjItems>();
-  item->data.type = itemType::food;
-  item->data.index = model.id;
-  item->data.putInType = ShapeOf(model.footprint);
-  item->data.Height = 4;
-  engine::BoxCollider* collider = FitCollider(*root, *root->GetComponent<engine::MeshFilter>()->mesh);
-  WidenToFootprint(*collider, model.footprint);
-  item->collider = collider;
-  item->meshRenderer = renderer;
-  return root;
-}
-
-GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
-  auto* root = GameObject::Create(model.name, parent);
-  root->SetLayer(engine::LayerMask::NameToLayer("Dish"));
-  MeshBuilder mesh;
+// A dish's look, by its kind.
+void AddDishParts(const DishModel& model, MeshBuilder& mesh) {
   const float w = model.width, d = model.depth;
   auto main = ColourMaterial(model.color);
   switch (model.kind) {
@@ -115,7 +90,37 @@ GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
                ColourMaterial({0.3f, 0.65f, 0.3f, 1}));
       break;
   }
-  mesh.Attach(*root);
+}
+
+}  // namespace
+
+GameObject* BuildFood(const FoodModel& model, engine::Transform* parent) {
+  auto* root = GameObject::Create(model.name, parent);
+  root->SetLayer(engine::LayerMask::NameToLayer("Default"));
+  engine::MeshRenderer* renderer =
+      BuiltOnce(&model, [&](MeshBuilder& mesh) {
+        for (const ModelPart& part : model.parts)
+          mesh.Add(part.shape, part.size, part.position, ColourMaterial(part.color), part.rotation);
+      }).Attach(*root);
+  const Vector3 footprint = root->GetComponent<engine::MeshFilter>()->mesh->bounds().size();
+  AddContactShadow(*root, footprint.x, footprint.z, 0.3f);
+  auto* item = root->AddComponent<ObjItems>();
+  item->data.type = itemType::food;
+  item->data.index = model.id;
+  item->data.putInType = ShapeOf(model.footprint);
+  item->data.Height = 4;
+  engine::BoxCollider* collider = FitCollider(*root, *root->GetComponent<engine::MeshFilter>()->mesh);
+  WidenToFootprint(*collider, model.footprint);
+  item->collider = collider;
+  item->meshRenderer = renderer;
+  return root;
+}
+
+GameObject* BuildDish(const DishModel& model, engine::Transform* parent) {
+  auto* root = GameObject::Create(model.name, parent);
+  root->SetLayer(engine::LayerMask::NameToLayer("Dish"));
+  const float w = model.width, d = model.depth;
+  BuiltOnce(&model, [&](MeshBuilder& mesh) { AddDishParts(model, mesh); }).Attach(*root);
   // A plate's flat foot reaches 0.36 of its width out from the middle, 0.48 of the blob's
   // reach; every other dish stands on a slab over its whole footprint (0.67 of the reach).
   AddContactShadow(*root, w, d, 0.4f, model.kind == DishModel::Plate ? 0.45f : 0.62f);

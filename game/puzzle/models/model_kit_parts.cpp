@@ -107,9 +107,10 @@ engine::GameObject* AddContactShadow(engine::GameObject& model, float width, flo
     material->unlit = true;
   }
   auto* shadow = Child("ContactShadow", model, {0, 0.012f, 0});
-  MeshBuilder mesh;
-  mesh.Add(ShadowDisc(width * 1.5f, depth * 1.5f, std::clamp(hidden, 0.0f, 1.0f)), {0, 0.0005f, 0}, material);
-  mesh.Attach(*shadow);
+  hidden = std::clamp(hidden, 0.0f, 1.0f);
+  BuiltOnce(std::tuple{width, depth, hidden, material.get()}, [&](MeshBuilder& mesh) {
+    mesh.Add(ShadowDisc(width * 1.5f, depth * 1.5f, hidden), {0, 0.0005f, 0}, material);
+  }).Attach(*shadow);
   return shadow;
 }
 
@@ -283,7 +284,7 @@ void MeshBuilder::AddToLast(ModelPart::Shape shape, const Vector3& size, const V
   mesh_->Append(*PartMesh(shape, size), PartMatrix(position, rotation), false);
 }
 
-engine::MeshRenderer* MeshBuilder::Attach(engine::GameObject& object) {
+engine::MeshRenderer* MeshBuilder::Attach(engine::GameObject& object) const {
   object.AddComponent<engine::MeshFilter>()->mesh = mesh_;
   auto* renderer = object.AddComponent<engine::MeshRenderer>();
   renderer->materials = materials_;

@@ -1,5 +1,6 @@
 #pragma once
 // Building blocks of the model kit: primitive meshes placed in an object, materials by colour.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ class MeshBuilder {
   void AddToLast(ModelPart::Shape shape, const engine::Vector3& size, const engine::Vector3& position,
                  const engine::Vector3& rotation = {0, 0, 0});
   bool empty() const { return materials_.empty(); }
-  // Puts the mesh on `object` with a MeshFilter and a MeshRenderer.
-  engine::MeshRenderer* Attach(engine::GameObject& object);
+  // Puts the mesh on `object` with a MeshFilter and a MeshRenderer; objects it is put on
+  // share the one mesh.
+  engine::MeshRenderer* Attach(engine::GameObject& object) const;
 
  private:
   std::shared_ptr<engine::Mesh> mesh_ = std::make_shared<engine::Mesh>();
@@ -54,6 +56,16 @@ class MeshBuilder {
 // left out, since a software rasteriser pays for every covered pixel, in view or not.
 engine::GameObject* AddContactShadow(engine::GameObject& model, float width, float depth,
                                      float strength = 0.35f, float hidden = 0);
+
+// The parts of a model built once, by the model's key: every instance of it shares the mesh
+// (they differ only in where they stand). Each place that calls it keeps its own models.
+template <class Key, class Build>
+const MeshBuilder& BuiltOnce(const Key& key, Build&& build) {
+  static std::map<Key, MeshBuilder> built;
+  auto [it, fresh] = built.try_emplace(key);
+  if (fresh) build(it->second);
+  return it->second;
+}
 
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
                           const engine::Vector3& position = {0, 0, 0},

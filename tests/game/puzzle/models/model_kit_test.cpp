@@ -201,6 +201,34 @@ TEST_F(ModelKitTest, EveryDishAndTheSmallModelsExist) {
   EXPECT_TRUE(Make(model_kit::kGrabMarkerPath));
 }
 
+// Foods and dishes of one model draw one mesh, and so do their shadows; another model has its
+// own.
+TEST_F(ModelKitTest, InstancesOfAModelShareItsMeshes) {
+  auto meshes = [](GameObject* object) {
+    std::vector<const engine::Mesh*> out;
+    for (auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>())
+      out.push_back(renderer->mesh());
+    return out;
+  };
+  // The paths of the first two models of a table.
+  auto firstTwo = [](const std::string& folder, const auto& table) {
+    return std::pair{folder + table.begin()->PrefabsName, folder + std::next(table.begin())->PrefabsName};
+  };
+  for (const auto& [path, other] :
+       {firstTwo(model_kit::kFoodPath, FoodConfig::list), firstTwo(model_kit::kDishPath, DishConfig::list)}) {
+    SCOPED_TRACE(path);
+    GameObject* first = Make(path);
+    GameObject* second = Make(path);
+    GameObject* third = Make(other);
+    ASSERT_TRUE(first && second && third);
+    const auto a = meshes(first), b = meshes(second), c = meshes(third);
+    ASSERT_EQ(a.size(), 2u) << "the model and its shadow";
+    EXPECT_EQ(a, b);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_NE(a[0], c[0]);
+  }
+}
+
 // On its cell a food is seen from above against the cell's mat over the box's pale floor: the
 // part of it that covers most of the cell must stand out from them by its colour.
 TEST_F(ModelKitTest, EveryFoodStandsOutFromItsCellByColour) {
