@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/core/data_mgr.h"
+#include "game/puzzle/levels/level_geometry.h"
 #include "game/puzzle/play/obj_items.h"
 #include "game/tables/level_config.h"
 #include "support/file_text.h"
@@ -259,6 +260,22 @@ std::string FixtureText(const std::string& name) {
 TEST(LevelCheckGeometryTest, ASoundDragLevelIsPlayableOnScreen) {
   LevelCheckReport r = CheckLevelText(FixtureText("Sound"), 0);
   EXPECT_TRUE(r.ok()) << r.Summary();
+}
+
+// The screen rules measure against the scenes' own layout: the bar's top row and recycle button
+// from the in-level bar, the slider divide from the play scene's put-in panel. A lookup that
+// found nothing would leave the defaults and let the rules pass unmeasured.
+TEST(LevelCheckGeometryTest, TheStageTakesItsMeasuresFromTheScenes) {
+  engine::Engine engine;
+  std::string error;
+  PlayStage stage = BuildPlayStage(error);
+  EXPECT_EQ(error, "");
+  EXPECT_GT(stage.topBarDepth, 0);
+  EXPECT_NE(stage.sliderDivide, PlayStage().sliderDivide);
+  EXPECT_TRUE(stage.recycleButton.xFromRight);
+  EXPECT_LT(stage.recycleButton.x0, stage.recycleButton.x1);
+  EXPECT_LT(stage.recycleButton.y0, stage.recycleButton.y1);
+  if (stage.root) engine::DestroyImmediate(stage.root);
 }
 
 // The check lays its level out through the level controller's own lists; a level that is being
