@@ -81,12 +81,17 @@ Vector3 PlayEuler(const UIGame& game) {
   return game.gamecamera_target_euler;
 }
 
-bool HasComponent(const engine::Json& node, const char* type) {
+// The node's own component of the type, or nullptr.
+const engine::Json* OwnComponent(const engine::Json& node, const std::string& type) {
   auto comps = node.find("components");
-  if (comps == node.end() || !comps->is_array()) return false;
+  if (comps == node.end() || !comps->is_array()) return nullptr;
   for (const engine::Json& c : *comps)
-    if (c.is_object() && c.value("type", std::string()) == type) return true;
-  return false;
+    if (c.is_object() && c.value("type", std::string()) == type) return &c;
+  return nullptr;
+}
+
+bool HasComponent(const engine::Json& node, const char* type) {
+  return OwnComponent(node, type) != nullptr;
 }
 
 // Drops from the nodes' components every reference into a part of the scene the stage leaves
@@ -261,22 +266,25 @@ bool OnScreen(const Vector2& p) {
   return p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::width() && p.y <= engine::Screen::height();
 }
 
-const engine::Json* FindNamed(const engine::Json& node, const std::string& name) {
-  if (node.is_object() && node.value("name", std::string()) == name) return &node;
+// The first object node in and below `node`, depth first, that `match` accepts, or nullptr.
+template <class Match>
+const engine::Json* FindNode(const engine::Json& node, const Match& match) {
+  if (!node.is_object()) return nullptr;
+  if (match(node)) return &node;
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
     for (const engine::Json& kid : *kids)
-      if (const engine::Json* found = FindNamed(kid, name)) return found;
+      if (const engine::Json* found = FindNode(kid, match)) return found;
   return nullptr;
 }
 
+const engine::Json* FindNamed(const engine::Json& node, const std::string& name) {
+  return FindNode(node, [&](const engine::Json& n) { return n.value("name", std::string()) == name; });
+}
+
 const engine::Json* FindComponent(const engine::Json& node, const std::string& type) {
-  if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
-    for (const engine::Json& c : *comps)
-      if (c.is_object() && c.value("type", std::string()) == type) return &c;
-  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-    for (const engine::Json& kid : *kids)
-      if (const engine::Json* found = FindComponent(kid, type)) return found;
-  return nullptr;
+  const engine::Json* owner =
+      FindNode(node, [&](const engine::Json& n) { return OwnComponent(n, type) != nullptr; });
+  return owner ? OwnComponent(*owner, type) : nullptr;
 }
 
 // The put-in panel's divide between box and slider area, as the play scene sets it.
