@@ -45,9 +45,6 @@ TEST(AutoplayTest, PlaysTheFirstLevelToItsEnd) {
   EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos);
 }
 
-}  // namespace
-
-namespace {
 TEST(AutoplayTest, CompletesEachLevel) {
   Harness h;
   for (int level = 1; level <= 30; ++level) {
@@ -62,9 +59,6 @@ TEST(AutoplayTest, CompletesEachLevel) {
     EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos) << level;
   }
 }
-}  // namespace
-
-namespace {
 
 int Placed() {
   int n = 0;
@@ -126,10 +120,6 @@ TEST(AutoplayTest, ReturningHomeDuringALiftLeavesNoLockForTheNextLevel) {
   EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos);
 }
 
-}  // namespace
-
-namespace {
-
 engine::Vector2 ScreenOf(const engine::Vector3& world) {
   engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
   return {s.x, s.y};
@@ -182,10 +172,6 @@ TEST(AutoplayTest, TheFirstLevelsTutorialFollowsThePlayersMoves) {
   h.Run("frames 1");
   EXPECT_FALSE(game->uiGuidePanel);
 }
-
-}  // namespace
-
-namespace {
 
 struct Point {
   std::string what;
@@ -246,10 +232,6 @@ TEST(AutoplayTest, PrintPointsListsTheFoodsAndTheShownGhosts) {
   for (const Point& p : points) targets += p.what == "target";
   EXPECT_EQ(targets, 2);  // step 1's two ghosts
 }
-
-}  // namespace
-
-namespace {
 
 // The drag-mode tutorial's hand ends its slide where letting go works: a drag from where it
 // starts to where it ends fills the first ghost.
