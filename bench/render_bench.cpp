@@ -63,14 +63,17 @@ void MeasureAgainstClearAndSwap(benchmark::State& state, desktop::DesktopApp& ap
     SDL_GL_SwapWindow(window);
   };
   for (int i = 0; i < 10; ++i) clearAndSwap(), frame();  // warm up
+  // A block of frames of `work`: the time of each, and the block's CPU time per frame.
+  constexpr int kBlock = 20;
+  auto block = [](auto& work, std::vector<double>& times, std::vector<double>& cpuPerFrame) {
+    const double cpu = ProcessCpuMillis();
+    for (int i = 0; i < kBlock; ++i) times.push_back(bench::MicrosOf(work));
+    cpuPerFrame.push_back((ProcessCpuMillis() - cpu) / kBlock);
+  };
   std::vector<double> baseline, scene, baselineCpu, sceneCpu;
   for (auto _ : state) {
-    double cpu = ProcessCpuMillis();
-    for (int i = 0; i < 20; ++i) baseline.push_back(bench::MicrosOf(clearAndSwap));
-    baselineCpu.push_back((ProcessCpuMillis() - cpu) / 20);
-    cpu = ProcessCpuMillis();
-    for (int i = 0; i < 20; ++i) scene.push_back(bench::MicrosOf(frame));
-    sceneCpu.push_back((ProcessCpuMillis() - cpu) / 20);
+    block(clearAndSwap, baseline, baselineCpu);
+    block(frame, scene, sceneCpu);
   }
   const double b = bench::Median(baseline), f = bench::Median(scene);
   state.counters["clear_swap_ms"] = b / 1e3;
