@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/application_events.h"
+#include "engine/core/guard.h"
 #include "engine/core/hierarchy_version.h"
 
 namespace engine {
@@ -127,14 +128,13 @@ void Engine::Tick(float dt) {
 }
 
 void Engine::Call(Component& c, const char* hook, void (Component::*fn)()) {
-  // The boundary's description is built only when something failed: hooks run every frame.
-  try {
-    (c.*fn)();
-  } catch (...) {
-    std::string where = c.TypeName() + "." + hook;
-    if (c.IsAlive() && !c.destroyed_) where += " on " + c.gameObject().transform().HierarchyPath();
-    LogCurrentException(where);
-  }
+  Guard(
+      [&] {
+        std::string where = c.TypeName() + "." + hook;
+        if (c.IsAlive() && !c.destroyed_) where += " on " + c.gameObject().transform().HierarchyPath();
+        return where;
+      },
+      [&] { (c.*fn)(); });
 }
 void Engine::RunStarts() {
   // Components created by a Start wait for the next frame.

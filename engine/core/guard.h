@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -26,6 +27,20 @@ bool Guard(const std::string& where, F&& f) {
     return true;
   } catch (...) {
     LogCurrentException(where);
+    return false;
+  }
+}
+
+// The same for a boundary crossed every frame: `where()` names it only when f failed, so no
+// name is built while all goes well.
+template <class Where, class F>
+requires std::is_invocable_r_v<std::string, Where&>
+bool Guard(Where&& where, F&& f) {
+  try {
+    std::forward<F>(f)();
+    return true;
+  } catch (...) {
+    LogCurrentException(where());
     return false;
   }
 }

@@ -117,14 +117,9 @@ bool SequenceRunner::Ready(SequenceRun& run) {
       return false;
     case SequenceWait::Kind::Until: {
       if (!laterFrame) return false;
-      // Checked every frame: the boundary's name is only made when the condition throws.
-      try {
-        return w.until() && !run.finished;
-      } catch (...) {
-        LogCurrentException(run.where + " (wait condition)");
-        Finish(run);
-        return false;
-      }
+      bool holds = false;
+      if (!Guard([&] { return run.where + " (wait condition)"; }, [&] { holds = w.until(); })) Finish(run);
+      return holds && !run.finished;
     }
   }
   return false;

@@ -51,14 +51,12 @@ struct ExecuteEvents {
     for (auto& t : targets) {
       Component* c = t.get();
       if (!c || !c->enabled()) continue;
-      // The boundary's description is built only when something failed: a drag sends events
-      // every frame.
-      try {
-        f(*AsHandler<H>(c));
-      } catch (...) {
-        LogCurrentException("pointer event on " + (object ? object->transform().HierarchyPath()
-                                                          : std::string("a destroyed object")));
-      }
+      Guard(
+          [&] {
+            return "pointer event on " +
+                   (object ? object->transform().HierarchyPath() : std::string("a destroyed object"));
+          },
+          [&] { f(*AsHandler<H>(c)); });
     }
     return true;
   }
