@@ -5,8 +5,6 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
@@ -16,10 +14,14 @@
 #include "game/puzzle/play/ui_game.h"
 #include "game/puzzle/play/ui_guide_panel.h"
 #include "support/harness.h"
+#include "support/road_steps.h"
 #include "support/text_search.h"
 
 using testing_support::Count;
+using testing_support::DragAlong;
 using testing_support::Harness;
+using testing_support::ScreenOf;
+using testing_support::TapScreen;
 
 namespace {
 
@@ -120,29 +122,6 @@ TEST(AutoplayTest, ReturningHomeDuringALiftLeavesNoLockForTheNextLevel) {
   EXPECT_NE(h.Output("print-state").find("state GameOver"), std::string::npos);
 }
 
-engine::Vector2 ScreenOf(const engine::Vector3& world) {
-  engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
-void TapAt(Harness& h, const engine::Vector2& at) {
-  engine::Input::SimulatePointerDown(at);
-  h.Run("frames 1");
-  engine::Input::SimulatePointerUp(at);
-  h.Run("frames 1");
-}
-
-void DragAlong(Harness& h, std::vector<engine::Vector2> path) {
-  engine::Input::SimulatePointerDown(path.front());
-  h.Run("frames 1");
-  for (size_t i = 1; i < path.size(); ++i) {
-    engine::Input::SimulatePointerMove(path[i]);
-    h.Run("frames 1");
-  }
-  engine::Input::SimulatePointerUp(path.back());
-  h.Run("frames 1");
-}
-
 TEST(AutoplayTest, TheFirstLevelsTutorialFollowsThePlayersMoves) {
   Harness h;
   Start(h, 1);
@@ -154,16 +133,16 @@ TEST(AutoplayTest, TheFirstLevelsTutorialFollowsThePlayersMoves) {
   auto cellAt = [&](int i) { return ScreenOf(cells[i]->transform().position()); };
   auto dishAt = [&](int i) { return ScreenOf(DataMgr::list_create_Dish[i]->transform().position()); };
   // The first dish is chosen by the opening; tapping it again is the tutorial's first step.
-  TapAt(h, dishAt(1));
-  TapAt(h, dishAt(0));
+  TapScreen(h, dishAt(1));
+  TapScreen(h, dishAt(0));
   EXPECT_EQ(steps(), (std::vector<int>{1, 2}));
-  TapAt(h, cellAt(0));
+  TapScreen(h, cellAt(0));
   EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3}));
   DragAlong(h, {cellAt(1) - engine::Vector2(0, 30), cellAt(1), cellAt(1) + engine::Vector2(4, 0)});
   EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, 4}));
-  TapAt(h, dishAt(1));
+  TapScreen(h, dishAt(1));
   EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, 4, 5}));
-  TapAt(h, cellAt(3));
+  TapScreen(h, cellAt(3));
   EXPECT_EQ(steps(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   // A scroll of the slider ends the tutorial.
   const engine::Vector2 low = dishAt(0);

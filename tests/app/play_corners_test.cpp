@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input.h"
 #include "engine/platform/files.h"
-#include "engine/render/camera.h"
 #include "game/core/data_mgr.h"
 #include "game/core/ui_manager.h"
 #include "game/puzzle/play/obj_items.h"
@@ -24,8 +22,10 @@
 #include "support/harness.h"
 #include "support/road_steps.h"
 
+using testing_support::DragAlong;
 using testing_support::Harness;
 using testing_support::MakeTempDir;
+using testing_support::ScreenOf;
 using testing_support::Shown;
 using testing_support::WaitFor;
 
@@ -116,11 +116,6 @@ INSTANTIATE_TEST_SUITE_P(PlayCorners, TakeBackRightAfterAPlacementTest,
                                                         "UIMain/TopBar/btnRestart"}),  // drag-mode restart
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-engine::Vector2 ScreenOf(const engine::Vector3& world) {
-  engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
 TEST(PlayCornersTest, ABoxTappedDuringATwoBoxCompletionStaysInTheStack) {
   Harness h(AtFrontier(20));  // two boxes
   StartFromHome(h);
@@ -170,15 +165,10 @@ std::string StepsRaised(const std::string& text, int by) {
 // of the target and lets go there, as a player aims.
 void DragOnto(Harness& h, ObjItems& food, ObjItems& target) {
   const engine::Vector2 from = ScreenOf(food.PictureCentre()), to = ScreenOf(target.PictureCentre());
-  engine::Input::SimulatePointerDown(from);
-  h.Run("frames 1");
   constexpr int kSteps = 10;
-  for (int i = 1; i <= kSteps; ++i) {
-    engine::Input::SimulatePointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
-    h.Run("frames 1");
-  }
-  engine::Input::SimulatePointerUp(to);
-  h.Run("frames 1");
+  std::vector<engine::Vector2> path;
+  for (int i = 0; i <= kSteps; ++i) path.push_back(from + (to - from) * (static_cast<float>(i) / kSteps));
+  DragAlong(h, path);
 }
 
 // Fills the shown targets, step by step, as a player does; true when the level is won.

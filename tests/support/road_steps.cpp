@@ -57,12 +57,31 @@ void CloseRoadPopUps(Harness& h) {
   }
 }
 
+engine::Vector2 ScreenOf(const engine::Vector3& world) {
+  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+void TapScreen(Harness& h, const engine::Vector2& at) {
+  engine::Input::SimulatePointerDown(at);
+  h.Run("frames 1");
+  engine::Input::SimulatePointerUp(at);
+  h.Run("frames 1");
+}
+
+void DragAlong(Harness& h, const std::vector<engine::Vector2>& path) {
+  engine::Input::SimulatePointerDown(path.front());
+  h.Run("frames 1");
+  for (size_t i = 1; i < path.size(); ++i) {
+    engine::Input::SimulatePointerMove(path[i]);
+    h.Run("frames 1");
+  }
+  engine::Input::SimulatePointerUp(path.back());
+  h.Run("frames 1");
+}
+
 void TapWorld(Harness& h, float x, float y, float z) {
-  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({x, y, z});
-  engine::Input::SimulatePointerDown({s.x, s.y});
-  h.Run("frames 1");
-  engine::Input::SimulatePointerUp({s.x, s.y});
-  h.Run("frames 1");
+  TapScreen(h, ScreenOf({x, y, z}));
 }
 
 }  // namespace testing_support
