@@ -28,16 +28,18 @@ engine::Transform* CounterIcon(const engine::Ref<engine::Text>& coins) {
   return icon ? icon : &coins->transform();
 }
 
+// The registered screen `name` as its own class while it shows, else none.
+template <class Screen>
+Screen* Showing(const std::string& name) {
+  UIManager* screens = UIManager::Instance();
+  return screens->GetUIActive(name) ? dynamic_cast<Screen*>(screens->uis.at(name).get()) : nullptr;
+}
+
 // The coin counter behind the pop-up: the in-level bar's while a level is played, the home
 // screen's otherwise; none when neither shows.
 engine::Transform* ShownCoinCounter() {
-  UIManager* screens = UIManager::Instance();
-  if (screens->GetUIActive(UIName::UIMain))
-    if (auto* bar = dynamic_cast<UIMain*>(screens->uis[UIName::UIMain].get()))
-      return CounterIcon(bar->txtCoin);
-  if (screens->GetUIActive(UIName::UIStart))
-    if (auto* home = dynamic_cast<UIStart*>(screens->uis[UIName::UIStart].get()))
-      return CounterIcon(home->txtCoin);
+  if (auto* bar = Showing<UIMain>(UIName::UIMain)) return CounterIcon(bar->txtCoin);
+  if (auto* home = Showing<UIStart>(UIName::UIStart)) return CounterIcon(home->txtCoin);
   return nullptr;
 }
 
