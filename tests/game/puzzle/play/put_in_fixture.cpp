@@ -29,47 +29,47 @@ using engine::Vector3;
 
 namespace putin_test {
 
-ItemsData Box(int boxId, Vector3 locpos, int height, modeType mode) {
+namespace {
+
+// The fields every level record sets: its mode, kind, model id and place.
+ItemsData Record(modeType mode, itemType kind, int id, Vector3 locpos) {
   ItemsData r;
   r.modeTpye = mode;
-  r.type = itemType::box;
-  r.index = boxId;
+  r.type = kind;
+  r.index = id;
   r.locpos = locpos;
+  return r;
+}
+
+constexpr float kFoodScale = 0.55f;
+
+}  // namespace
+
+ItemsData Box(int boxId, Vector3 locpos, int height, modeType mode) {
+  ItemsData r = Record(mode, itemType::box, boxId, locpos);
   r.Height = height;
   return r;
 }
 
 ItemsData Dish(int dishId, Vector3 locpos, modeType mode) {
-  ItemsData r;
-  r.modeTpye = mode;
-  r.type = itemType::dish;
-  r.index = dishId;
-  r.locpos = locpos;
-  r.scale = {1.3f, 1.3f, 1.3f};
+  ItemsData r = Record(mode, itemType::dish, dishId, locpos);
+  r.scale = Vector3(1.3f);
   return r;
 }
 
 ItemsData Food(int foodId, putInType shape, int height, int dish, Vector3 locpos, modeType mode) {
-  ItemsData r;
-  r.modeTpye = mode;
-  r.type = itemType::food;
-  r.index = foodId;
+  ItemsData r = Record(mode, itemType::food, foodId, locpos);
   r.putInType = shape;
   r.Height = height;
-  r.locpos = locpos;
-  r.scale = {0.55f, 0.55f, 0.55f};
+  r.scale = Vector3(kFoodScale);
   r.isHadDish = dish < 0 ? 1 : 0;
   r.independentFoodParentIndex = dish;
   return r;
 }
 
 ItemsData Target(int foodId, int step, Vector3 locpos) {
-  ItemsData r;
-  r.modeTpye = modeType::Dragmode;
-  r.type = itemType::dragModeTips;
-  r.index = foodId;
-  r.locpos = locpos;
-  r.scale = {0.55f, 0.55f, 0.55f};
+  ItemsData r = Record(modeType::Dragmode, itemType::dragModeTips, foodId, locpos);
+  r.scale = Vector3(kFoodScale);
   r.DragModePutInSequence = step;
   return r;
 }
