@@ -36,10 +36,10 @@ void Component::SetEnabled(bool enabled) {
   if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
-    Guard(TypeName() + ".OnEnable", [&] { OnEnable(); });
+    Guard([this] { return TypeName() + ".OnEnable"; }, [&] { OnEnable(); });
   } else if (!enabled && enableCalled_) {
     enableCalled_ = false;
-    Guard(TypeName() + ".OnDisable", [&] { OnDisable(); });
+    Guard([this] { return TypeName() + ".OnDisable"; }, [&] { OnDisable(); });
   }
 }
 

@@ -323,7 +323,7 @@ void Engine::SendApplicationFocus(bool hasFocus) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i].get();
     if (c && c->isActiveAndEnabled())
-      Guard(c->TypeName() + ".OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+      Guard([c] { return c->TypeName() + ".OnApplicationFocus"; }, [&] { c->OnApplicationFocus(hasFocus); });
   }
 }
 
@@ -333,7 +333,7 @@ void Engine::SendApplicationPause(bool paused) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = behaviours_[i].get();
     if (c && c->isActiveAndEnabled())
-      Guard(c->TypeName() + ".OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+      Guard([c] { return c->TypeName() + ".OnApplicationPause"; }, [&] { c->OnApplicationPause(paused); });
   }
 }
 

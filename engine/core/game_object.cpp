@@ -71,10 +71,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   engine.OnComponentAttached(*raw);
   if (!engine.constructing() && activeInHierarchy()) {
     raw->awoken_ = true;
-    Guard(raw->TypeName() + ".Awake", [&] { raw->Awake(); });
+    Guard([raw] { return raw->TypeName() + ".Awake"; }, [&] { raw->Awake(); });
     if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy() && !raw->enableCalled_) {
       raw->enableCalled_ = true;
-      Guard(raw->TypeName() + ".OnEnable", [&] { raw->OnEnable(); });
+      Guard([raw] { return raw->TypeName() + ".OnEnable"; }, [&] { raw->OnEnable(); });
     }
   }
   return raw;

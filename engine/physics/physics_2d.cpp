@@ -90,15 +90,18 @@ void DeliverTrigger(Phase phase, Collider2D& self, Collider2D& other) {
     const char* name = phase == Phase::Enter  ? "OnTriggerEnter2D"
                        : phase == Phase::Stay ? "OnTriggerStay2D"
                                               : "OnTriggerExit2D";
-    Guard(ref->TypeName() + "." + name, [&] {
-      if (!ref || !other.IsAlive()) return;
-      if (phase == Phase::Enter)
-        handler->OnTriggerEnter2D(other);
-      else if (phase == Phase::Stay)
-        handler->OnTriggerStay2D(other);
-      else
-        handler->OnTriggerExit2D(other);
-    });
+    // Named through the pointer: the handler may destroy its component before it fails.
+    Component* receiver = ref.get();
+    Guard([receiver, name] { return receiver->TypeName() + "." + name; },
+          [&] {
+            if (!ref || !other.IsAlive()) return;
+            if (phase == Phase::Enter)
+              handler->OnTriggerEnter2D(other);
+            else if (phase == Phase::Stay)
+              handler->OnTriggerStay2D(other);
+            else
+              handler->OnTriggerExit2D(other);
+          });
   }
 }
 
@@ -113,13 +116,15 @@ void DeliverCollision(Phase phase, Collider2D& self, Collider2D& other) {
     auto* handler = dynamic_cast<ICollision2DHandler*>(ref.get());
     if (!handler) continue;
     const char* name = phase == Phase::Enter ? "OnCollisionEnter2D" : "OnCollisionExit2D";
-    Guard(ref->TypeName() + "." + name, [&] {
-      if (!ref || !other.IsAlive()) return;
-      if (phase == Phase::Enter)
-        handler->OnCollisionEnter2D(collision);
-      else
-        handler->OnCollisionExit2D(collision);
-    });
+    Component* receiver = ref.get();
+    Guard([receiver, name] { return receiver->TypeName() + "." + name; },
+          [&] {
+            if (!ref || !other.IsAlive()) return;
+            if (phase == Phase::Enter)
+              handler->OnCollisionEnter2D(collision);
+            else
+              handler->OnCollisionExit2D(collision);
+          });
   }
 }
 

@@ -200,6 +200,67 @@ TEST_F(ObjectModelTest, ErrorInHookIsLoggedAndFrameGoesOn) {
   EXPECT_EQ(afterUpdates, 2);
 }
 
+// A component whose hook named `g_failIn` throws, after destroying itself when `g_destroyFirst`.
+std::string g_failIn;
+bool g_destroyFirst = false;
+struct HookThrower : Component {
+  void Fail(const char* hook) {
+    if (g_failIn != hook) return;
+    if (g_destroyFirst) DestroyImmediate(this);
+    throw std::runtime_error(hook);
+  }
+  void Awake() override { Fail("Awake"); }
+  void OnEnable() override { Fail("OnEnable"); }
+  void OnDisable() override { Fail("OnDisable"); }
+  void OnApplicationFocus(bool) override { Fail("OnApplicationFocus"); }
+  void OnApplicationPause(bool) override { Fail("OnApplicationPause"); }
+};
+
+struct FailingHook {
+  const char* hook;
+  bool destroyFirst;
+  int failures;  // how often the script below reaches the hook
+};
+
+class FailingHookTest : public ObjectModelTest, public ::testing::WithParamInterface<FailingHook> {};
+
+// Each boundary names the component's class and the hook, even when the component destroyed
+// itself before it failed.
+TEST_P(FailingHookTest, TheErrorIsLoggedUnderTheClassAndHook) {
+  g_failIn = GetParam().hook;
+  g_destroyFirst = GetParam().destroyFirst;
+  std::vector<std::pair<std::string, std::string>> logged;  // message, where
+  int hook = Log::AddHook([&](LogType type, const std::string& message, const std::string& where) {
+    if (type == LogType::Exception) logged.emplace_back(message, where);
+  });
+  Log::SetEchoEnabled(false);
+  Ref<HookThrower> thrower(GameObject::Create("t")->AddComponent<HookThrower>());
+  if (thrower) {
+    thrower->SetEnabled(false);
+    if (thrower) thrower->SetEnabled(true);
+  }
+  engine.SendApplicationFocus(false);
+  engine.SendApplicationPause(true);
+  engine.SendApplicationPause(false);
+  Log::RemoveHook(hook);
+  Log::SetEchoEnabled(true);
+  g_failIn.clear();
+  g_destroyFirst = false;
+  const std::pair<std::string, std::string> expected{GetParam().hook,
+                                                     std::string("at HookThrower.") + GetParam().hook};
+  EXPECT_EQ(logged, (std::vector<std::pair<std::string, std::string>>(GetParam().failures, expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, FailingHookTest,
+    ::testing::Values(FailingHook{"Awake", false, 1}, FailingHook{"OnEnable", false, 2},
+                      FailingHook{"OnDisable", false, 1}, FailingHook{"OnApplicationFocus", false, 1},
+                      FailingHook{"OnApplicationPause", false, 2}, FailingHook{"Awake", true, 1},
+                      FailingHook{"OnEnable", true, 1}, FailingHook{"OnDisable", true, 1}),
+    [](const ::testing::TestParamInfo<FailingHook>& info) {
+      return std::string(info.param.hook) + (info.param.destroyFirst ? "AfterDestroy" : "");
+    });
+
 TEST_F(ObjectModelTest, PersistentObjectsSurviveSceneChange) {
   auto* kept = GameObject::Create("kept");
   auto* gone = GameObject::Create("gone");
