@@ -37,24 +37,29 @@ std::shared_ptr<engine::Material> ColourMaterial(const Color& colour, const Colo
 namespace {
 
 // A radial falloff: opaque black in the middle fading smoothly to nothing at the rim.
+void PaintShadowBlob(engine::Texture& t) {
+  t.rgba.resize(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
+      const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+      const float k = std::clamp((1 - r) / 0.7f, 0.0f, 1.0f);
+      const float a = k * k * (3 - 2 * k);  // full under the model, soft to nothing at the rim
+      uint8_t* px = &t.rgba[(y * 64 + x) * 4];
+      px[0] = px[1] = px[2] = 30;
+      px[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+    }
+}
+
+// Painted when first drawn, so a run without a window never paints it.
 std::shared_ptr<engine::Texture> ShadowBlob() {
   static std::shared_ptr<engine::Texture> blob = [] {
     auto t = std::make_shared<engine::Texture>();
     t->name = "contact shadow";
     t->width = t->height = 64;
-    t->rgba.resize(64 * 64 * 4);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
-        const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
-        const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
-        const float k = std::clamp((1 - r) / 0.7f, 0.0f, 1.0f);
-        const float a = k * k * (3 - 2 * k);  // full under the model, soft to nothing at the rim
-        uint8_t* px = &t->rgba[(y * 64 + x) * 4];
-        px[0] = px[1] = px[2] = 30;
-        px[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
-      }
     // Smooth all over, so sampling the one level blurs nothing away, and cheaper to draw.
     t->mipmaps = false;
+    t->pendingPixels = PaintShadowBlob;
     return t;
   }();
   return blob;
