@@ -19,6 +19,17 @@
 
 using engine::Wait;
 
+namespace {
+
+// The boxes above the one lifted move together: each to its own record height plus `rise`,
+// in half a second.
+void MoveUpperBoxes(const PutInModeDragPanel::Items& upper, float rise) {
+  for (auto& up : upper)
+    if (up) engine::Tweens::DOLocalMoveY(up->transform(), up->data.locpos.y + rise, 0.5f);
+}
+
+}  // namespace
+
 void PutInModeDragPanel::SelectBoxAt(const engine::Vector2& screenPoint) {
   // Boxes come out of the stack only while the level is played: during the completion a lifted
   // box would stand out of its place while the lid closed over the gap.
@@ -53,8 +64,7 @@ engine::Sequence PutInModeDragPanel::StartBoxAni() {
     isPlayBoxAni = false;
     co_return;
   }
-  for (auto& up : upper)
-    if (up) engine::Tweens::DOLocalMoveY(up->transform(), up->data.locpos.y + 0.5f, 0.5f);
+  MoveUpperBoxes(upper, 0.5f);
   co_await Wait(0.5f);
   if (!box) co_return ResetLiftLock();
 
@@ -69,8 +79,7 @@ engine::Sequence PutInModeDragPanel::StartBoxAni() {
 
   if (!upper.empty() && upper.front()) {
     const float gap = upper.front()->data.locpos.y - box->data.locpos.y;
-    for (auto& up : upper)
-      if (up) engine::Tweens::DOLocalMoveY(up->transform(), up->data.locpos.y - gap, 0.5f);
+    MoveUpperBoxes(upper, -gap);
   }
   co_await Wait(0.5f);
   if (!box) co_return ResetLiftLock();
@@ -139,15 +148,13 @@ engine::Sequence PutInModeDragPanel::StartReycleBoxAni() {
   }
   CheckPointManager::HideAllGreenTips();
   if (box->checkPointManager) box->checkPointManager->HidePointParent();
-  for (auto& up : upper)
-    if (up) engine::Tweens::DOLocalMoveY(up->transform(), up->data.locpos.y + 0.5f, 0.5f);
+  MoveUpperBoxes(upper, 0.5f);
   co_await Wait(0.5f);
   if (box) engine::Tweens::DOLocalMoveY(box->transform(), box->data.locpos.y, 0.25f);
   co_await Wait(0.25f);
   if (box) engine::Tweens::DOLocalMoveZ(box->transform(), box->data.locpos.z, 0.25f);
   co_await Wait(0.25f);
-  for (auto& up : upper)
-    if (up) engine::Tweens::DOLocalMoveY(up->transform(), up->data.locpos.y, 0.5f);
+  MoveUpperBoxes(upper, 0);
   co_await Wait(0.5f);
   LevelHost::Active().ShowRecycleButton(false);
   DataMgr::curSeleteBox_Click = nullptr;
