@@ -256,7 +256,7 @@ const CanvasState::Active& ActiveCanvasLists() {
 }  // namespace
 
 const Canvas::RootLookup& Canvas::Root() const {
-  RootLookup& r = root_;
+  RootLookup& r = root_.value;
   if (r.version == HierarchyVersion::current()) return r;
   r.root = const_cast<Canvas*>(this);
   for (GameObject* o = gameObject().parentObject(); o; o = o->parentObject())

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/ui/draw_list.h"
+#include "engine/ui/transient.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -68,15 +69,12 @@ class Canvas : public UIBehaviour {
   // The root canvas above (or this one) and its scaler, as of a hierarchy version: every
   // layout pass asks for the scale of each root canvas.
   struct RootLookup {
-    RootLookup() = default;
-    RootLookup(const RootLookup&) {}
-    RootLookup& operator=(const RootLookup&) { return *this; }
     uint64_t version = ~uint64_t{0};
     Canvas* root = nullptr;
     CanvasScaler* scaler = nullptr;
   };
   const RootLookup& Root() const;
-  mutable RootLookup root_;
+  mutable Transient<RootLookup> root_;
 };
 
 // Makes a root canvas object with a CanvasScaler (reference 1080 x 1920) and a

@@ -28,7 +28,7 @@ float PaddingStart(const RectOffset& p, int axis) {
 }  // namespace
 
 const std::vector<LayoutGroup::Candidate>& LayoutGroup::CandidatesNow() const {
-  Candidates& c = candidates_;
+  Candidates& c = candidates_.value;
   if (c.version == HierarchyVersion::current()) return c.list;
   c.list.clear();
   for (auto& child : gameObject().childObjects()) {
@@ -136,16 +136,16 @@ bool LayoutGroup::KeyIsStill(const ArrangementKey& key) const {
 }
 
 bool LayoutGroup::NeedsArranging() const {
-  const Arrangement& a = arrangement_;
+  const Arrangement& a = arrangement_.value;
   return !a.known || !a.settled || !KeyIsStill(a.last);
 }
 
 void LayoutGroup::BeginArranging() {
-  KeyNow(arrangement_.scratch);
+  KeyNow(arrangement_->scratch);
 }
 
 void LayoutGroup::EndArranging() {
-  Arrangement& a = arrangement_;
+  Arrangement& a = arrangement_.value;
   KeyNow(a.last);
   // Settled when the arrangement left the sizes it read as they were; otherwise the next
   // pass arranges again with the new ones, as a pass over everything would.

@@ -15,6 +15,7 @@
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/transient.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -89,23 +90,17 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
     bool moreElements;
   };
   struct Candidates {
-    Candidates() = default;
-    Candidates(const Candidates&) {}
-    Candidates& operator=(const Candidates&) { return *this; }
     uint64_t version = ~uint64_t{0};
     std::vector<Candidate> list;
   };
   const std::vector<Candidate>& CandidatesNow() const;
-  mutable Candidates candidates_;
+  mutable Transient<Candidates> candidates_;
   // Not copied with the component: a copy arranges on its first pass.
   struct Arrangement {
-    Arrangement() = default;
-    Arrangement(const Arrangement&) {}
-    Arrangement& operator=(const Arrangement&) { return *this; }
     bool known = false, settled = false;
     ArrangementKey last, scratch;
   };
-  Arrangement arrangement_;
+  Transient<Arrangement> arrangement_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
