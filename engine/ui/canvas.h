@@ -51,7 +51,7 @@ class Canvas : public UIBehaviour {
   struct OrderedGraphic {
     Graphic* graphic;
     Canvas* sortingCanvas;
-    GraphicRaycaster* raycaster;  // GraphicRaycaster::For(graphic), which may be disabled
+    GraphicRaycaster* raycaster;  // GraphicRaycaster::For(the graphic's object), which may be disabled
   };
   using GraphicOrder = std::vector<OrderedGraphic>;
   // Every enabled graphic on an active object, back to front (the last one is drawn on top).

@@ -3,16 +3,11 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/ui_roles.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(GraphicRaycaster);
-
-GraphicRaycaster* GraphicRaycaster::For(const Graphic& graphic) {
-  return For(graphic.gameObject());
-}
 
 GraphicRaycaster* GraphicRaycaster::For(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parentObject()) {

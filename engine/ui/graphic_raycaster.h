@@ -6,7 +6,6 @@
 namespace engine {
 
 class GameObject;
-class Graphic;
 
 class GraphicRaycaster : public UIBehaviour {
  public:
@@ -14,9 +13,8 @@ class GraphicRaycaster : public UIBehaviour {
   bool ignoreReversedGraphics = true;
   ENGINE_FIELDS(GraphicRaycaster, ignoreReversedGraphics)
 
-  // The raycaster responsible for a graphic: on the nearest canvas above it that has one.
-  static GraphicRaycaster* For(const Graphic& graphic);
-  // The raycaster on the nearest canvas at or above `object` that has one.
+  // The raycaster responsible for the graphics on `object`: on the nearest canvas at or above
+  // it that has one.
   static GraphicRaycaster* For(const GameObject& object);
 };
 
