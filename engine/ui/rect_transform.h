@@ -60,9 +60,8 @@ class RectTransform : public Transform {
 
   // Brings the local position in line with the fields (see the top of this file).
   void SyncWithParent();
-  // The same, and rect(), given the parent's rectangle (the layout pass works them out top
-  // down instead of asking every parent again).
-  void SyncWithParentRect(const Rect& parentRect);
+  // rect(), given the parent's rectangle (the layout pass works rectangles out top down
+  // instead of asking every parent again).
   Rect RectIn(const Rect& parentRect) const;
   // The rectangle against the parent's rectangle of the last layout pass or sync (rect() when
   // there was none): what the pointer's hit tests read right after a pass.
@@ -86,6 +85,8 @@ class RectTransform : public Transform {
   friend class LayoutPass;
   Vector2 AnchorReference() const;
   Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+  // SyncWithParent, given the parent's rectangle.
+  void SyncWithParentRect(const Rect& parentRect);
   // Writes the local position from the fields, without reading changes back.
   void Place(const Vector2& reference);
   // Syncs against the parent's rectangle unless a sync would change nothing (the parent's
