@@ -1,7 +1,11 @@
 #include "game/online/quarnel_listeners.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/net/outside_json.h"
 #include "game/online/ordered_json.h"
 
 namespace QuarnelSDK {
@@ -12,18 +16,32 @@ std::string ToJson(const CashOutData& d) {
                              Member("gold", d.gold), Member("days", d.days), Member("watch", d.watch));
 }
 
+// A whole-number field of a cash-out entry, 0 when absent. A number no int holds (1e30, 2.5)
+// refuses the list, as a malformed list is refused: converting it would be undefined.
+int WholeField(const online_json::OrderedJson& item, const char* key) {
+  auto field = item.find(key);
+  if (field == item.end()) return 0;
+  std::optional<int> whole = engine::WholeNumberAs<int>(*field);
+  if (!whole) throw std::invalid_argument(std::string(key) + " is not a whole number: " + field->dump());
+  return *whole;
+}
+
 Response<CashOutData> ReadCashOutList(const std::string& bareArray) {
-  online_json::OrderedJson wrapped = online_json::OrderedJson::parse("{ \"list\": " + bareArray + "}");
-  if (!wrapped.at("list").is_array()) throw std::invalid_argument("not a JSON array: " + bareArray);
+  // The list comes from the SDK's side: read with the nesting limit of every outside text.
+  auto wrapped = engine::ParseOutsideJson<online_json::OrderedJson>("{ \"list\": " + bareArray + "}");
+  if (!wrapped.ok()) throw std::invalid_argument(wrapped.error);
+  const online_json::OrderedJson& list = wrapped.value.at("list");
+  if (!list.is_array()) throw std::invalid_argument("not a JSON array: " + bareArray);
   Response<CashOutData> response;
-  for (const online_json::OrderedJson& item : wrapped.at("list")) {
+  for (const online_json::OrderedJson& item : list) {
+    if (!item.is_object()) throw std::invalid_argument("an entry is not an object: " + item.dump());
     CashOutData d;
     d.country = item.value("country", "");
     d.abbr = item.value("abbr", "");
     d.amount = item.value("amount", 0.0);
-    d.gold = item.value("gold", 0);
-    d.days = item.value("days", 0);
-    d.watch = item.value("watch", 0);
+    d.gold = WholeField(item, "gold");
+    d.days = WholeField(item, "days");
+    d.watch = WholeField(item, "watch");
     response.list.push_back(std::move(d));
   }
   return response;

@@ -90,7 +90,12 @@ TEST_F(QuarnelListenersTest, ACashOutListIsReadFromTheBareArray) {
   listener->Invoke("onResult", {"not json"});
   listener->Invoke("onResult", {R"({"country":"US"})"});
   listener->Invoke("onResult", {R"([{"gold":"many"}])"});
-  ASSERT_EQ(lists.size(), 5u);
+  // Numbers no int holds, an entry that is no object, and nesting past the limit are refused too.
+  listener->Invoke("onResult", {R"([{"gold":1e30}])"});
+  listener->Invoke("onResult", {R"([{"days":2.5}])"});
+  listener->Invoke("onResult", {R"([7])"});
+  listener->Invoke("onResult", {"[" + std::string(100000, '[') + std::string(100000, ']') + "]"});
+  ASSERT_EQ(lists.size(), 9u);
   EXPECT_EQ(lists[0], (std::vector<CashOutData>{{"US", "USD", 1.5, 100, 7, 3}, {"DE", "EUR", 2, 200, 1, 0}}));
   for (size_t i = 1; i < lists.size(); ++i) EXPECT_TRUE(lists[i].empty()) << i;
   EXPECT_TRUE(Logged("the cash-out list does not parse"));
